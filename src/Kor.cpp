@@ -1,0 +1,48 @@
+// The circle's containment test, scaling operators and stream operators.
+#include "Kor.h"
+
+#include <istream>
+
+namespace {
+constexpr double pi = 3.141592653589793238462643383279502884;
+}
+
+double Kor::terulet() const {
+    return pi * r * r;
+}
+
+bool Kor::rajtaVane(const Pont& p) const {
+    return kp.tavolsag(p) <= r;
+}
+
+// The factor is checked first so that a refused factor changes nothing; the constructor
+// checks the product once more, which catches a product that underflowed to zero.
+Kor Kor::operator*(double q) const {
+    sugarEllenorzes(q);
+    return Kor(kp, r * q);
+}
+
+Kor Kor::operator*=(double q) {
+    sugarEllenorzes(q);
+    r *= q;
+    return *this;
+}
+
+Kor operator*(double q, const Kor& k) {
+    Kor::sugarEllenorzes(q);
+    return Kor(k.kp, k.r * q);
+}
+
+std::ostream& operator<<(std::ostream& out, const Kor& k) {
+    out << "kor adatai: kp=(" << k.kp.x << "," << k.kp.y << ") r=" << k.r << std::endl;
+    return out;
+}
+
+// The check runs whatever the stream's state: a short record leaves the earlier radius in
+// place and ends the data quietly, while a radius that is not a number reads as 0 and is
+// refused.
+std::ifstream& operator>>(std::ifstream& inp, Kor& k) {
+    inp >> k.kp.x >> k.kp.y >> k.r;
+    Kor::sugarEllenorzes(k.r);
+    return inp;
+}

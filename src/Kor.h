@@ -1,0 +1,56 @@
+// Kor: a circle of the plane, a centre point and a radius that its checking
+// constructors and scaling operators keep positive.
+#ifndef KOR_H
+#define KOR_H
+
+#include <fstream>
+#include <ostream>
+
+#include "Pont.h"
+
+class Kor {
+    Pont kp;
+    double r;
+
+public:
+    // Thrown as a bare value for a radius or scaling factor that is zero or negative.
+    enum KorHiba { HibasSugar = 0 };
+
+    Kor() : kp(0, 0), r(1) {}
+    // May throw: KorHiba only.
+    Kor(double a, double b, double c) : kp(a, b), r(c) { sugarEllenorzes(c); }
+    // May throw: KorHiba only.
+    Kor(const Pont& p, double c) : kp(p), r(c) { sugarEllenorzes(c); }
+
+    Pont getkp() const { return kp; }
+    double getr() const { return r; }
+
+    double terulet() const;
+
+    // Closed disc: a point on the circle itself lies in it.
+    bool rajtaVane(const Pont& p) const;
+
+    // May throw: KorHiba only. A new circle with the radius times q.
+    Kor operator*(double q) const;
+    // May throw: KorHiba only. Scales this circle, stores the product unchecked and
+    // returns a copy, not a reference.
+    Kor operator*=(double q);
+
+    // May throw: KorHiba only. Factor first, otherwise as the member operator*.
+    friend Kor operator*(double q, const Kor& k);
+    // "kor adatai: kp=(x,y) r=radius" and end of line.
+    friend std::ostream& operator<<(std::ostream& out, const Kor& k);
+    // Reads one record "x y radius" from a file. Stores what it read, then throws
+    // HibasSugar if the radius it now holds is not positive.
+    friend std::ifstream& operator>>(std::ifstream& inp, Kor& k);
+
+private:
+    // NaN passes on purpose: only a radius for which v <= 0 holds is refused.
+    static void sugarEllenorzes(double v) {
+        if (v <= 0) {
+            throw HibasSugar;
+        }
+    }
+};
+
+#endif  // KOR_H

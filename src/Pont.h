@@ -1,0 +1,50 @@
+// Pont: a point of the plane, a plain value type with public coordinates.
+// Every member is defined here; there is no source file for it.
+#ifndef PONT_H
+#define PONT_H
+
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+
+class Pont {
+public:
+    double x;
+    double y;
+
+    // Also the default constructor: a point made without arguments is the origin.
+    explicit Pont(double a = 0, double b = 0) : x(a), y(b) {}
+
+    // Writes "(x,y)" to standard output without a line break; the caller ends the line.
+    void kiir() const { std::cout << "(" << x << "," << y << ")"; }
+
+    void setXY(double a, double b) {
+        x = a;
+        y = b;
+    }
+
+    // Euclidean distance. The direct formula decides every ordinary case; only when the
+    // squares overflow or fall below the normal range would it lose the answer, and then
+    // std::hypot, which scales internally, takes over.
+    double tavolsag(const Pont& p) const {
+        const double dx = x - p.x;
+        const double dy = y - p.y;
+        const double negyzetosszeg = dx * dx + dy * dy;
+        if (kiesikATartomanybol(negyzetosszeg, dx, dy)) {
+            return std::hypot(dx, dy);
+        }
+        return std::sqrt(negyzetosszeg);
+    }
+
+private:
+    // True when the sum of squares overflowed although both differences are finite, or
+    // underflowed below the normal range although the points differ.
+    static bool kiesikATartomanybol(double negyzetosszeg, double dx, double dy) {
+        const bool tulcsordult =
+            std::isinf(negyzetosszeg) && std::isfinite(dx) && std::isfinite(dy);
+        const bool alulcsordult = negyzetosszeg < DBL_MIN && (dx != 0 || dy != 0);
+        return tulcsordult || alulcsordult;
+    }
+};
+
+#endif  // PONT_H

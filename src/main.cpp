@@ -1,0 +1,87 @@
+// The program: a fixed self-test of the point and circle types, then the task.
+#include <iostream>
+#include <vector>
+
+#include "Kor.h"
+#include "Pont.h"
+
+void Teszt();
+
+int main() {
+    std::cout << "Tipus megvalositas I." << std::endl;
+    Teszt();
+    return 0;
+}
+
+namespace {
+
+// Prints p1 as fields and through kiir, then moves it to (-1, 0) for the circle tests.
+void pontTeszt(Pont& p1, const Pont& p2) {
+    std::cout << "***** Pont teszteles\n";
+    std::cout << "p1=(" << p1.x << "," << p1.y << ")\n";
+    std::cout << "p2=";
+    p2.kiir();
+    std::cout << std::endl;
+    p1.setXY(-1, 0);
+    std::cout << "p1=";
+    p1.kiir();
+    std::cout << std::endl;
+    const Pont p3(0.1);
+    std::cout << "p3=";
+    p3.kiir();
+    std::cout << std::endl;
+}
+
+void rajtaVanKiir(const Kor& k, const Pont& p) {
+    if (k.rajtaVane(p)) {
+        std::cout << "Rajta van\n";
+    } else {
+        std::cout << "Nincs rajta\n";
+    }
+}
+
+// Every radius and factor here is positive, so the handler never runs; it is there because
+// each of these steps may refuse one.
+void korTeszt(const Pont& p1, const Pont& p2) {
+    try {
+        Kor k1;
+        std::cout << "k1 ";
+        k1.getkp().kiir();
+        std::cout << " " << k1.getr() << std::endl;
+        Kor k2(1, 1, 5);
+        std::cout << "k2 " << k2 << std::endl;
+        Kor k3(p2, 1);
+        std::cout << "k3 " << k3 << std::endl;
+        rajtaVanKiir(k2, p1);
+        rajtaVanKiir(k3, p1);
+
+        std::cout << "\nOperatorok tesztelese:\n";
+        k1 = k2 * 2;
+        std::cout << "k1=k2*2\n";
+        std::cout << "k1 " << k1 << std::endl;
+        k2 *= 0.5;
+        std::cout << "k2*=0.5\n";
+        std::cout << "k2 " << k2 << std::endl;
+        k1 = 3 * k2;
+        std::cout << "k1=3*k2\n";
+        std::cout << "k1 " << k1 << std::endl;
+    } catch (Kor::KorHiba) {
+        std::cout << "Negativ sugaru kort nem lehet letrehozni!\n";
+    }
+}
+
+}  // namespace
+
+void Teszt() {
+    Pont p1;
+    const Pont p2(1.2, -3.5);
+    pontTeszt(p1, p2);
+
+    std::cout << "\n***** Kor teszteles\n";
+    korTeszt(p1, p2);
+
+    // Growable arrays fill new elements with the default point and the default circle.
+    std::vector<Pont> x;
+    x.resize(5);
+    const std::vector<Kor> y(100);
+}
