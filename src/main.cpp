@@ -1,15 +1,21 @@
 // The program: a fixed self-test of the point and circle types, then the task.
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "Kor.h"
 #include "Pont.h"
+#include "feltolt.h"
 
 void Teszt();
+void Feladat();
+bool LinKer(const std::vector<Kor>& k, const std::vector<Pont>& p, int& ind);
+bool OptEldont(const Kor& k, const std::vector<Pont>& p);
 
 int main() {
     std::cout << "Tipus megvalositas I." << std::endl;
     Teszt();
+    Feladat();
     return 0;
 }
 
@@ -84,4 +90,81 @@ void Teszt() {
     std::vector<Pont> x;
     x.resize(5);
     const std::vector<Kor> y(100);
+}
+
+namespace {
+
+// Reads one whitespace-delimited word. When the input has ended the name is empty, never
+// the one read before, so a load cannot quietly reuse a file that the user did not name.
+void fajlnevBeolvas(std::string& fajlnev) {
+    if (!(std::cin >> fajlnev)) {
+        fajlnev.clear();
+    }
+}
+
+void megnyitasiHibaKiir(const std::string& fajlnev) {
+    std::cout << "Nem sikerult " << fajlnev << " bemeneti fajl megnyitasa!\n";
+}
+
+}  // namespace
+
+void Feladat() {
+    std::vector<Pont> p;
+    std::vector<Kor> z;
+    std::string fajlnev;
+
+    bool l1 = true;
+    try {
+        std::cout << "Adja meg a pontokat tartalmazo fajl nevet:";
+        fajlnevBeolvas(fajlnev);
+        feltoltPont(p, fajlnev);
+    } catch (feltoltHiba) {
+        megnyitasiHibaKiir(fajlnev);
+        l1 = false;
+    }
+
+    bool l2 = true;
+    try {
+        std::cout << "Adja meg a koroket tartalmazo fajl nevet:";
+        fajlnevBeolvas(fajlnev);
+        feltoltKor(z, fajlnev);
+    } catch (feltoltHiba) {
+        megnyitasiHibaKiir(fajlnev);
+        l2 = false;
+    } catch (Kor::KorHiba) {
+        std::cout << fajlnev << " fajlban negativ sugaru kort talaltam!\n";
+        l2 = false;
+    }
+
+    if (l1 && l2) {
+        int ind = 0;
+        const bool l = LinKer(z, p, ind);
+        if (l) {
+            std::cout << ind + 1 << ". kor tartalmazza valamennyi pontot.\n";
+            std::cout << z[static_cast<std::size_t>(ind)] << std::endl;
+        } else {
+            // No line break: the text ends the program's output.
+            std::cout << "Nincs olyan kor, amelyik az osszes pontot tartalmazza";
+        }
+    }
+}
+
+// Linear search: the first circle, in list order, that holds every point. ind receives
+// the position of each circle examined, so after a match it holds the match's position.
+bool LinKer(const std::vector<Kor>& k, const std::vector<Pont>& p, int& ind) {
+    bool l = false;
+    for (std::size_t i = 0; !l && i < k.size(); ++i) {
+        l = OptEldont(k[i], p);
+        ind = static_cast<int>(i);
+    }
+    return l;
+}
+
+// True when every point lies in k; stops at the first point outside.
+bool OptEldont(const Kor& k, const std::vector<Pont>& p) {
+    bool l = true;
+    for (std::size_t i = 0; l && i < p.size(); ++i) {
+        l = k.rajtaVane(p[i]);
+    }
+    return l;
 }

@@ -19,17 +19,6 @@ namespace {
 const double vegtelen = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
-// True when the operation throws exactly Kor::HibasSugar.
-template <class Muvelet>
-bool hibasSugartDob(Muvelet muvelet) {
-    try {
-        muvelet();
-    } catch (Kor::KorHiba hiba) {
-        return hiba == Kor::HibasSugar;
-    }
-    return false;
-}
-
 std::string sora(const Kor& k) {
     std::ostringstream ki;
     ki << k;
@@ -56,12 +45,12 @@ TEST(KorTest, DefaultAndCheckedConstructionAndTextForm) {
 }
 
 TEST(KorTest, ConstructorsRefuseRadiiThatAreNotPositive) {
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(0, 0, 0); }));
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(0, 0, -1); }));
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(0, 0, -0.0); }));
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(0, 0, -vegtelen); }));
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(Pont(2, 3), 0); }));
-    EXPECT_TRUE(hibasSugartDob([] { (void)Kor(Pont(), -5); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, 0); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -1); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -0.0); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -vegtelen); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(Pont(2, 3), 0); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(Pont(), -5); }));
 }
 
 TEST(KorTest, ConstructorsAcceptEveryPositiveRadiusInfinityAndNan) {
@@ -73,7 +62,7 @@ TEST(KorTest, ConstructorsAcceptEveryPositiveRadiusInfinityAndNan) {
 
 TEST(KorTest, RefusedConstructionLeavesTheTargetAsItWas) {
     Kor k(4, 5, 6);
-    EXPECT_TRUE(hibasSugartDob([&k] { k = Kor(1, 1, -1); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k = Kor(1, 1, -1); }));
     kozeppontEsSugar(k, 4, 5, 6);
 }
 
@@ -150,19 +139,19 @@ TEST(KorTest, BothProductFormsGiveIdenticalCircles) {
 
 TEST(KorTest, ScalingRefusesFactorsThatAreNotPositiveAndChangesNothing) {
     Kor k(1, 1, 5);
-    EXPECT_TRUE(hibasSugartDob([&k] { (void)(k * 0); }));
-    EXPECT_TRUE(hibasSugartDob([&k] { (void)(k * -2); }));
-    EXPECT_TRUE(hibasSugartDob([&k] { (void)(0 * k); }));
-    EXPECT_TRUE(hibasSugartDob([&k] { (void)(-0.0 * k); }));
-    EXPECT_TRUE(hibasSugartDob([&k] { k *= 0; }));
-    EXPECT_TRUE(hibasSugartDob([&k] { k *= -1; }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(k * 0); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(k * -2); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(0 * k); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(-0.0 * k); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k *= 0; }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k *= -1; }));
     kozeppontEsSugar(k, 1, 1, 5);
 }
 
 TEST(KorTest, UnderflowingProductIsRefusedByTheCreatingFormsOnly) {
     const Kor apro(0, 0, 1e-200);
-    EXPECT_TRUE(hibasSugartDob([&apro] { (void)(apro * 1e-200); }));
-    EXPECT_TRUE(hibasSugartDob([&apro] { (void)(1e-200 * apro); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&apro] { (void)(apro * 1e-200); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&apro] { (void)(1e-200 * apro); }));
 
     Kor k(0, 0, 1e-200);
     const Kor masolat = (k *= 1e-200);
@@ -184,7 +173,7 @@ Olvasas olvas(const std::string& szoveg, Kor k = Kor()) {
     const IdeiglenesFajl fajl(szoveg);
     std::ifstream inp(fajl.nev());
     Olvasas o{};
-    o.dobott = hibasSugartDob([&] { inp >> k; });
+    o.dobott = dobja(Kor::HibasSugar, [&] { inp >> k; });
     o.x = k.getkp().x;
     o.y = k.getkp().y;
     o.r = k.getr();

@@ -58,8 +58,155 @@ class Case:
     files: dict = field(default_factory=dict)
 
 
+POINTS_PROMPT = "Adja meg a pontokat tartalmazo fajl nevet:"
+CIRCLES_PROMPT = "Adja meg a koroket tartalmazo fajl nevet:"
+
+P_TXT = "0 0\n3 4\n-1 2.5\n"
+K_TXT = "0 0 2\n0 0 5\n1 1 7.5\n"
+P_LISTING = "A beolvasott pontok (3 darab):\n(0,0)\n(3,4)\n(-1,2.5)\n"
+K_LISTING = ("A beolvasott korok (3 darab):\n"
+             "1. kor adatai: kp=(0,0) r=2\n"
+             "2. kor adatai: kp=(0,0) r=5\n"
+             "3. kor adatai: kp=(1,1) r=7.5\n"
+             "\n")
+NO_CIRCLE = "Nincs olyan kor, amelyik az osszes pontot tartalmazza"
+WORKED = {"p.txt": P_TXT, "k.txt": K_TXT}
+
+
+def both(points, circles):
+    return {"p.txt": points, "k.txt": circles}
+
+
+def after_points_listing(points_listing, rest):
+    """The whole task's output for a run on p.txt and k.txt."""
+    return POINTS_PROMPT + points_listing + CIRCLES_PROMPT + rest
+
+
 CASES = {
-    "selftest-only": Case(stdin="", stdout=""),
+    # Empty input: both names are empty, so both loads fail with a double blank.
+    "no-input": Case(
+        stdin="",
+        stdout=POINTS_PROMPT + "Nem sikerult  bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + "Nem sikerult  bemeneti fajl megnyitasa!\n"),
+
+    # The worked example: the second circle holds (3,4) on its boundary.
+    "worked-example": Case(
+        stdin="p.txt\nk.txt\n", files=WORKED,
+        stdout=after_points_listing(
+            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(0,0) r=5\n\n")),
+    "second-circle-just-too-small": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 2\n0 0 4.9\n1 1 7.5\n"),
+        stdout=after_points_listing(
+            P_LISTING, "A beolvasott korok (3 darab):\n1. kor adatai: kp=(0,0) r=2\n"
+            "2. kor adatai: kp=(0,0) r=4.9\n3. kor adatai: kp=(1,1) r=7.5\n\n"
+            "3. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(1,1) r=7.5\n\n")),
+    "no-circle-holds-all": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 2\n0 0 4.9\n1 1 3\n"),
+        stdout=after_points_listing(
+            P_LISTING, "A beolvasott korok (3 darab):\n1. kor adatai: kp=(0,0) r=2\n"
+            "2. kor adatai: kp=(0,0) r=4.9\n3. kor adatai: kp=(1,1) r=3\n\n" + NO_CIRCLE)),
+    "names-on-one-line-and-spread-by-blanks": Case(
+        stdin="  p.txt \t k.txt", files=WORKED,
+        stdout=after_points_listing(
+            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(0,0) r=5\n\n")),
+
+    # Failed loads: each is reported once, right after its prompt.
+    "points-file-missing": Case(
+        stdin="x.txt\nk.txt\n", files=WORKED,
+        stdout=POINTS_PROMPT + "Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + K_LISTING),
+    "circles-file-missing": Case(
+        stdin="p.txt\ny.txt\n", files=WORKED,
+        stdout=after_points_listing(P_LISTING, "Nem sikerult y.txt bemeneti fajl megnyitasa!\n")),
+    "both-files-missing": Case(
+        stdin="x.txt\ny.txt\n",
+        stdout=POINTS_PROMPT + "Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + "Nem sikerult y.txt bemeneti fajl megnyitasa!\n"),
+    "points-missing-and-negative-radius": Case(
+        stdin="x.txt\nk.txt\n", files=both(P_TXT, "1 1 -1\n"),
+        stdout=POINTS_PROMPT + "Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + "k.txt fajlban negativ sugaru kort talaltam!\n"),
+    # Input ends after the first name: the second name is empty, not the points file's.
+    "input-ends-after-first-name": Case(
+        stdin="p.txt", files=WORKED,
+        stdout=after_points_listing(P_LISTING, "Nem sikerult  bemeneti fajl megnyitasa!\n")),
+    # A folder opens as a stream but cannot be read: it is no empty file.
+    "points-name-is-a-folder": Case(
+        stdin="d\nk.txt\n", files={"d": DIRECTORY, "k.txt": K_TXT},
+        stdout=POINTS_PROMPT + "Nem sikerult d bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + K_LISTING),
+    "circles-name-is-a-folder": Case(
+        stdin="p.txt\nd\n", files={"p.txt": P_TXT, "d": DIRECTORY},
+        stdout=after_points_listing(P_LISTING, "Nem sikerult d bemeneti fajl megnyitasa!\n")),
+
+    # The radius error: zero, negative, or not a number; nothing of the circles is listed.
+    "negative-first-radius": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 -2\n0 0 5\n1 1 7.5\n"),
+        stdout=after_points_listing(P_LISTING, "k.txt fajlban negativ sugaru kort talaltam!\n")),
+    "zero-second-radius": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 2\n0 0 0\n1 1 7.5\n"),
+        stdout=after_points_listing(P_LISTING, "k.txt fajlban negativ sugaru kort talaltam!\n")),
+    "word-as-radius": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 abc\n"),
+        stdout=after_points_listing(P_LISTING, "k.txt fajlban negativ sugaru kort talaltam!\n")),
+    "huge-negative-radius": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 5 1 1 -1e999\n"),
+        stdout=after_points_listing(P_LISTING, "k.txt fajlban negativ sugaru kort talaltam!\n")),
+
+    # What ends the circle data quietly; the search runs on what was read.
+    "word-as-centre-ends-circles": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 5\n1 abc 3\n"),
+        stdout=after_points_listing(
+            P_LISTING, "A beolvasott korok (1 darab):\n1. kor adatai: kp=(0,0) r=5\n\n"
+            "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=5\n\n")),
+    "circle-leftovers-ignored": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 1 9 9 1 0 0"),
+        stdout=after_points_listing(
+            P_LISTING, "A beolvasott korok (2 darab):\n1. kor adatai: kp=(0,0) r=1\n"
+            "2. kor adatai: kp=(9,9) r=1\n\n" + NO_CIRCLE)),
+    "first-circle-token-a-word": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, "kor 0 0 5\n"),
+        stdout=after_points_listing(P_LISTING, "A beolvasott korok (0 darab):\n\n" + NO_CIRCLE)),
+    "empty-circles-file": Case(
+        stdin="p.txt\nk.txt\n", files=both(P_TXT, ""),
+        stdout=after_points_listing(P_LISTING, "A beolvasott korok (0 darab):\n\n" + NO_CIRCLE)),
+
+    # What ends the point data quietly.
+    "empty-points-file-first-circle-wins": Case(
+        stdin="p.txt\nk.txt\n", files=both(" \n\t\n", K_TXT),
+        stdout=after_points_listing(
+            "A beolvasott pontok (0 darab):\n", K_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
+    "points-odd-number-and-spread-over-lines": Case(
+        stdin="p.txt\nk.txt\n", files=both("0\n0 3\n4\n\n-1 2.5 7", K_TXT),
+        stdout=after_points_listing(
+            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(0,0) r=5\n\n")),
+    "points-word-ends-reading": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 1 x 2 40 40", K_TXT),
+        stdout=after_points_listing(
+            "A beolvasott pontok (1 darab):\n(1,1)\n", K_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
+    "points-comma-ends-reading": Case(
+        stdin="p.txt\nk.txt\n", files=both("1,2 3 4\n", K_TXT),
+        stdout=after_points_listing(
+            "A beolvasott pontok (0 darab):\n", K_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
+    "points-out-of-range-ends-reading": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 1 1e999 0", K_TXT),
+        stdout=after_points_listing(
+            "A beolvasott pontok (1 darab):\n(1,1)\n", K_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
+    "numbers-in-default-format": Case(
+        stdin="p.txt\nk.txt\n",
+        files=both("1234567 0.000012345\n-0 1e-320\n", "1e6 -2.5e-7 1234567.5\n"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (2 darab):\n(1.23457e+06,1.2345e-05)\n(-0,9.99989e-321)\n",
+            "A beolvasott korok (1 darab):\n1. kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n"
+            "1. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n")),
 }
 
 

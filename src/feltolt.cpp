@@ -1,0 +1,74 @@
+// The point and circle file loaders.
+#include "feltolt.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// A name that opens but cannot be read as a file, such as a folder, or a read error on
+// the way, would otherwise pass for data that simply ended.
+void olvashatosagEllenorzes(const std::ifstream& inp) {
+    if (inp.bad()) {
+        throw hibasFajlnev;
+    }
+}
+
+void pontokKiir(const std::vector<Pont>& p) {
+    std::cout << "A beolvasott pontok (" << p.size() << " darab):\n";
+    for (const Pont& pont : p) {
+        pont.kiir();
+        std::cout << std::endl;
+    }
+}
+
+void korokKiir(const std::vector<Kor>& k) {
+    std::cout << "A beolvasott korok (" << k.size() << " darab):\n";
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        std::cout << i + 1 << ". " << k[i];
+    }
+    std::cout << std::endl;
+}
+
+}  // namespace
+
+void feltoltPont(std::vector<Pont>& p, const std::string& fname) {
+    std::ifstream inp(fname);
+    if (inp.fail()) {
+        throw hibasFajlnev;
+    }
+    // Read aside first, so that a file that turns out unreadable leaves p as it was.
+    std::vector<Pont> beolvasott;
+    Pont t;
+    while (inp >> t.x >> t.y) {
+        beolvasott.push_back(t);
+    }
+    olvashatosagEllenorzes(inp);
+    p.swap(beolvasott);
+    pontokKiir(p);
+    inp.close();
+}
+
+void feltoltKor(std::vector<Kor>& k, const std::string& fname) {
+    std::ifstream inp(fname);
+    if (inp.fail()) {
+        throw hibasFajlnev;
+    }
+    std::vector<Kor> beolvasott;
+    try {
+        // One scratch circle for every record: a record cut short keeps the radius of the
+        // one before, so it ends the data instead of raising the radius error.
+        Kor tmp;
+        while (inp >> tmp) {
+            beolvasott.push_back(tmp);
+        }
+    } catch (Kor::KorHiba err) {
+        // The caller keeps the records before the faulty one.
+        k.swap(beolvasott);
+        throw err;
+    }
+    olvashatosagEllenorzes(inp);
+    k.swap(beolvasott);
+    korokKiir(k);
+    inp.close();
+}

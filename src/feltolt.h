@@ -1,0 +1,24 @@
+// Loaders that fill a list of points or circles from a text file and list what they read.
+#ifndef FELTOLT_H
+#define FELTOLT_H
+
+#include <string>
+#include <vector>
+
+#include "Kor.h"
+#include "Pont.h"
+
+// Thrown as a bare value when an input file cannot be opened or read.
+enum feltoltHiba : int { hibasFajlnev = 0 };
+
+// Reads coordinate pairs up to the first number that cannot be read, replaces the contents
+// of p with them and lists them. May throw: feltoltHiba only; p is then left as it was.
+void feltoltPont(std::vector<Pont>& p, const std::string& fname);
+
+// Reads circle records up to the first one that cannot be read in full, replaces the
+// contents of k with them and lists them. May throw: Kor::KorHiba and feltoltHiba only.
+// On Kor::KorHiba nothing is listed and k holds the records before the faulty one; on
+// feltoltHiba k is left as it was.
+void feltoltKor(std::vector<Kor>& k, const std::string& fname);
+
+#endif  // FELTOLT_H
