@@ -1,0 +1,53 @@
+// Shared by the fuzz targets: the fuzzer's bytes as a file that the loaders can open by
+// name, standard output caught in a string, and the abort that reports a broken property.
+#ifndef FUZZ_SEGED_H
+#define FUZZ_SEGED_H
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+// Writes the bytes to this process's own scratch file and returns its name.
+inline const std::string& bajtokFajlba(const char* adat, std::size_t meret) {
+    static const std::string nev = "/tmp/korok_fuzz_" + std::to_string(getpid());
+    std::ofstream ki(nev, std::ios::binary | std::ios::trunc);
+    ki.write(adat, static_cast<std::streamsize>(meret));
+    return nev;
+}
+
+// Redirects std::cout into a string for its lifetime.
+class KimenetElfogo {
+public:
+    KimenetElfogo() : regi_(std::cout.rdbuf(puffer_.rdbuf())) {}
+    ~KimenetElfogo() { std::cout.rdbuf(regi_); }
+    KimenetElfogo(const KimenetElfogo&) = delete;
+    KimenetElfogo& operator=(const KimenetElfogo&) = delete;
+
+    std::string szoveg() const { return puffer_.str(); }
+
+private:
+    std::ostringstream puffer_;
+    std::streambuf* regi_;
+};
+
+// A broken property is a crash to the fuzzer.
+inline void elvar(bool teljesul, const char* tulajdonsag) {
+    if (!teljesul) {
+        std::fprintf(stderr, "property broken: %s\n", tulajdonsag);
+        std::abort();
+    }
+}
+
+// Equal to the bit, so that -0 and 0 count as different values.
+inline bool azonos(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+#endif  // FUZZ_SEGED_H
