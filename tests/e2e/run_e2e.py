@@ -8,11 +8,15 @@ the whole standard output byte for byte, and the exit status.
   run_e2e.py --list                       names of the cases, one a line
   run_e2e.py --program PATH --case NAME   run one case
   run_e2e.py --program PATH               run them all
+  run_e2e.py --program PATH --wrapper CMD  run them under CMD, such as valgrind
 """
 
 import argparse
 import difflib
 import os
+import random
+import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -53,9 +57,19 @@ DIRECTORY = object()  # marks an entry of Case.files that is made as a folder
 
 @dataclass
 class Case:
-    stdin: str
-    stdout: str  # what follows the self-test
+    stdin: object  # str or bytes
+    # What follows the self-test: str or bytes compared exactly, or a function that is
+    # given the bytes and returns a list of failure messages.
+    stdout: object
+    # File name (str or bytes) to content: str, bytes, a function that makes the bytes, or
+    # DIRECTORY.
     files: dict = field(default_factory=dict)
+
+
+def as_bytes(value):
+    if callable(value):
+        value = value()
+    return value.encode() if isinstance(value, str) else value
 
 
 POINTS_PROMPT = "Adja meg a pontokat tartalmazo fajl nevet:"
@@ -207,32 +221,131 @@ CASES = {
             "A beolvasott korok (1 darab):\n1. kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n"
             "1. kor tartalmazza valamennyi pontot.\n"
             "kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n")),
+    # Input nobody planned for: each run still ends with status 0 and writes its listing or
+    # its one-line message.
+    "random-bytes-as-points": Case(
+        stdin="p.txt\nk.txt\n", files={"p.txt": lambda: random_bytes(1), "k.txt": K_TXT},
+        stdout=lambda out: consistent_run(out, circles_listing=K_LISTING)),
+    "random-bytes-as-circles": Case(
+        stdin="p.txt\nk.txt\n", files={"p.txt": P_TXT, "k.txt": lambda: random_bytes(2)},
+        stdout=lambda out: consistent_run(out, points_listing=P_LISTING)),
+    "noisy-numbers-as-both": Case(
+        stdin="p.txt\nk.txt\n",
+        files={"p.txt": lambda: numbers_with_noise(3), "k.txt": lambda: numbers_with_noise(13)},
+        stdout=lambda out: consistent_run(out)),
+    "nul-bytes-inside-numbers": Case(
+        stdin="p.txt\nk.txt\n", files=both("1\0002 3 4\n", "0 0 5\0 1 1 1\n"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (0 darab):\n", "A beolvasott korok (1 darab):\n"
+            "1. kor adatai: kp=(0,0) r=5\n\n1. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(0,0) r=5\n\n")),
+    "fifty-megabytes-of-digits": Case(
+        stdin="p.txt\nk.txt\n", files={"p.txt": lambda: b"7" * 50_000_000, "k.txt": K_TXT},
+        stdout=after_points_listing(
+            "A beolvasott pontok (0 darab):\n", K_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
+    "one-very-long-line": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 2 " * 20000, K_TXT),
+        stdout=after_points_listing(
+            "A beolvasott pontok (20000 darab):\n" + "(1,2)\n" * 20000, K_LISTING
+            + "2. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=5\n\n")),
+    "crlf-line-ends": Case(
+        stdin="p.txt\r\nk.txt\r\n",
+        files=both(P_TXT.replace("\n", "\r\n"), K_TXT.replace("\n", "\r\n")),
+        stdout=after_points_listing(
+            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
+            "kor adatai: kp=(0,0) r=5\n\n")),
+    "file-name-thousands-of-characters-long": Case(
+        stdin="n" * 5000 + "\nk.txt\n", files=WORKED,
+        stdout=POINTS_PROMPT + "Nem sikerult " + "n" * 5000 + " bemeneti fajl megnyitasa!\n"
+        + CIRCLES_PROMPT + K_LISTING),
+    "non-ascii-file-names": Case(
+        stdin=b"pont\xc3\xa9\xff.txt\n\xfe\xc3\xa1.txt\n",
+        files={b"pont\xc3\xa9\xff.txt": P_TXT},
+        stdout=(POINTS_PROMPT + P_LISTING + CIRCLES_PROMPT).encode()
+        + b"Nem sikerult \xfe\xc3\xa1.txt bemeneti fajl megnyitasa!\n"),
+    "special-file-empty-at-once": Case(
+        stdin="/dev/null\n/dev/null\n",
+        stdout=POINTS_PROMPT + "A beolvasott pontok (0 darab):\n" + CIRCLES_PROMPT
+        + "A beolvasott korok (0 darab):\n\n" + NO_CIRCLE),
 }
 
 
-def run_case(program, case):
+def random_bytes(seed):
+    return random.Random(seed).randbytes(64 * 1024)
+
+
+def numbers_with_noise(seed):
+    """About 64 KiB of numbers in assorted notations and white space, one byte in a few
+    thousand replaced by a random one, so that reading gets some way before the noise."""
+    generator = random.Random(seed)
+    notations = ["%d", "%.3f", "%g", "%.2e", "+%d", "-%g", "%.0f."]
+    text = bytearray()
+    while len(text) < 64 * 1024:
+        notation = generator.choice(notations)
+        number = generator.uniform(0, 10 ** generator.randint(0, 8))
+        text += (notation % number).encode() + generator.choice([b" ", b"\n", b"\t", b"  \r\n"])
+        if generator.random() < 0.002:
+            text[generator.randrange(len(text))] = generator.randrange(256)
+    return bytes(text)
+
+
+POINTS_LISTING_RE = rb"A beolvasott pontok \((\d+) darab\):\n((?:\([^\n]*\)\n)*)"
+CIRCLES_LISTING_RE = rb"A beolvasott korok \((\d+) darab\):\n((?:\d+\. kor adatai: [^\n]*\n)*)\n"
+RESULT_RE = (rb"(?:\d+\. kor tartalmazza valamennyi pontot\.\nkor adatai: [^\n]*\n\n|"
+             + NO_CIRCLE.encode() + rb")")
+
+
+def consistent_run(out, points_listing=None, circles_listing=None):
+    """For input whose exact reading is not worth spelling out: the run has the shape of a
+    successful one, or ends with the radius message, and each count line matches the
+    number of lines listed under it."""
+    def part(listing, pattern):
+        return re.escape(listing.encode()) if listing else pattern
+    radius_message = rb"k\.txt fajlban negativ sugaru kort talaltam!\n"
+    shape = (re.escape(POINTS_PROMPT.encode()) + part(points_listing, POINTS_LISTING_RE)
+             + re.escape(CIRCLES_PROMPT.encode())
+             + rb"(?:" + part(circles_listing, CIRCLES_LISTING_RE) + RESULT_RE + rb"|"
+             + radius_message + rb")")
+    match = re.fullmatch(shape, out)
+    if not match:
+        return ["output has not the shape of a run: %r" % out[:300]]
+    failures = []
+    for pattern in (POINTS_LISTING_RE, CIRCLES_LISTING_RE):
+        for listed in re.finditer(pattern, out):
+            count, lines = int(listed.group(1)), listed.group(2).count(b"\n")
+            if count != lines:
+                failures.append("count line says %d, %d lines listed" % (count, lines))
+    return failures
+
+
+def run_case(program, case, wrapper=()):
     """Returns a list of failure messages, empty when the case passes."""
     with tempfile.TemporaryDirectory(prefix="korok_e2e_") as folder:
         for name, content in case.files.items():
-            path = os.path.join(folder, name)
+            path = os.path.join(os.fsencode(folder), as_bytes(name))
             if content is DIRECTORY:
                 os.mkdir(path)
             else:
                 with open(path, "wb") as f:
-                    f.write(content.encode() if isinstance(content, str) else content)
-        result = subprocess.run([program], input=case.stdin.encode(), cwd=folder,
-                                capture_output=True, timeout=60)
+                    f.write(as_bytes(content))
+        result = subprocess.run([*wrapper, program], input=as_bytes(case.stdin), cwd=folder,
+                                capture_output=True, timeout=900)
     failures = []
-    expected = (TITLE_AND_SELF_TEST + case.stdout).encode()
-    if result.stdout != expected:
+    prefix = TITLE_AND_SELF_TEST.encode()
+    if not result.stdout.startswith(prefix):
+        failures.append("the title and self-test differ: %r" % result.stdout[:len(prefix)])
+    elif callable(case.stdout):
+        failures += case.stdout(result.stdout[len(prefix):])
+    elif result.stdout != prefix + as_bytes(case.stdout):
+        expected = prefix + as_bytes(case.stdout)
         diff = difflib.unified_diff(
-            expected.decode(errors="replace").splitlines(keepends=True),
-            result.stdout.decode(errors="replace").splitlines(keepends=True),
+            expected.decode(errors="replace").splitlines(keepends=True)[-60:],
+            result.stdout.decode(errors="replace").splitlines(keepends=True)[-60:],
             "expected", "actual")
         failures.append("standard output differs:\n" + "".join(diff)
                         + "\nexpected bytes: %r\nactual bytes:   %r"
-                        % (expected[len(TITLE_AND_SELF_TEST):],
-                           result.stdout[len(TITLE_AND_SELF_TEST):]))
+                        % (expected[len(prefix):][-500:], result.stdout[len(prefix):][-500:]))
     if result.returncode != 0:
         failures.append("exit status %d, expected 0" % result.returncode)
     if result.stderr:
@@ -245,6 +358,8 @@ def main():
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--program")
     parser.add_argument("--case", action="append")
+    parser.add_argument("--wrapper", default="",
+                        help="command to run the program under, such as valgrind")
     args = parser.parse_args()
     if args.list:
         print("\n".join(CASES))
@@ -254,7 +369,8 @@ def main():
     names = args.case or list(CASES)
     failed = 0
     for name in names:
-        failures = run_case(os.path.abspath(args.program), CASES[name])
+        failures = run_case(os.path.abspath(args.program), CASES[name],
+                            shlex.split(args.wrapper))
         print("%s: %s" % (name, "FAILED" if failures else "ok"))
         for message in failures:
             print(message)
