@@ -34,7 +34,13 @@ Kor operator*(double q, const Kor& k) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
-    out << "kor adatai: kp=(" << k.kp.x << "," << k.kp.y << ") r=" << k.r << std::endl;
+    out << "kor adatai: kp=(";
+    szamKiir(out, k.kp.x);
+    out << ",";
+    szamKiir(out, k.kp.y);
+    out << ") r=";
+    szamKiir(out, k.r);
+    out << std::endl;
     return out;
 }
 

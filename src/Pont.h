@@ -4,8 +4,22 @@
 #define PONT_H
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <iostream>
+#include <ostream>
+
+// Writes v as a stream in its default state writes a double: at most six significant
+// digits, trailing zeros dropped, exponent notation only for extreme magnitudes. The
+// standard defines std::to_chars in general format with precision 6 as exactly the text
+// of %.6g, the format such a stream uses, and it is several times faster. Every number
+// the program writes goes through here; the streams' format state is never changed.
+inline void szamKiir(std::ostream& out, double v) {
+    char szoveg[32];  // the longest form, such as -2.22507e-308, takes 13
+    const char* const vege =
+        std::to_chars(szoveg, szoveg + sizeof szoveg, v, std::chars_format::general, 6).ptr;
+    out.write(szoveg, vege - szoveg);
+}
 
 class Pont {
 public:
@@ -16,7 +30,13 @@ public:
     explicit Pont(double a = 0, double b = 0) : x(a), y(b) {}
 
     // Writes "(x,y)" to standard output without a line break; the caller ends the line.
-    void kiir() const { std::cout << "(" << x << "," << y << ")"; }
+    void kiir() const {
+        std::cout << "(";
+        szamKiir(std::cout, x);
+        std::cout << ",";
+        szamKiir(std::cout, y);
+        std::cout << ")";
+    }
 
     void setXY(double a, double b) {
         x = a;
@@ -30,20 +50,25 @@ public:
         const double dx = x - p.x;
         const double dy = y - p.y;
         const double negyzetosszeg = dx * dx + dy * dy;
-        if (kiesikATartomanybol(negyzetosszeg, dx, dy)) {
-            return std::hypot(dx, dy);
+        // One range test keeps the ordinary case cheap in the search's inner loop.
+        if (negyzetosszeg >= DBL_MIN && negyzetosszeg <= DBL_MAX) {
+            return std::sqrt(negyzetosszeg);
         }
-        return std::sqrt(negyzetosszeg);
+        return szelsoTavolsag(negyzetosszeg, dx, dy);
     }
 
 private:
-    // True when the sum of squares overflowed although both differences are finite, or
-    // underflowed below the normal range although the points differ.
-    static bool kiesikATartomanybol(double negyzetosszeg, double dx, double dy) {
+    // The sum of squares is zero, subnormal, infinite or NaN. It lost the answer when it
+    // overflowed although both differences are finite, or underflowed although the
+    // points differ.
+    static double szelsoTavolsag(double negyzetosszeg, double dx, double dy) {
         const bool tulcsordult =
             std::isinf(negyzetosszeg) && std::isfinite(dx) && std::isfinite(dy);
         const bool alulcsordult = negyzetosszeg < DBL_MIN && (dx != 0 || dy != 0);
-        return tulcsordult || alulcsordult;
+        if (tulcsordult || alulcsordult) {
+            return std::hypot(dx, dy);
+        }
+        return std::sqrt(negyzetosszeg);
     }
 };
 

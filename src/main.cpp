@@ -24,7 +24,11 @@ namespace {
 // Prints p1 as fields and through kiir, then moves it to (-1, 0) for the circle tests.
 void pontTeszt(Pont& p1, const Pont& p2) {
     std::cout << "***** Pont teszteles\n";
-    std::cout << "p1=(" << p1.x << "," << p1.y << ")\n";
+    std::cout << "p1=(";
+    szamKiir(std::cout, p1.x);
+    std::cout << ",";
+    szamKiir(std::cout, p1.y);
+    std::cout << ")\n";
     std::cout << "p2=";
     p2.kiir();
     std::cout << std::endl;
@@ -53,7 +57,9 @@ void korTeszt(const Pont& p1, const Pont& p2) {
         Kor k1;
         std::cout << "k1 ";
         k1.getkp().kiir();
-        std::cout << " " << k1.getr() << std::endl;
+        std::cout << " ";
+        szamKiir(std::cout, k1.getr());
+        std::cout << std::endl;
         Kor k2(1, 1, 5);
         std::cout << "k2 " << k2 << std::endl;
         Kor k3(p2, 1);

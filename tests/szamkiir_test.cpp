@@ -1,0 +1,80 @@
+// The fast number writer must give, byte for byte, what a stream in its default state
+// writes for the same double.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Pont.h"
+
+namespace {
+
+std::string szamKiirasa(double v) {
+    std::ostringstream ki;
+    szamKiir(ki, v);
+    return ki.str();
+}
+
+std::string streamKiirasa(double v) {
+    std::ostringstream ki;
+    ki << v;
+    return ki.str();
+}
+
+// Counts and shows the first few differences, so that one failure does not flood the log.
+void mindAzonos(const std::vector<double>& ertekek) {
+    int elteresek = 0;
+    for (const double v : ertekek) {
+        if (szamKiirasa(v) != streamKiirasa(v) && ++elteresek <= 5) {
+            ADD_FAILURE() << "for " << std::hexfloat << v << ": " << szamKiirasa(v) << " vs "
+                          << streamKiirasa(v);
+        }
+    }
+    EXPECT_EQ(elteresek, 0);
+}
+
+TEST(SzamKiirTest, EdgesOfTheDefaultFormat) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    mindAzonos({0.0,     -0.0,      1.0,       -1.0,       0.1,         1.2,          -3.5,
+                7.5,     100000,    999999,    999999.4,   999999.5,    1e6,          1234567,
+                9999995, 9999994.9, 0.0001,    0.00012345, 0.000123456, 0.0000999999, 1e-5,
+                1e-4,    123456.5,  0.1234565, DBL_MAX,    -DBL_MAX,    DBL_MIN,      DBL_TRUE_MIN,
+                1e-320,  1e300,     1e-300,    inf,        -inf,        nan,          -nan,
+                2.5e-7,  4.9e-324,  1e21,      1e22,       123e-310});
+}
+
+TEST(SzamKiirTest, IntegersAndShortDecimals) {
+    std::vector<double> ertekek;
+    for (int i = -20000; i <= 20000; ++i) {
+        ertekek.push_back(i);
+        ertekek.push_back(i / 10.0);
+        ertekek.push_back(i / 1000.0);
+        ertekek.push_back(i * 997.0);
+    }
+    mindAzonos(ertekek);
+}
+
+TEST(SzamKiirTest, RandomBitPatternsAndMagnitudes) {
+    std::mt19937_64 veletlen(2026);
+    std::uniform_real_distribution<double> mantissza(1, 10);
+    std::uniform_int_distribution<int> kitevo(-330, 310);
+    std::vector<double> ertekek;
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t bitek = veletlen();
+        double v = 0;
+        std::memcpy(&v, &bitek, sizeof v);  // every class of double: subnormal, NaN, ...
+        ertekek.push_back(v);
+        ertekek.push_back(mantissza(veletlen) * std::pow(10.0, kitevo(veletlen)));
+    }
+    mindAzonos(ertekek);
+}
+
+}  // namespace
