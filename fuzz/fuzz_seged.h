@@ -1,5 +1,5 @@
 // Shared by the fuzz targets: the fuzzer's bytes as a file that the loaders can open by
-// name, standard output caught in a string, and the abort that reports a broken property.
+// name, and the abort that reports a broken property.
 #ifndef FUZZ_SEGED_H
 #define FUZZ_SEGED_H
 
@@ -14,28 +14,21 @@
 #include <sstream>
 #include <string>
 
-// Writes the bytes to this process's own scratch file and returns its name.
-inline const std::string& bajtokFajlba(const char* adat, std::size_t meret) {
-    static const std::string nev = "/tmp/korok_fuzz_" + std::to_string(getpid());
-    std::ofstream ki(nev, std::ios::binary | std::ios::trunc);
-    ki.write(adat, static_cast<std::streamsize>(meret));
-    return nev;
-}
+#include "seged.h"  // KimenetElfogo, shared with the unit tests
 
-// Redirects std::cout into a string for its lifetime.
-class KimenetElfogo {
-public:
-    KimenetElfogo() : regi_(std::cout.rdbuf(puffer_.rdbuf())) {}
-    ~KimenetElfogo() { std::cout.rdbuf(regi_); }
-    KimenetElfogo(const KimenetElfogo&) = delete;
-    KimenetElfogo& operator=(const KimenetElfogo&) = delete;
-
-    std::string szoveg() const { return puffer_.str(); }
-
-private:
-    std::ostringstream puffer_;
-    std::streambuf* regi_;
+// This process's scratch file, removed when the process ends normally.
+struct MunkaFajl {
+    const std::string nev = "/tmp/korok_fuzz_" + std::to_string(getpid());
+    ~MunkaFajl() { std::remove(nev.c_str()); }
 };
+
+// Writes the bytes to the scratch file and returns its name.
+inline const std::string& bajtokFajlba(const char* adat, std::size_t meret) {
+    static const MunkaFajl fajl;
+    std::ofstream ki(fajl.nev, std::ios::binary | std::ios::trunc);
+    ki.write(adat, static_cast<std::streamsize>(meret));
+    return fajl.nev;
+}
 
 // A broken property is a crash to the fuzzer.
 inline void elvar(bool teljesul, const char* tulajdonsag) {
