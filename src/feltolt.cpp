@@ -62,10 +62,10 @@ void feltoltKor(std::vector<Kor>& k, const std::string& fname) {
         while (inp >> tmp) {
             beolvasott.push_back(tmp);
         }
-    } catch (Kor::KorHiba err) {
-        // The caller keeps the records before the faulty one.
+    } catch (Kor::KorHiba) {
+        // The caller keeps the records before the faulty one, and gets the same error.
         k.swap(beolvasott);
-        throw err;
+        throw;
     }
     olvashatosagEllenorzes(inp);
     k.swap(beolvasott);
