@@ -2,6 +2,9 @@
 // what reading the same bytes three numbers at a time yields, no circle in the list may
 // have a radius that is not positive, and the listing must show exactly that list.
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "feltolt.h"

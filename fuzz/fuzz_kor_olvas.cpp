@@ -2,6 +2,8 @@
 // plain extraction of three numbers stores, the stream must end in the same state, and
 // HibasSugar must be thrown exactly when the radius then held is not positive.
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 #include "Kor.h"
 #include "fuzz_seged.h"

@@ -1,6 +1,9 @@
 // Fuzz target of the point loader: the loaded list must be exactly what plain pairwise
 // stream extraction of the same bytes yields, and the listing must show exactly that list.
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "feltolt.h"
