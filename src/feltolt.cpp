@@ -6,6 +6,14 @@
 
 namespace {
 
+// Opens a loader's file; a name that cannot be opened is the loader error.
+void megnyitas(std::ifstream& inp, const std::string& fname) {
+    inp.open(fname);
+    if (inp.fail()) {
+        throw hibasFajlnev;
+    }
+}
+
 // A name that opens but cannot be read as a file, such as a folder, or a read error on
 // the way, would otherwise pass for data that simply ended.
 void olvashatosagEllenorzes(const std::ifstream& inp) {
@@ -32,11 +40,9 @@ void korokKiir(const std::vector<Kor>& k) {
 
 }  // namespace
 
-void feltoltPont(std::vector<Pont>& p, const std::string& fname) {
-    std::ifstream inp(fname);
-    if (inp.fail()) {
-        throw hibasFajlnev;
-    }
+void pontokOlvas(std::vector<Pont>& p, const std::string& fname) {
+    std::ifstream inp;
+    megnyitas(inp, fname);
     // Read aside first, so that a file that turns out unreadable leaves p as it was.
     std::vector<Pont> beolvasott;
     Pont t;
@@ -45,15 +51,12 @@ void feltoltPont(std::vector<Pont>& p, const std::string& fname) {
     }
     olvashatosagEllenorzes(inp);
     p.swap(beolvasott);
-    pontokKiir(p);
     inp.close();
 }
 
-void feltoltKor(std::vector<Kor>& k, const std::string& fname) {
-    std::ifstream inp(fname);
-    if (inp.fail()) {
-        throw hibasFajlnev;
-    }
+void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
+    std::ifstream inp;
+    megnyitas(inp, fname);
     std::vector<Kor> beolvasott;
     try {
         // One scratch circle for every record: a record cut short keeps the radius of the
@@ -69,6 +72,15 @@ void feltoltKor(std::vector<Kor>& k, const std::string& fname) {
     }
     olvashatosagEllenorzes(inp);
     k.swap(beolvasott);
-    korokKiir(k);
     inp.close();
+}
+
+void feltoltPont(std::vector<Pont>& p, const std::string& fname) {
+    pontokOlvas(p, fname);
+    pontokKiir(p);
+}
+
+void feltoltKor(std::vector<Kor>& k, const std::string& fname) {
+    korokOlvas(k, fname);
+    korokKiir(k);
 }

@@ -6,6 +6,7 @@
 #include "Kor.h"
 #include "Pont.h"
 #include "feltolt.h"
+#include "kereses.h"
 
 void Teszt();
 void Feladat();
@@ -168,9 +169,5 @@ bool LinKer(const std::vector<Kor>& k, const std::vector<Pont>& p, int& ind) {
 
 // True when every point lies in k; stops at the first point outside.
 bool OptEldont(const Kor& k, const std::vector<Pont>& p) {
-    bool l = true;
-    for (std::size_t i = 0; l && i < p.size(); ++i) {
-        l = k.rajtaVane(p[i]);
-    }
-    return l;
+    return elsoKulsoPont(k, p) == p.size();
 }

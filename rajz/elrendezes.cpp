@@ -1,0 +1,173 @@
+// Layout of the picture: extent, scale, ticks and pixel merging.
+#include "elrendezes.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Sums, differences and products that may pass the largest double are held there.
+double korlatoz(double v) {
+    return std::clamp(v, -DBL_MAX, DBL_MAX);
+}
+
+// Extent of one axis kept as centre and half span: halving first keeps both finite.
+double kozep(double also, double felso) {
+    return also / 2 + felso / 2;
+}
+double felHossz(double also, double felso) {
+    return felso / 2 - also / 2;
+}
+
+constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each side
+constexpr double laposHatar = 10;     // the shorter half span is at least a tenth of the longer
+
+}  // namespace
+
+bool rajzolhato(const Pont& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool rajzolhato(const Kor& k) {
+    return rajzolhato(k.getkp()) && std::isfinite(k.getr());
+}
+
+void Hatarok::bovit(double x0, double x1, double y0, double y1) {
+    if (ures) {
+        xmin = x0;
+        xmax = x1;
+        ymin = y0;
+        ymax = y1;
+        ures = false;
+        return;
+    }
+    xmin = std::min(xmin, x0);
+    xmax = std::max(xmax, x1);
+    ymin = std::min(ymin, y0);
+    ymax = std::max(ymax, y1);
+}
+
+Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) {
+    Hatarok h;
+    for (const Pont& p : pontok) {
+        if (rajzolhato(p)) {
+            h.bovit(p.x, p.x, p.y, p.y);
+        }
+    }
+    for (const Kor& k : korok) {
+        if (rajzolhato(k)) {
+            const Pont c = k.getkp();
+            const double r = k.getr();
+            h.bovit(korlatoz(c.x - r), korlatoz(c.x + r), korlatoz(c.y - r), korlatoz(c.y + r));
+        }
+    }
+    return h;
+}
+
+Lekepezes::Lekepezes(const Hatarok& h)
+    : kozepX_(h.ures ? 0 : kozep(h.xmin, h.xmax)),
+      kozepY_(h.ures ? 0 : kozep(h.ymin, h.ymax)),
+      felX_(h.ures ? 0 : felHossz(h.xmin, h.xmax)),
+      felY_(h.ures ? 0 : felHossz(h.ymin, h.ymax)),
+      fel_(std::max(felX_, felY_)) {
+    if (fel_ == 0) {
+        // A single place: a span that shows it among round neighbours.
+        fel_ = std::max(1.0, std::max(std::fabs(kozepX_), std::fabs(kozepY_)) / 10);
+        felX_ = fel_;
+        felY_ = fel_;
+    }
+    fel_ = korlatoz(fel_ * margoSzorzo);
+    felX_ = std::max(korlatoz(felX_ * margoSzorzo), fel_ / laposHatar);
+    felY_ = std::max(korlatoz(felY_ * margoSzorzo), fel_ / laposHatar);
+}
+
+// Where a value lies between the centre and the edge of the longer axis, from -1 to 1.
+// Halving the offset keeps it finite; doubling it again cannot pass the half span.
+double Lekepezes::arany(double ertek, double kp) const {
+    return 2 * (ertek / 2 - kp / 2) / fel_;
+}
+
+double Lekepezes::oldalX(double x) const {
+    return balMargo + rajzSzelesseg() / 2 + arany(x, kozepX_) * rajzFel;
+}
+
+double Lekepezes::oldalY(double y) const {
+    return felsoMargo + rajzMagassag() / 2 - arany(y, kozepY_) * rajzFel;
+}
+
+double Lekepezes::hossz(double r) const {
+    return r / fel_ * rajzFel;
+}
+
+double Lekepezes::xAlso() const {
+    return korlatoz(2 * (kozepX_ / 2 - felX_ / 2));
+}
+double Lekepezes::xFelso() const {
+    return korlatoz(2 * (kozepX_ / 2 + felX_ / 2));
+}
+double Lekepezes::yAlso() const {
+    return korlatoz(2 * (kozepY_ / 2 - felY_ / 2));
+}
+double Lekepezes::yFelso() const {
+    return korlatoz(2 * (kozepY_ / 2 + felY_ / 2));
+}
+
+double szepLepes(double felHossz, int darab) {
+    const double nyers = 2 * (felHossz / darab);
+    const double hatvany = std::pow(10.0, std::floor(std::log10(nyers)));
+    const double tort = nyers / hatvany;
+    double szep = 10;
+    if (tort < 1.5) {
+        szep = 1;
+    } else if (tort < 3) {
+        szep = 2;
+    } else if (tort < 7) {
+        szep = 5;
+    }
+    return korlatoz(szep * hatvany);
+}
+
+std::vector<double> osztasok(double also, double felso, double lepes, std::size_t legfeljebb) {
+    std::vector<double> eredmeny;
+    const double elso = std::ceil(also / lepes);
+    const double utolso = std::floor(felso / lepes);
+    // Beyond 2^53 neighbouring multiples are no longer distinct doubles.
+    if (!(utolso >= elso) || utolso - elso + 1 > static_cast<double>(legfeljebb) ||
+        elso + 1 == elso) {
+        return eredmeny;
+    }
+    for (double k = elso; k <= utolso; k += 1) {
+        eredmeny.push_back(korlatoz(k * lepes) + 0.0);  // + 0.0: no tick reads -0
+    }
+    return eredmeny;
+}
+
+int cimkePontossag(const std::vector<double>& osztas, double lepes) {
+    double legnagyobb = 0;
+    for (const double v : osztas) {
+        legnagyobb = std::max(legnagyobb, std::fabs(v));
+    }
+    if (legnagyobb == 0) {
+        return 1;
+    }
+    const double jegyek = std::floor(std::log10(legnagyobb)) - std::floor(std::log10(lepes)) + 1;
+    return static_cast<int>(std::clamp(jegyek, 1.0, 17.0));
+}
+
+bool KeppontHalmaz::uj(double x, double y, double meret) {
+    // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
+    const auto mezo = [](double v) {
+        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 2097151.0)));
+    };
+    const std::uint64_t kulcs = mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
+    return latott_.insert(kulcs).second;
+}
+
+bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1) {
+    const auto mezo = [](double v) {
+        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 65535.0)));
+    };
+    const std::uint64_t kulcs = mezo(x0) << 48 | mezo(y0) << 32 | mezo(x1) << 16 | mezo(y1);
+    return szakaszok_.insert(kulcs).second;
+}

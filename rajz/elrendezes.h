@@ -1,0 +1,100 @@
+// Where things land on the picture: the extent of the points and circles, the one scale
+// of both axes, round tick values, and the merging of things that fall on one pixel.
+// Pure functions of the data, kept apart from the SVG text so that they can be tested.
+#ifndef ELRENDEZES_H
+#define ELRENDEZES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "Kor.h"
+#include "Pont.h"
+
+// Whether a point or circle can be placed on the page at all: NaN or infinite values
+// cannot, and are left out and counted instead of drawn at a wrong place.
+bool rajzolhato(const Pont& p);
+bool rajzolhato(const Kor& k);
+
+// The smallest box that holds every drawable point and every drawable whole circle.
+// A bound that would overflow is held at the largest finite double.
+struct Hatarok {
+    bool ures = true;
+    double xmin = 0;
+    double xmax = 0;
+    double ymin = 0;
+    double ymax = 0;
+
+    void bovit(double x0, double x1, double y0, double y1);
+};
+
+Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok);
+
+// The mapping from the plane to the page. The plane side is held as a centre and a half
+// span per axis, which no finite box can overflow; both axes share the scale `fel`
+// plane units to `rajzFel` pixels, so a circle stays round, and y grows upwards.
+class Lekepezes {
+public:
+    // Fits the box with a margin on every side. An empty box, or one that is a single
+    // place, still gets a span; a very flat box gets a tenth of its width as height.
+    explicit Lekepezes(const Hatarok& h);
+
+    double oldalX(double x) const;
+    double oldalY(double y) const;
+    double hossz(double r) const;  // a length of the plane on the page
+
+    double rajzSzelesseg() const { return 2 * rajzFel * felX_ / fel_; }
+    double rajzMagassag() const { return 2 * rajzFel * felY_ / fel_; }
+
+    // The plane's interval shown along each axis; a bound beyond the doubles is held at
+    // the largest finite one.
+    double xAlso() const;
+    double xFelso() const;
+    double yAlso() const;
+    double yFelso() const;
+
+    // Pixels from the plot's centre to its edge along the longer axis.
+    static constexpr double rajzFel = 400;
+    // Where the plot's top left corner lies on the page.
+    static constexpr double balMargo = 70;
+    static constexpr double felsoMargo = 20;
+
+private:
+    double arany(double ertek, double kozep) const;
+
+    double kozepX_;
+    double kozepY_;
+    double felX_;
+    double felY_;
+    double fel_;  // the larger half span: the common scale
+};
+
+// A round step for about `darab` ticks over a span of 2 * felHossz: 1, 2 or 5 times a
+// power of ten.
+double szepLepes(double felHossz, int darab);
+
+// The multiples of `lepes` within [also, felso], or none when the doubles cannot tell
+// neighbouring ticks apart or there would be more than `legfeljebb` of them.
+std::vector<double> osztasok(double also, double felso, double lepes, std::size_t legfeljebb);
+
+// Significant digits that tell the tick values apart: enough for the step at the size of
+// the largest tick.
+int cimkePontossag(const std::vector<double>& osztas, double lepes);
+
+// Remembers which device pixels, or which pixel-sized shapes, are already drawn, so that
+// a thing that would land exactly on an earlier one is drawn once.
+class KeppontHalmaz {
+public:
+    // True the first time a key is given. The key is made from page coordinates rounded
+    // to whole pixels (and, for circles, to half pixels of radius).
+    bool uj(double x, double y, double meret = 0);
+    // The same for a segment between two page positions.
+    bool ujSzakasz(double x0, double y0, double x1, double y1);
+
+private:
+    std::unordered_set<std::uint64_t> latott_;
+    std::unordered_set<std::uint64_t> szakaszok_;
+};
+
+#endif  // ELRENDEZES_H
