@@ -82,10 +82,11 @@ Lekepezes::Lekepezes(const Hatarok& h)
     felY_ = std::max(korlatoz(felY_ * margoSzorzo), fel_ / laposHatar);
 }
 
-// Where a value lies between the centre and the edge of the longer axis, from -1 to 1.
-// Halving the offset keeps it finite; doubling it again cannot pass the half span.
+// Where a value lies between the centre and the edge of the longer axis: from -1 to 1
+// within the box. Halving the offset keeps it finite, and dividing before doubling keeps
+// a value outside the box finite too.
 double Lekepezes::arany(double ertek, double kp) const {
-    return 2 * (ertek / 2 - kp / 2) / fel_;
+    return (ertek / 2 - kp / 2) / fel_ * 2;
 }
 
 double Lekepezes::oldalX(double x) const {
@@ -164,10 +165,11 @@ bool KeppontHalmaz::uj(double x, double y, double meret) {
     return latott_.insert(kulcs).second;
 }
 
-bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1) {
+bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin) {
     const auto mezo = [](double v) {
-        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 65535.0)));
+        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 16383.0)));
     };
-    const std::uint64_t kulcs = mezo(x0) << 48 | mezo(y0) << 32 | mezo(x1) << 16 | mezo(y1);
+    const std::uint64_t kulcs =
+        mezo(x0) << 50 | mezo(y0) << 36 | mezo(x1) << 22 | mezo(y1) << 8 | (szin & 0xFFU);
     return szakaszok_.insert(kulcs).second;
 }

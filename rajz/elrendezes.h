@@ -44,8 +44,8 @@ public:
     double oldalY(double y) const;
     double hossz(double r) const;  // a length of the plane on the page
 
-    double rajzSzelesseg() const { return 2 * rajzFel * felX_ / fel_; }
-    double rajzMagassag() const { return 2 * rajzFel * felY_ / fel_; }
+    double rajzSzelesseg() const { return 2 * rajzFel * (felX_ / fel_); }
+    double rajzMagassag() const { return 2 * rajzFel * (felY_ / fel_); }
 
     // The plane's interval shown along each axis; a bound beyond the doubles is held at
     // the largest finite one.
@@ -89,8 +89,8 @@ public:
     // True the first time a key is given. The key is made from page coordinates rounded
     // to whole pixels (and, for circles, to half pixels of radius).
     bool uj(double x, double y, double meret = 0);
-    // The same for a segment between two page positions.
-    bool ujSzakasz(double x0, double y0, double x1, double y1);
+    // The same for a segment between two page positions drawn in one of 256 colours.
+    bool ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:
     std::unordered_set<std::uint64_t> latott_;

@@ -236,10 +236,11 @@ private:
             const double y0 = m_.oldalY(c.y);
             const double x1 = m_.oldalX(f_.pontok[j].x);
             const double y1 = m_.oldalY(f_.pontok[j].y);
-            if (!rajzolt.ujSzakasz(x0, y0, x1, y1)) {
+            const std::size_t szinIndex = i % std::size(korSzinek);
+            if (!rajzolt.ujSzakasz(x0, y0, x1, y1, static_cast<unsigned>(szinIndex))) {
                 continue;
             }
-            const char* szin = korSzinek[i % std::size(korSzinek)];
+            const char* szin = korSzinek[szinIndex];
             svg_.nyit("g", {{"stroke", szin}});
             svg_.szovegElem(
                 "title", {},

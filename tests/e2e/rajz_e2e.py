@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""End-to-end cases of the picture program.
+
+Each case places a few files in a fresh working folder, runs korok-rajz there as a separate
+process with the case's arguments, and checks its exit status, standard error and the
+picture. Every picture it writes must parse as XML. Where the case says so, the console
+program runs on the same files and the picture's caption must give its answer.
+
+  rajz_e2e.py --list
+  rajz_e2e.py --program PATH --korok PATH [--case NAME] [--wrapper CMD]
+"""
+
+import argparse
+import os
+import re
+import shlex
+import stat
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from dataclasses import dataclass, field
+
+SVG = "{http://www.w3.org/2000/svg}"
+P_TXT = "0 0\n3 4\n-1 2.5\n"
+K_TXT = "0 0 2\n0 0 5\n1 1 7.5\n"
+WORKED = {"p.txt": P_TXT, "k.txt": K_TXT}
+USAGE = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL"
+NO_CIRCLE = "Nincs olyan kor, amelyik az osszes pontot tartalmazza"
+
+
+@dataclass
+class Case:
+    args: list
+    files: dict = field(default_factory=dict)
+    status: int = 0
+    stderr: object = b""      # bytes compared exactly, or a compiled pattern to match
+    check: object = None      # function(picture root, picture bytes) -> list of failures
+    same_answer: bool = False  # the caption's answer is the console program's
+    output_file: str = None    # the picture is expected in this file, not on stdout
+    leaves: object = None      # the exact set of names left in the folder afterwards
+
+
+def as_bytes(value):
+    return value.encode() if isinstance(value, str) else value
+
+
+def texts(root, tag):
+    return ["".join(e.itertext()) for e in root.iter(SVG + tag)]
+
+
+def group(root, name):
+    return next(g for g in root.iter(SVG + "g") if g.get("id") == name)
+
+
+def caption(root):
+    return texts(group(root, "felirat"), "text")
+
+
+def usage_error(reason):
+    line = "korok-rajz: " + reason + ". " + USAGE + " (reszletek: --help)\n"
+    return re.compile(re.escape(line.encode()))
+
+
+def worked_picture(root, _):
+    failures = []
+    titles = texts(root, "title")
+    for expected in ["(0,0)", "(3,4)", "(-1,2.5)", "1. kor adatai: kp=(0,0) r=2",
+                     "2. kor adatai: kp=(0,0) r=5", "3. kor adatai: kp=(1,1) r=7.5"]:
+        if expected not in titles:
+            failures.append("no hover text %r among %r" % (expected, titles))
+    answer = list(group(root, "valasz").iter(SVG + "circle"))
+    if len(answer) != 1 or answer[0].get("class") != "valasz":
+        failures.append("the answer circle is not drawn once, emphasised")
+    if texts(group(root, "valasz"), "text") != ["2."]:
+        failures.append("the answer circle is not labelled with its number")
+    if caption(root) != ["2. kor tartalmazza valamennyi pontot.",
+                         "Pontok: p.txt (3 darab), korok: k.txt (3 darab)"]:
+        failures.append("caption: %r" % caption(root))
+    return failures
+
+
+def no_circle_picture(root, _):
+    marks = group(root, "kivul").findall(SVG + "g")
+    expected = ["1. kor: kivul esik (3,4)", "2. kor: kivul esik (3,4)",
+                "3. kor: kivul esik (3,4)"]
+    found = sorted("".join(g.find(SVG + "title").itertext()) for g in marks)
+    if found != expected:
+        return ["first points outside: %r" % found]
+    if caption(root)[0] != NO_CIRCLE:
+        return ["caption: %r" % caption(root)]
+    return []
+
+
+def caption_lines(*lines):
+    def check(root, _):
+        return [] if all(line in caption(root) for line in lines) else [
+            "not all of %r in the caption %r" % (lines, caption(root))]
+    return check
+
+
+def merged_points(root, _):
+    dots = len([c for c in group(root, "pontok").iter(SVG + "circle")])
+    lines = [line for line in caption(root) if line.startswith("Egy keppontra esett")]
+    match = lines and re.fullmatch(r"Egy keppontra esett, egyszer rajzolva: (\d+) pont, 0 kor",
+                                   lines[0])
+    if not match:
+        return ["no merge line in %r" % caption(root)]
+    if dots + int(match.group(1)) != 20000 or dots > 2000:
+        return ["%d dots and %s merged for 20000 points" % (dots, match.group(1))]
+    return []
+
+
+def many_points():
+    return " ".join("%d %d" % (i % 200, i // 200) for i in range(20000))
+
+
+def grid_points():
+    # 20000 points in a 0.01-wide square beside one far point: most share a pixel.
+    return "".join("%.6f %.6f\n" % (i % 141 * 1e-4, i // 141 * 1e-4) for i in range(19999)) + "100 100\n"
+
+
+CASES = {
+    "worked-example-on-stdout": Case(["p.txt", "k.txt"], WORKED, check=worked_picture,
+                                     same_answer=True),
+    "worked-example-to-file": Case(["-o", "kep.svg", "p.txt", "k.txt"], WORKED,
+                                   check=worked_picture, output_file="kep.svg",
+                                   leaves={"p.txt", "k.txt", "kep.svg"}),
+    "output-file-replaced-whole": Case(["p.txt", "k.txt", "-o", "kep.svg"],
+                                       {**WORKED, "kep.svg": "old"}, check=worked_picture,
+                                       output_file="kep.svg",
+                                       leaves={"p.txt", "k.txt", "kep.svg"}),
+    "options-end-at-double-dash": Case(["--", "-p.txt", "k.txt"],
+                                       {"-p.txt": P_TXT, "k.txt": K_TXT},
+                                       check=caption_lines("Pontok: -p.txt (3 darab), korok: "
+                                                          "k.txt (3 darab)")),
+    "no-circle-marks-first-point-outside": Case(
+        ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 3\n"},
+        check=no_circle_picture, same_answer=True),
+    "answer-after-failing-circles": Case(
+        ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
+        check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
+    "empty-files": Case(["p.txt", "k.txt"], {"p.txt": "", "k.txt": ""},
+                        check=caption_lines(NO_CIRCLE), same_answer=True),
+    "empty-points-first-circle-wins": Case(
+        ["p.txt", "k.txt"], {"p.txt": " \n", "k.txt": K_TXT},
+        check=caption_lines("1. kor tartalmazza valamennyi pontot."), same_answer=True),
+    "one-point-no-circle": Case(["p.txt", "k.txt"], {"p.txt": "5 5", "k.txt": ""},
+                                check=caption_lines(NO_CIRCLE), same_answer=True),
+    "all-points-at-one-place": Case(
+        ["p.txt", "k.txt"], {"p.txt": "2 2 2 2 2 2", "k.txt": "5 5 1e-300 2 2 1"},
+        check=caption_lines("2. kor tartalmazza valamennyi pontot.",
+                            "Egy keppontra esett, egyszer rajzolva: 2 pont, 0 kor",
+                            "Tul kicsi, pontkent rajzolva: 1 kor"),
+        same_answer=True),
+    "coordinates-near-the-largest-doubles": Case(
+        ["p.txt", "k.txt"],
+        {"p.txt": "-1.7e308 -1.7e308 1.7e308 1.7e308",
+         "k.txt": "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"},
+        same_answer=True),
+    "points-on-one-pixel-drawn-once": Case(["p.txt", "k.txt"],
+                                           {"p.txt": grid_points(), "k.txt": "0 0 1"},
+                                           check=merged_points, same_answer=True),
+    "many-points-and-leftovers": Case(["p.txt", "k.txt"],
+                                      {"p.txt": many_points() + " 7", "k.txt": "100 50 300 1 1"},
+                                      same_answer=True),
+    "names-with-markup-and-bytes-not-utf8": Case(
+        [b"<p&\"q'>.txt", b"k\xff\x01.txt"], {b"<p&\"q'>.txt": P_TXT, b"k\xff\x01.txt": K_TXT},
+        check=caption_lines("Pontok: <p&\"q'>.txt (3 darab), korok: k\ufffd\ufffd.txt (3 darab)")),
+
+    # Usage errors: status 2 and a one-line hint.
+    "no-arguments": Case([], status=2, stderr=usage_error("ket fajlnev kell, a pontoke es a koroke")),
+    "one-file": Case(["p.txt"], WORKED, status=2,
+                     stderr=usage_error("ket fajlnev kell, a pontoke es a koroke")),
+    "three-files": Case(["p.txt", "k.txt", "k.txt"], WORKED, status=2,
+                        stderr=usage_error("ket fajlnev kell, a pontoke es a koroke")),
+    "output-option-without-name": Case(["p.txt", "k.txt", "-o"], WORKED, status=2,
+                                       stderr=usage_error("a -o utan a kimeneti fajl neve kell")),
+    "unknown-option": Case(["-x", "p.txt", "k.txt"], WORKED, status=2,
+                           stderr=usage_error("ismeretlen kapcsolo: -x")),
+    "help": Case(["--help"]),
+    "version": Case(["--version"]),
+
+    # Input errors: status 1, the console program's messages, nothing written.
+    "points-file-missing": Case(
+        ["x.txt", "k.txt", "-o", "kep.svg"], WORKED, status=1,
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n",
+        leaves={"p.txt", "k.txt"}),
+    "both-files-missing": Case(
+        ["x.txt", "y.txt"], status=1,
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
+        b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa!\n"),
+    "circles-name-is-a-folder": Case(
+        ["p.txt", "d"], {"p.txt": P_TXT, "d": None}, status=1,
+        stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa!\n"),
+    "bad-radius-keeps-old-picture": Case(
+        ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 1 1 1 abc", "kep.svg": "old"},
+        status=1, stderr=b"korok-rajz: k.txt fajlban negativ sugaru kort talaltam!\n",
+        leaves={"p.txt", "k.txt", "kep.svg"}),
+    "output-folder-missing-leaves-nothing": Case(
+        ["-o", "nincs/kep.svg", "p.txt", "k.txt"], WORKED, status=1,
+        stderr=b"korok-rajz: nem sikerult a(z) nincs/kep.svg fajl irasa: "
+        b"No such file or directory\n", leaves={"p.txt", "k.txt"}),
+    "output-name-is-a-folder-leaves-no-temporary": Case(
+        ["-o", "d", "p.txt", "k.txt"], {**WORKED, "d": None}, status=1,
+        stderr=re.compile(rb"korok-rajz: nem sikerult a\(z\) d fajl irasa: .+\n"),
+        leaves={"p.txt", "k.txt", "d"}),
+}
+
+
+def answer_of_console_program(korok, folder, points, circles, wrapper):
+    stdin = as_bytes(points) + b"\n" + as_bytes(circles) + b"\n"
+    out = subprocess.run([*wrapper, korok], input=stdin, cwd=folder, capture_output=True,
+                         timeout=600).stdout
+    match = re.search(rb"(\d+\. kor tartalmazza valamennyi pontot\.)\nkor adatai: [^\n]*\n\n\Z",
+                      out)
+    if match:
+        return match.group(1).decode()
+    return NO_CIRCLE if out.endswith(NO_CIRCLE.encode()) else None
+
+
+def run_case(program, korok, name, case, wrapper=()):
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
+        for file_name, content in case.files.items():
+            path = os.path.join(os.fsencode(folder), as_bytes(file_name))
+            if content is None:
+                os.mkdir(path)
+            else:
+                with open(path, "wb") as f:
+                    f.write(as_bytes(content))
+        os.umask(0o022)
+        result = subprocess.run([*wrapper, program, *[as_bytes(a) for a in case.args]],
+                                cwd=folder, capture_output=True, timeout=600)
+        if result.returncode != case.status:
+            failures.append("exit status %d, expected %d" % (result.returncode, case.status))
+        if hasattr(case.stderr, "fullmatch"):
+            if not case.stderr.fullmatch(result.stderr):
+                failures.append("standard error: %r" % result.stderr)
+        elif result.stderr != case.stderr:
+            failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
+        if case.leaves is not None:
+            left = {os.fsdecode(n) for n in os.listdir(folder)}
+            if left != case.leaves:
+                failures.append("folder holds %r, expected %r" % (sorted(left), sorted(case.leaves)))
+
+        picture = None
+        if case.output_file:
+            path = os.path.join(folder, case.output_file)
+            if result.stdout:
+                failures.append("standard output not empty with -o")
+            if stat.S_IMODE(os.stat(path).st_mode) != 0o644:
+                failures.append("picture file mode %o, expected 644" % os.stat(path).st_mode)
+            with open(path, "rb") as f:
+                picture = f.read()
+        elif case.status == 0 and name == "help":
+            if not result.stdout.startswith((USAGE + "\n").encode()):
+                failures.append("help does not start with the usage line: %r" % result.stdout[:80])
+        elif case.status == 0 and name == "version":
+            if result.stdout != b"korok-rajz 1.0\n":
+                failures.append("version: %r" % result.stdout)
+        elif case.status == 0:
+            picture = result.stdout
+        elif result.stdout:
+            failures.append("standard output not empty on failure: %r" % result.stdout[:80])
+
+        if picture is not None:
+            try:
+                root = ET.fromstring(picture)
+            except ET.ParseError as error:
+                return failures + ["the picture is not XML: %s" % error]
+            if root.tag != SVG + "svg":
+                failures.append("the root element is %s" % root.tag)
+            if case.check:
+                failures += case.check(root, picture)
+            if case.same_answer:
+                files = [a for a in case.args if a not in ("-o", "--", case.output_file)]
+                expected = answer_of_console_program(korok, folder, *files, wrapper)
+                if caption(root)[0] != expected:
+                    failures.append("caption answer %r, the console program's %r"
+                                    % (caption(root)[0], expected))
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--program")
+    parser.add_argument("--korok")
+    parser.add_argument("--case", action="append")
+    parser.add_argument("--wrapper", default="")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(CASES))
+        return 0
+    if not args.program or not args.korok:
+        parser.error("--program and --korok are required")
+    failed = 0
+    for name in args.case or list(CASES):
+        failures = run_case(os.path.abspath(args.program), os.path.abspath(args.korok), name,
+                            CASES[name], shlex.split(args.wrapper))
+        print("%s: %s" % (name, "FAILED" if failures else "ok"))
+        for message in failures:
+            print(message)
+        failed += bool(failures)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,130 @@
+// Unit tests of the picture's layout: the extent with radii and without overflow, the one
+// scale of both axes, round ticks and their labels, and the merging on one pixel.
+#include "elrendezes.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+TEST(ElrendezesTest, ExtentHoldsWholeCirclesAndSkipsWhatCannotBeDrawn) {
+    const std::vector<Pont> pontok{Pont(0, 0), Pont(3, 4), Pont(nan, 100), Pont(inf, 0)};
+    std::vector<Kor> korok{Kor(1, 1, 7.5), Kor(100, 100, 1)};
+    korok.push_back(Kor(500, 500, inf));  // the radius check lets infinity through
+    korok.push_back(Kor(-500, 0, nan));
+    korok.erase(korok.begin() + 1);
+    const Hatarok h = hatarok(pontok, korok);
+    ASSERT_FALSE(h.ures);
+    EXPECT_EQ(h.xmin, -6.5);
+    EXPECT_EQ(h.xmax, 8.5);
+    EXPECT_EQ(h.ymin, -6.5);
+    EXPECT_EQ(h.ymax, 8.5);
+    EXPECT_TRUE(hatarok({Pont(nan, nan)}, {}).ures);
+}
+
+TEST(ElrendezesTest, ExtentNearTheLargestDoublesDoesNotOverflow) {
+    const Hatarok h = hatarok({Pont(-DBL_MAX, 0)}, {Kor(DBL_MAX, DBL_MAX, DBL_MAX)});
+    EXPECT_EQ(h.xmin, -DBL_MAX);
+    EXPECT_EQ(h.xmax, DBL_MAX);
+    EXPECT_EQ(h.ymax, DBL_MAX);
+    const Lekepezes m(h);
+    for (const double v : {-DBL_MAX, 0.0, DBL_MAX}) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(std::isfinite(m.oldalX(v)));
+        EXPECT_TRUE(std::isfinite(m.oldalY(v)));
+        EXPECT_GE(m.oldalX(v), Lekepezes::balMargo);
+        EXPECT_LE(m.oldalX(v), Lekepezes::balMargo + m.rajzSzelesseg());
+    }
+    EXPECT_TRUE(std::isfinite(m.hossz(DBL_MAX)));
+    EXPECT_EQ(m.xAlso(), -DBL_MAX);
+    EXPECT_EQ(m.xFelso(), DBL_MAX);
+}
+
+TEST(ElrendezesTest, BothAxesShareOneScaleAndYGrowsUpwards) {
+    Hatarok h;
+    h.bovit(0, 20, 0, 10);
+    const Lekepezes m(h);
+    EXPECT_DOUBLE_EQ(m.rajzSzelesseg(), 2 * m.rajzMagassag());
+    EXPECT_DOUBLE_EQ(m.oldalX(10) - m.oldalX(0), m.oldalY(0) - m.oldalY(10));
+    EXPECT_DOUBLE_EQ(m.hossz(10), m.oldalX(10) - m.oldalX(0));
+    // The box's centre is the plot's centre, and the margin keeps its edges inside.
+    EXPECT_DOUBLE_EQ(m.oldalX(10), Lekepezes::balMargo + m.rajzSzelesseg() / 2);
+    EXPECT_GT(m.oldalX(0), Lekepezes::balMargo);
+    EXPECT_LT(m.oldalY(10) - Lekepezes::felsoMargo, m.rajzMagassag());
+    EXPECT_GT(m.oldalY(10), Lekepezes::felsoMargo);
+}
+
+TEST(ElrendezesTest, SinglePlaceEmptyAndFlatBoxesStillGetASpan) {
+    Hatarok egy;
+    egy.bovit(1e300, 1e300, 1e300, 1e300);
+    const Lekepezes pont(egy);
+    EXPECT_DOUBLE_EQ(pont.rajzSzelesseg(), pont.rajzMagassag());
+    EXPECT_LT(pont.xAlso(), 1e300);
+    EXPECT_GT(pont.xFelso(), 1e300);
+    EXPECT_DOUBLE_EQ(pont.oldalX(1e300), Lekepezes::balMargo + pont.rajzSzelesseg() / 2);
+
+    const Lekepezes ures((Hatarok()));
+    EXPECT_LT(ures.xAlso(), 0);
+    EXPECT_GT(ures.xFelso(), 0);
+
+    Hatarok lapos;
+    lapos.bovit(0, 100, 5, 5);
+    const Lekepezes m(lapos);
+    EXPECT_NEAR(m.rajzMagassag(), m.rajzSzelesseg() / 10, 1e-9);
+}
+
+TEST(ElrendezesTest, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
+    struct Eset {
+        double felHossz;
+        double lepes;
+    };
+    // With 8 ticks the raw step is a quarter of the half span.
+    const Eset esetek[] = {{4, 1},      {5, 1},         {8, 2},          {12, 5},
+                           {20, 5},     {30, 10},       {0.002, 0.0005}, {4e300, 1e300},
+                           {DBL_MAX, 5e307}, {1e-300, 2e-301}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.felHossz);
+        EXPECT_DOUBLE_EQ(szepLepes(e.felHossz, 8), e.lepes);
+    }
+}
+
+TEST(ElrendezesTest, TicksAreTheMultiplesWithinTheInterval) {
+    EXPECT_EQ(osztasok(-6.5, 8.5, 2, 50), (std::vector<double>{-6, -4, -2, 0, 2, 4, 6, 8}));
+    EXPECT_EQ(osztasok(0.25, 0.75, 0.5, 50), (std::vector<double>{0.5}));
+    // No tick reads -0.
+    EXPECT_FALSE(std::signbit(osztasok(-0.5, 0.5, 1, 50).at(0)));
+    // Ticks the doubles cannot tell apart, or too many of them, are none.
+    EXPECT_TRUE(osztasok(1e17, 1e17 + 64, 1, 50).empty());
+    EXPECT_TRUE(osztasok(0, 100, 1, 50).empty());
+    EXPECT_TRUE(osztasok(-DBL_MAX, DBL_MAX, 5e307, 50).size() == 7);
+}
+
+TEST(ElrendezesTest, LabelPrecisionTellsTicksApart) {
+    EXPECT_EQ(cimkePontossag({0, 0.1, 0.2, 0.30000000000000004}, 0.1), 1);
+    EXPECT_EQ(cimkePontossag({-6, 8}, 2), 1);
+    EXPECT_EQ(cimkePontossag({1000000, 1000001}, 1), 7);
+    EXPECT_EQ(cimkePontossag({0}, 1), 1);
+}
+
+TEST(ElrendezesTest, ThingsOnOneDevicePixelAreDrawnOnce) {
+    KeppontHalmaz h;
+    EXPECT_TRUE(h.uj(10.2, 20.4));
+    EXPECT_FALSE(h.uj(9.6, 19.7));  // rounds to the same pixel
+    EXPECT_TRUE(h.uj(11, 20));
+    EXPECT_TRUE(h.uj(10, 20, 5));  // a circle there is another shape
+    EXPECT_FALSE(h.uj(10, 20, 5.1));
+    EXPECT_TRUE(h.uj(10, 20, 6));
+    EXPECT_TRUE(h.ujSzakasz(0, 0, 10, 10, 0));
+    EXPECT_FALSE(h.ujSzakasz(0.3, 0, 10, 9.8, 0));
+    EXPECT_TRUE(h.ujSzakasz(10, 10, 0, 0, 0));
+    EXPECT_TRUE(h.ujSzakasz(0, 0, 10, 10, 1));  // another circle's colour stays visible
+}
+
+}  // namespace
