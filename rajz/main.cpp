@@ -154,7 +154,7 @@ int fajlbaIr(const std::string& nev, const std::string& tartalom) {
 }
 
 int kimenetHiba(const std::string& mit, int hiba) {
-    std::cerr << programNev << ": nem sikerult " << mit << " irasa: " << std::strerror(hiba)
+    std::cerr << programNev << ": Nem sikerult " << mit << " irasa: " << std::strerror(hiba)
               << "\n";
     return bemenetiHibaKod;
 }

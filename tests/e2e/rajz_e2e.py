@@ -199,11 +199,11 @@ CASES = {
         leaves={"p.txt", "k.txt", "kep.svg"}),
     "output-folder-missing-leaves-nothing": Case(
         ["-o", "nincs/kep.svg", "p.txt", "k.txt"], WORKED, status=1,
-        stderr=b"korok-rajz: nem sikerult a(z) nincs/kep.svg fajl irasa: "
+        stderr=b"korok-rajz: Nem sikerult a(z) nincs/kep.svg fajl irasa: "
         b"No such file or directory\n", leaves={"p.txt", "k.txt"}),
     "output-name-is-a-folder-leaves-no-temporary": Case(
         ["-o", "d", "p.txt", "k.txt"], {**WORKED, "d": None}, status=1,
-        stderr=re.compile(rb"korok-rajz: nem sikerult a\(z\) d fajl irasa: .+\n"),
+        stderr=re.compile(rb"korok-rajz: Nem sikerult a\(z\) d fajl irasa: .+\n"),
         leaves={"p.txt", "k.txt", "d"}),
 }
 

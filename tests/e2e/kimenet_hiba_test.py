@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Both programs when their standard output cannot be written.
+
+On a full device or a closed descriptor each program ends with status 1 and one line on
+standard error that names the cause; the console program still writes what it can before
+(nothing, here) and reads its input as usual. A pipe read to the end gives status 0, and a
+reader that goes away ends the console program by SIGPIPE, as any filter.
+
+  kimenet_hiba_test.py --korok PATH --rajz PATH --examples DIR
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+
+NAMES = b"p.txt\nk.txt\n"
+
+
+def run(command, folder, stdout, close_stdout=False):
+    return subprocess.run(command, input=NAMES, cwd=folder, stdout=stdout,
+                          stderr=subprocess.PIPE, timeout=120,
+                          preexec_fn=(lambda: os.close(1)) if close_stdout else None)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--korok", required=True)
+    parser.add_argument("--rajz", required=True)
+    parser.add_argument("--examples", required=True)
+    args = parser.parse_args()
+    korok = [os.path.abspath(args.korok)]
+    rajz = [os.path.abspath(args.rajz), "p.txt", "k.txt"]
+    folder = args.examples
+    failures = []
+
+    def expect(name, result, status, stderr):
+        if result.returncode != status or result.stderr != stderr:
+            failures.append("%s: status %d, standard error %r; expected %d, %r"
+                            % (name, result.returncode, result.stderr, status, stderr))
+
+    for program, prefix in ((korok, b"korok"), (rajz, b"korok-rajz")):
+        label = prefix.decode()
+        with open("/dev/full", "wb") as full:
+            expect(label + " on /dev/full", run(program, folder, full), 1,
+                   prefix + b": Nem sikerult a kimenet irasa: No space left on device\n")
+        expect(label + " with standard output closed", run(program, folder, None, True), 1,
+               prefix + b": Nem sikerult a kimenet irasa: Bad file descriptor\n")
+        piped = run(program, folder, subprocess.PIPE)
+        expect(label + " into a pipe read to the end", piped, 0, b"")
+        if not piped.stdout:
+            failures.append(label + ": nothing came through the pipe")
+
+    # A missing file is reported on standard output and is no write failure.
+    missing = subprocess.run(korok, input=b"x.txt\ny.txt\n", cwd=folder, capture_output=True,
+                             timeout=120)
+    expect("korok with missing files", missing, 0, b"")
+
+    # A reader that stops after the first line: the next write raises SIGPIPE.
+    reader = subprocess.Popen(korok, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, cwd=folder)
+    reader.stdout.readline()
+    reader.stdout.close()
+    _, err = reader.communicate(NAMES, timeout=120)
+    if reader.returncode != -signal.SIGPIPE or err:
+        failures.append("korok with a reader that went away: status %d, standard error %r"
+                        % (reader.returncode, err))
+
+    for message in failures:
+        print(message)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
