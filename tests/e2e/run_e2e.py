@@ -9,6 +9,8 @@ the whole standard output byte for byte, and the exit status.
   run_e2e.py --program PATH --case NAME   run one case
   run_e2e.py --program PATH               run them all
   run_e2e.py --program PATH --wrapper CMD  run them under CMD, such as valgrind
+  run_e2e.py ... --files-from DIR         take the case's files from DIR, such as the
+                                          sample files of an installed package
 """
 
 import argparse
@@ -319,10 +321,13 @@ def consistent_run(out, points_listing=None, circles_listing=None):
     return failures
 
 
-def run_case(program, case, wrapper=()):
+def run_case(program, case, wrapper=(), files_from=None):
     """Returns a list of failure messages, empty when the case passes."""
     with tempfile.TemporaryDirectory(prefix="korok_e2e_") as folder:
         for name, content in case.files.items():
+            if files_from is not None:
+                with open(os.path.join(os.fsencode(files_from), as_bytes(name)), "rb") as f:
+                    content = f.read()
             path = os.path.join(os.fsencode(folder), as_bytes(name))
             if content is DIRECTORY:
                 os.mkdir(path)
@@ -360,6 +365,7 @@ def main():
     parser.add_argument("--case", action="append")
     parser.add_argument("--wrapper", default="",
                         help="command to run the program under, such as valgrind")
+    parser.add_argument("--files-from", help="folder to take the case's files from")
     args = parser.parse_args()
     if args.list:
         print("\n".join(CASES))
@@ -370,7 +376,7 @@ def main():
     failed = 0
     for name in names:
         failures = run_case(os.path.abspath(args.program), CASES[name],
-                            shlex.split(args.wrapper))
+                            shlex.split(args.wrapper), args.files_from)
         print("%s: %s" % (name, "FAILED" if failures else "ok"))
         for message in failures:
             print(message)
