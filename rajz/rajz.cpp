@@ -13,7 +13,6 @@ namespace {
 // Circle outlines take these in turn; red is kept for the answer alone.
 const char* const korSzinek[] = {"#1f77b4", "#2ca02c", "#9467bd", "#8c564b",
                                  "#e377c2", "#17becf", "#bcbd22", "#ff7f0e"};
-const char* const valaszSzin = "#d62728";
 
 const char* const stilus =
     "text{font-family:sans-serif;font-size:12px;fill:#333333}"

@@ -77,4 +77,50 @@ TEST(SzamKiirTest, RandomBitPatternsAndMagnitudes) {
     mindAzonos(ertekek);
 }
 
+// The exact scaling path covers 1e-5 <= |v| < 1e6: its edges, six and seven significant
+// digits, roundings that carry into a new digit, and exact ties, each with its neighbours.
+TEST(SzamKiirTest, ScalingPathBoundaries) {
+    std::vector<double> ertekek;
+    const auto szomszedokkal = [&](double v) {
+        for (const double s : {v, -v}) {
+            ertekek.push_back(s);
+            ertekek.push_back(std::nextafter(s, 0.0));
+            ertekek.push_back(std::nextafter(s, 2 * s));
+        }
+    };
+    for (int d = -7; d <= 7; ++d) {
+        const double tiz = std::pow(10.0, d);
+        for (const double m : {1.0, 9.999995, 9.999994999, 9.9999949, 9.99999500001, 1.000005,
+                               1.0000049, 1.23456, 1.234567, 1.2345651, 5.0, 9.99999}) {
+            szomszedokkal(m * tiz);
+            szomszedokkal(std::stod(std::to_string(m) + "e" + std::to_string(d)));
+        }
+    }
+    std::mt19937_64 veletlen(8);
+    std::uniform_int_distribution<long> hatJegy(100000, 999999);
+    std::uniform_int_distribution<int> skala(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        const double hatvany = std::pow(10.0, skala(veletlen));
+        // Ties: an integer plus one half, scaled down; exact where the scale allows it.
+        szomszedokkal((static_cast<double>(hatJegy(veletlen)) + 0.5) / hatvany);
+        // Seven digits, whose last one decides the rounding.
+        szomszedokkal(static_cast<double>(hatJegy(veletlen) * 10 + i % 10) / hatvany);
+    }
+    mindAzonos(ertekek);
+}
+
+TEST(SzamKiirTest, DataLikeDecimalsAcrossTheScalingRange) {
+    std::mt19937_64 veletlen(9);
+    std::uniform_real_distribution<double> kitevo(-5.5, 6.5);
+    std::uniform_int_distribution<int> tizedes(0, 8);
+    std::vector<double> ertekek;
+    for (int i = 0; i < 300000; ++i) {
+        const double v = std::pow(10.0, kitevo(veletlen));
+        const double kerekito = std::pow(10.0, tizedes(veletlen));
+        ertekek.push_back(v);
+        ertekek.push_back(-std::round(v * kerekito) / kerekito);
+    }
+    mindAzonos(ertekek);
+}
+
 }  // namespace
