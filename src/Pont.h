@@ -110,8 +110,7 @@ inline void szamKiir(std::ostream& out, double v) {
     char szoveg[32];  // the longest form, such as -2.22507e-308, takes 13
     const char* vege = szamiras::hatJegyes(szoveg, v);
     if (vege == nullptr) {
-        vege = std::to_chars(szoveg, szoveg + sizeof szoveg, v, std::chars_format::general, 6)
-                   .ptr;
+        vege = std::to_chars(szoveg, szoveg + sizeof szoveg, v, std::chars_format::general, 6).ptr;
     }
     out.write(szoveg, vege - szoveg);
 }

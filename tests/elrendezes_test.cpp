@@ -86,8 +86,8 @@ TEST(ElrendezesTest, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
         double lepes;
     };
     // With 8 ticks the raw step is a quarter of the half span.
-    const Eset esetek[] = {{4, 1},      {5, 1},         {8, 2},          {12, 5},
-                           {20, 5},     {30, 10},       {0.002, 0.0005}, {4e300, 1e300},
+    const Eset esetek[] = {{4, 1},           {5, 1},          {8, 2},          {12, 5},
+                           {20, 5},          {30, 10},        {0.002, 0.0005}, {4e300, 1e300},
                            {DBL_MAX, 5e307}, {1e-300, 2e-301}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.felHossz);

@@ -16,12 +16,12 @@ TEST(SvgTest, TextIsEscapedAndWhatXmlCannotHoldIsReplaced) {
     const Eset esetek[] = {
         {"p.txt", "p.txt"},
         {"<a&b>\"c'", "&lt;a&amp;b&gt;&quot;c&apos;"},
-        {"pont\xc3\xa9.txt", "pont\xc3\xa9.txt"},           // UTF-8 stays
-        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},           // four bytes
-        {"a\xffz", "a" + csere + "z"},                      // not UTF-8
-        {"\xc3", csere},                                    // cut short
-        {"\xc0\xaf", csere + csere},                        // overlong
-        {"\xed\xa0\x80", csere + csere + csere},            // a surrogate
+        {"pont\xc3\xa9.txt", "pont\xc3\xa9.txt"},  // UTF-8 stays
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // four bytes
+        {"a\xffz", "a" + csere + "z"},             // not UTF-8
+        {"\xc3", csere},                           // cut short
+        {"\xc0\xaf", csere + csere},               // overlong
+        {"\xed\xa0\x80", csere + csere + csere},   // a surrogate
         {std::string("a\0b\x01\x1b", 5), "a" + csere + "b" + csere + csere},
         {"tab\there\nnew", "tab\there\nnew"},
     };
