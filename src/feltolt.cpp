@@ -4,10 +4,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "szamolvaso.h"
+
 namespace {
 
-// Opens a loader's file; a name that cannot be opened is the loader error.
+// Opens a loader's file; a name that cannot be opened is the loader error. The numbers
+// are read by SzamOlvaso, which gives what the standard extraction gives, faster.
 void megnyitas(std::ifstream& inp, const std::string& fname) {
+    inp.imbue(olvasoLocale());
     inp.open(fname);
     if (inp.fail()) {
         throw hibasFajlnev;
