@@ -1,5 +1,7 @@
 // Benchmarks of the library's hot paths: loading points and circles from files of 1e3 to
-// 1e6 entries (listing included, to /dev/null), and the containment test over a point list.
+// 1e6 entries (listing included, to /dev/null), reading numbers with and without the
+// number reader, writing numbers, the containment test over a point list, and the search
+// set against a plain loop of the same tests over arrays.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <sstream>
+
 #include "feltolt.h"
+#include "kereses.h"
+#include "szamolvaso.h"
 
 namespace {
 
@@ -113,6 +120,129 @@ void rajtaVaneEgyListan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(rajtaVaneEgyListan)->RangeMultiplier(10)->Range(1000, 1000000);
+
+// Every number of a points file, by the standard extraction (0) or the number reader (1).
+void szamokOlvasasa(benchmark::State& state) {
+    const std::string& fajl = bemenetek.fajl(2, 100000);
+    for (auto _ : state) {
+        std::ifstream be;
+        if (state.range(0) == 1) {
+            be.imbue(olvasoLocale());
+        }
+        be.open(fajl);
+        double v = 0;
+        double osszeg = 0;
+        while (be >> v) {
+            osszeg += v;
+        }
+        benchmark::DoNotOptimize(osszeg);
+    }
+    state.SetItemsProcessed(state.iterations() * 200000);
+}
+BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Numbers of the listings' kind, by the stream's own output (0) or the program's (1).
+void szamokIrasa(benchmark::State& state) {
+    std::mt19937_64 veletlen(5);
+    std::uniform_real_distribution<double> koordinata(-1000, 1000);
+    std::vector<double> szamok(100000);
+    for (double& v : szamok) {
+        v = std::round(koordinata(veletlen) * 1e4) / 1e4;
+    }
+    std::ostringstream ki;
+    for (auto _ : state) {
+        ki.str("");
+        for (const double v : szamok) {
+            if (state.range(0) == 1) {
+                szamKiir(ki, v);
+            } else {
+                ki << v;
+            }
+        }
+        benchmark::DoNotOptimize(ki.tellp());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(szamok.size()));
+}
+BENCHMARK(szamokIrasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The adversarial search: every point but the last lies in every circle, so each circle
+// tests every point. 1e4 points and 1e3 circles make 1e7 tests.
+struct Kereses {
+    std::vector<Pont> pontok;
+    std::vector<Kor> korok;
+
+    Kereses() {
+        std::mt19937_64 veletlen(11);
+        std::uniform_real_distribution<double> belul(-0.5, 0.5);
+        std::uniform_real_distribution<double> kozep(-0.1, 0.1);
+        std::uniform_real_distribution<double> sugar(1, 2);
+        for (int i = 0; i < 9999; ++i) {
+            pontok.emplace_back(belul(veletlen), belul(veletlen));
+        }
+        pontok.emplace_back(1000, 1000);
+        for (int i = 0; i < 1000; ++i) {
+            korok.emplace_back(kozep(veletlen), kozep(veletlen), sugar(veletlen));
+        }
+    }
+};
+const Kereses kereses;
+constexpr std::int64_t keresesTesztjei = 10000 * 1000;
+
+// The program's search: the first circle that holds every point.
+void keresesAProgrammal(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t talalt = kereses.korok.size();
+        for (std::size_t i = 0; i < kereses.korok.size(); ++i) {
+            if (elsoKulsoPont(kereses.korok[i], kereses.pontok) == kereses.pontok.size()) {
+                talalt = i;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(talalt);
+    }
+    state.SetItemsProcessed(state.iterations() * keresesTesztjei);
+}
+BENCHMARK(keresesAProgrammal)->Unit(benchmark::kMillisecond);
+
+// The same tests as a plain loop over arrays of coordinates: the same formula, one test
+// at a time, the first point outside ends a circle.
+void keresesSimaCiklussal(benchmark::State& state) {
+    std::vector<double> px;
+    std::vector<double> py;
+    for (const Pont& p : kereses.pontok) {
+        px.push_back(p.x);
+        py.push_back(p.y);
+    }
+    std::vector<double> kx;
+    std::vector<double> ky;
+    std::vector<double> kr;
+    for (const Kor& k : kereses.korok) {
+        kx.push_back(k.getkp().x);
+        ky.push_back(k.getkp().y);
+        kr.push_back(k.getr());
+    }
+    for (auto _ : state) {
+        std::size_t talalt = kx.size();
+        for (std::size_t i = 0; i < kx.size(); ++i) {
+            std::size_t j = 0;
+            while (j < px.size()) {
+                const double dx = kx[i] - px[j];
+                const double dy = ky[i] - py[j];
+                if (!(std::sqrt(dx * dx + dy * dy) <= kr[i])) {
+                    break;
+                }
+                ++j;
+            }
+            if (j == px.size()) {
+                talalt = i;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(talalt);
+    }
+    state.SetItemsProcessed(state.iterations() * keresesTesztjei);
+}
+BENCHMARK(keresesSimaCiklussal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

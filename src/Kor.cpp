@@ -1,6 +1,7 @@
 // The circle's containment test, scaling operators and stream operators.
 #include "Kor.h"
 
+#include <algorithm>
 #include <istream>
 
 namespace {
@@ -33,14 +34,23 @@ Kor operator*(double q, const Kor& k) {
     return Kor(k.kp, k.r * q);
 }
 
+// The line is composed first and handed over in one piece; the line break and the flush
+// that follow are what std::endl does.
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
-    out << "kor adatai: kp=(";
-    szamKiir(out, k.kp.x);
-    out << ",";
-    szamKiir(out, k.kp.y);
-    out << ") r=";
-    szamKiir(out, k.r);
-    out << std::endl;
+    static constexpr char eleje[] = "kor adatai: kp=(";
+    char sor[sizeof eleje + 3 * szamHossz + 8];
+    char* p = std::copy(eleje, eleje + sizeof eleje - 1, sor);
+    p = szamIr(p, k.kp.x);
+    *p++ = ',';
+    p = szamIr(p, k.kp.y);
+    *p++ = ')';
+    *p++ = ' ';
+    *p++ = 'r';
+    *p++ = '=';
+    p = szamIr(p, k.r);
+    *p++ = '\n';
+    out.write(sor, p - sor);
+    out.flush();
     return out;
 }
 

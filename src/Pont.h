@@ -100,19 +100,25 @@ inline char* hatJegyes(char* ki, double v) {
 
 }  // namespace szamiras
 
-// Writes v as a stream in its default state writes a double: at most six significant
-// digits, trailing zeros dropped, exponent notation only for extreme magnitudes. That is
-// the text of %.6g; the common magnitudes take a short exact path, and the rest
-// std::to_chars in general format with precision 6, which the standard defines as that
-// text. Every number the program writes goes through here; the streams' format state is
-// never changed.
-inline void szamKiir(std::ostream& out, double v) {
-    char szoveg[32];  // the longest form, such as -2.22507e-308, takes 13
-    const char* vege = szamiras::hatJegyes(szoveg, v);
-    if (vege == nullptr) {
-        vege = std::to_chars(szoveg, szoveg + sizeof szoveg, v, std::chars_format::general, 6).ptr;
+// The text of v as a stream in its default state writes a double: at most six
+// significant digits, trailing zeros dropped, exponent notation only for extreme
+// magnitudes. That is the text of %.6g; the common magnitudes take a short exact path,
+// and the rest std::to_chars in general format with precision 6, which the standard
+// defines as that text. Writes at most szamHossz characters at ki and returns the end.
+constexpr std::size_t szamHossz = 32;  // the longest form, such as -2.22507e-308, takes 13
+inline char* szamIr(char* ki, double v) {
+    char* const vege = szamiras::hatJegyes(ki, v);
+    if (vege != nullptr) {
+        return vege;
     }
-    out.write(szoveg, vege - szoveg);
+    return std::to_chars(ki, ki + szamHossz, v, std::chars_format::general, 6).ptr;
+}
+
+// Writes v as szamIr does. Every number the program writes goes through here or szamIr;
+// the streams' format state is never changed.
+inline void szamKiir(std::ostream& out, double v) {
+    char szoveg[szamHossz];
+    out.write(szoveg, szamIr(szoveg, v) - szoveg);
 }
 
 class Pont {
@@ -124,12 +130,16 @@ public:
     explicit Pont(double a = 0, double b = 0) : x(a), y(b) {}
 
     // Writes "(x,y)" to standard output without a line break; the caller ends the line.
+    // The text is composed first and handed over in one piece.
     void kiir() const {
-        std::cout << "(";
-        szamKiir(std::cout, x);
-        std::cout << ",";
-        szamKiir(std::cout, y);
-        std::cout << ")";
+        char szoveg[2 * szamHossz + 3];
+        char* p = szoveg;
+        *p++ = '(';
+        p = szamIr(p, x);
+        *p++ = ',';
+        p = szamIr(p, y);
+        *p++ = ')';
+        std::cout.write(szoveg, p - szoveg);
     }
 
     void setXY(double a, double b) {

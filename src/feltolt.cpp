@@ -1,6 +1,7 @@
 // The point and circle file loaders.
 #include "feltolt.h"
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -37,7 +38,13 @@ void pontokKiir(const std::vector<Pont>& p) {
 void korokKiir(const std::vector<Kor>& k) {
     std::cout << "A beolvasott korok (" << k.size() << " darab):\n";
     for (std::size_t i = 0; i < k.size(); ++i) {
-        std::cout << i + 1 << ". " << k[i];
+        // "12. " in one piece, then the circle's own line.
+        char sorszam[24];
+        char* p = std::to_chars(sorszam, sorszam + sizeof sorszam - 2, i + 1).ptr;
+        *p++ = '.';
+        *p++ = ' ';
+        std::cout.write(sorszam, p - sorszam);
+        std::cout << k[i];
     }
     std::cout << std::endl;
 }

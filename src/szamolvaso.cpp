@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -66,6 +67,62 @@ const char* szamVege(const char* p, const char* vege) {
     return nullptr;
 }
 
+// Exact powers of ten: every one of them up to 1e22 is a double.
+constexpr double tizHatvanyai[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of an unsigned decimal number when it is m times 10^k with m < 2^53 and
+// |k| <= 22: both are doubles, so one multiplication or division rounds once, correctly.
+// False for any other text, which from_chars then decides.
+bool pontosErtek(const char* p, const char* vege, double& ertek) {
+#if FLT_EVAL_METHOD != 0
+    return false;  // wider intermediate results would round twice
+#endif
+    constexpr std::uint64_t hatar = std::uint64_t{1} << 53;
+    std::uint64_t m = 0;
+    int kitevo = 0;
+    bool jegy = false;
+    for (; p != vege && szamjegy(*p); ++p, jegy = true) {
+        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (m >= hatar) {
+            return false;
+        }
+    }
+    if (p != vege && *p == '.') {
+        for (++p; p != vege && szamjegy(*p); ++p, jegy = true) {
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+            --kitevo;
+            if (m >= hatar) {
+                return false;
+            }
+        }
+    }
+    if (!jegy) {
+        return false;
+    }
+    if (p != vege) {  // the exponent: 'e' or 'E', a sign, at most two digits
+        ++p;
+        const bool negativ = p != vege && *p == '-';
+        p += (p != vege && (*p == '-' || *p == '+')) ? 1 : 0;
+        int e = 0;
+        int jegyek = 0;
+        for (; p != vege && szamjegy(*p) && jegyek < 3; ++p, ++jegyek) {
+            e = e * 10 + (*p - '0');
+        }
+        if (p != vege || jegyek == 0 || jegyek == 3) {
+            return false;
+        }
+        kitevo += negativ ? -e : e;
+    }
+    if (kitevo < -22 || kitevo > 22) {
+        return false;
+    }
+    const double mantissza = static_cast<double>(m);
+    ertek = kitevo < 0 ? mantissza / tizHatvanyai[-kitevo] : mantissza * tizHatvanyai[kitevo];
+    return true;
+}
+
 // The value of the characters [eleje, vege) as the standard extraction converts them:
 // the whole text must be a number; overflow gives the largest finite double of its sign,
 // and both are failures; underflow keeps the tiny or zero result and is none.
@@ -73,6 +130,10 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
     const bool negativ = eleje != vege && *eleje == '-';
     const char* szam = (eleje != vege && (*eleje == '-' || *eleje == '+')) ? eleje + 1 : eleje;
     double abszolut = 0;
+    if (pontosErtek(szam, vege, abszolut)) {
+        ertek = negativ ? -abszolut : abszolut;
+        return true;
+    }
     const std::from_chars_result r = std::from_chars(szam, vege, abszolut);
     if (r.ptr != vege || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)) {
         ertek = 0.0;
