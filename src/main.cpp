@@ -1,6 +1,5 @@
 // The program: a fixed self-test of the point and circle types, then the task.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -20,12 +19,13 @@ bool OptEldont(const Kor& k, const std::vector<Pont>& p);
 namespace {
 
 // Standard output's buffer. What the program writes gathers here, and each flush (every
-// end of line, and every read of standard input, through the tie) hands it to C's
-// standard output in one piece. The first write that fails is remembered with its cause,
-// since later calls, such as opening a file that is missing, overwrite errno.
+// end of line, and every read of standard input, through the tie) hands it to the
+// stream's own file buffer in one piece, which writes it at once. The first write that
+// fails is remembered with its cause, since later calls, such as opening a file that is
+// missing, overwrite errno.
 class Kimenet : public std::streambuf {
 public:
-    Kimenet() { setp(puffer_, puffer_ + sizeof puffer_); }
+    explicit Kimenet(std::streambuf* cel) : cel_(cel) { setp(puffer_, puffer_ + sizeof puffer_); }
 
     bool hibas() const { return hibas_; }
 
@@ -51,7 +51,7 @@ protected:
             return -1;
         }
         errno = 0;
-        if (std::fflush(stdout) != 0) {
+        if (cel_->pubsync() != 0) {
             return hibaJegyez();
         }
         return 0;
@@ -59,9 +59,9 @@ protected:
 
 private:
     bool atad() {
-        const auto hossz = static_cast<std::size_t>(pptr() - pbase());
+        const std::streamsize hossz = pptr() - pbase();
         errno = 0;
-        if (hossz > 0 && std::fwrite(pbase(), 1, hossz, stdout) != hossz) {
+        if (hossz > 0 && cel_->sputn(pbase(), hossz) != hossz) {
             hibaJegyez();
             return false;
         }
@@ -77,6 +77,7 @@ private:
         return -1;
     }
 
+    std::streambuf* cel_;
     char puffer_[8192];
     bool hibas_ = false;
     int hibaSzam_ = 0;
@@ -87,7 +88,10 @@ private:
 // When standard output cannot be written (a full disk, a closed descriptor), the program
 // still runs to its end, then says so on standard error and ends with status 1.
 int main() {
-    Kimenet kimenet;
+    // Nothing here writes through C's stdio, so the standard streams need not keep in step
+    // with it, and standard output gets a plain file buffer under the one above.
+    std::ios::sync_with_stdio(false);
+    Kimenet kimenet(std::cout.rdbuf());
     std::streambuf* const eredeti = std::cout.rdbuf(&kimenet);
 
     std::cout << "Tipus megvalositas I." << std::endl;

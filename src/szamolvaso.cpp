@@ -29,98 +29,84 @@ bool szamjegy(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Where the standard extraction stops on the text [eleje, vege): a sign, then digits with
-// at most one decimal point, then, once a digit was seen, an 'e' or 'E' with an optional
-// sign and whatever digits follow. nullptr when it would look at vege, that is, when the
-// number may go on beyond the buffered text.
-const char* szamVege(const char* p, const char* vege) {
-    if (p == vege) {
-        return nullptr;
-    }
-    if (*p == '+' || *p == '-') {
-        ++p;
-    }
-    bool mantissza = false;
-    bool pont = false;
-    bool kitevo = false;
-    while (p != vege) {
-        const char c = *p;
-        if (szamjegy(c)) {
-            mantissza = true;
-        } else if (c == '.' && !pont && !kitevo) {
-            pont = true;
-        } else if ((c == 'e' || c == 'E') && !kitevo && mantissza) {
-            kitevo = true;
-            // The sign of the exponent belongs to the number; any other character is
-            // looked at again as the next one.
-            if (++p == vege) {
-                return nullptr;
-            }
-            if (*p != '+' && *p != '-') {
-                continue;
-            }
-        } else {
-            return p;
-        }
-        ++p;
-    }
-    return nullptr;
-}
-
 // Exact powers of ten: every one of them up to 1e22 is a double.
 constexpr double tizHatvanyai[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
+// Where intermediate results are wider than a double they would round twice.
+constexpr bool egyszerKerekit = FLT_EVAL_METHOD == 0;
 
-// The value of an unsigned decimal number when it is m times 10^k with m < 2^53 and
-// |k| <= 22: both are doubles, so one multiplication or division rounds once, correctly.
-// False for any other text, which from_chars then decides.
-bool pontosErtek(const char* p, const char* vege, double& ertek) {
-#if FLT_EVAL_METHOD != 0
-    return false;  // wider intermediate results would round twice
-#endif
-    constexpr std::uint64_t hatar = std::uint64_t{1} << 53;
-    std::uint64_t m = 0;
+// One number as the standard extraction takes it from the text.
+struct Szam {
+    const char* vege = nullptr;  // where it stops; nullptr when it would look past the text
+    // When pontos, the value is mantissza times 10^kitevo, both of them doubles (the
+    // mantissa below 2^53, the power at most 22), so that one multiplication or division
+    // rounds once, correctly. Any other text is left to from_chars.
+    std::uint64_t mantissza = 0;
     int kitevo = 0;
-    bool jegy = false;
-    for (; p != vege && szamjegy(*p); ++p, jegy = true) {
-        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (m >= hatar) {
-            return false;
-        }
-    }
-    if (p != vege && *p == '.') {
-        for (++p; p != vege && szamjegy(*p); ++p, jegy = true) {
-            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-            --kitevo;
-            if (m >= hatar) {
-                return false;
-            }
-        }
-    }
-    if (!jegy) {
-        return false;
-    }
-    if (p != vege) {  // the exponent: 'e' or 'E', a sign, at most two digits
+    bool negativ = false;
+    bool pontos = true;
+};
+
+// Where the standard extraction stops on the text [p, vege): a sign, then digits with at
+// most one decimal point, then, once a digit was seen, an 'e' or 'E' with an optional
+// sign and whatever digits follow. The value's parts are gathered on the way. vege stays
+// nullptr when the number may go on beyond the buffered text.
+Szam szamOlvas(const char* p, const char* const vege) {
+    Szam sz;
+    if (p != vege && (*p == '+' || *p == '-')) {
+        sz.negativ = *p == '-';
         ++p;
-        const bool negativ = p != vege && *p == '-';
-        p += (p != vege && (*p == '-' || *p == '+')) ? 1 : 0;
+    }
+    bool jegy = false;
+    bool pont = false;
+    for (; p != vege; ++p) {
+        if (szamjegy(*p)) {
+            jegy = true;
+            sz.kitevo -= pont ? 1 : 0;
+            if (sz.pontos) {
+                sz.mantissza = sz.mantissza * 10 + static_cast<std::uint64_t>(*p - '0');
+                sz.pontos = sz.mantissza < pontosHatar;
+            }
+        } else if (*p == '.' && !pont) {
+            pont = true;
+        } else {
+            break;
+        }
+    }
+    if (p == vege) {
+        return Szam();
+    }
+    if ((*p == 'e' || *p == 'E') && jegy) {
+        // The sign of the exponent belongs to the number; any other character after the
+        // 'e' is looked at again as the next one.
+        if (++p == vege) {
+            return Szam();
+        }
+        const bool negativKitevo = *p == '-';
+        p += (*p == '+' || *p == '-') ? 1 : 0;
         int e = 0;
         int jegyek = 0;
-        for (; p != vege && szamjegy(*p) && jegyek < 3; ++p, ++jegyek) {
-            e = e * 10 + (*p - '0');
+        for (; p != vege && szamjegy(*p); ++p, ++jegyek) {
+            e = jegyek < 2 ? e * 10 + (*p - '0') : e;
         }
-        if (p != vege || jegyek == 0 || jegyek == 3) {
-            return false;
+        if (p == vege) {
+            return Szam();
         }
-        kitevo += negativ ? -e : e;
+        sz.pontos = sz.pontos && jegyek > 0 && jegyek <= 2;
+        sz.kitevo += negativKitevo ? -e : e;
     }
-    if (kitevo < -22 || kitevo > 22) {
-        return false;
-    }
-    const double mantissza = static_cast<double>(m);
-    ertek = kitevo < 0 ? mantissza / tizHatvanyai[-kitevo] : mantissza * tizHatvanyai[kitevo];
-    return true;
+    sz.pontos = egyszerKerekit && sz.pontos && jegy && sz.kitevo >= -22 && sz.kitevo <= 22;
+    sz.vege = p;
+    return sz;
+}
+
+double pontosErtek(const Szam& sz) {
+    const double m = static_cast<double>(sz.mantissza);
+    const double abszolut =
+        sz.kitevo < 0 ? m / tizHatvanyai[-sz.kitevo] : m * tizHatvanyai[sz.kitevo];
+    return sz.negativ ? -abszolut : abszolut;
 }
 
 // The value of the characters [eleje, vege) as the standard extraction converts them:
@@ -130,10 +116,6 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
     const bool negativ = eleje != vege && *eleje == '-';
     const char* szam = (eleje != vege && (*eleje == '-' || *eleje == '+')) ? eleje + 1 : eleje;
     double abszolut = 0;
-    if (pontosErtek(szam, vege, abszolut)) {
-        ertek = negativ ? -abszolut : abszolut;
-        return true;
-    }
     const std::from_chars_result r = std::from_chars(szam, vege, abszolut);
     if (r.ptr != vege || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)) {
         ertek = 0.0;
@@ -168,12 +150,14 @@ SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::i
         std::streambuf* const sb = static_cast<std::basic_ios<char>&>(io).rdbuf();
         if (sb != nullptr) {
             const char* const hely = PufferNyito::olvasoHely(*sb);
-            const char* const szoveg = szamVege(hely, PufferNyito::pufferVege(*sb));
-            if (szoveg != nullptr && szoveg - hely <= INT_MAX) {
-                if (!ertekel(hely, szoveg, ertek)) {
+            const Szam sz = szamOlvas(hely, PufferNyito::pufferVege(*sb));
+            if (sz.vege != nullptr && sz.vege - hely <= INT_MAX) {
+                if (sz.pontos) {
+                    ertek = pontosErtek(sz);
+                } else if (!ertekel(hely, sz.vege, ertek)) {
                     allapot = std::ios_base::failbit;
                 }
-                PufferNyito::lep(*sb, static_cast<int>(szoveg - hely));
+                PufferNyito::lep(*sb, static_cast<int>(sz.vege - hely));
                 // The iterator was never read, so it stands where the buffer now does.
                 return eleje;
             }
