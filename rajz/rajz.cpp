@@ -38,13 +38,9 @@ constexpr std::size_t legtobbOsztas = 50;
 
 // A point as the console program writes it: "(x,y)".
 std::string pontSzoveg(const Pont& p) {
-    std::ostringstream ki;
-    ki << "(";
-    szamKiir(ki, p.x);
-    ki << ",";
-    szamKiir(ki, p.y);
-    ki << ")";
-    return ki.str();
+    char x[szamHossz];
+    char y[szamHossz];
+    return "(" + std::string(x, szamIr(x, p.x)) + "," + std::string(y, szamIr(y, p.y)) + ")";
 }
 
 // A circle's line of the console program's listing: "2. kor adatai: kp=(0,0) r=5".
@@ -72,27 +68,24 @@ struct Szamlalok {
     std::size_t kimaradtKor = 0;
 };
 
-std::string darab(std::size_t n) {
-    return std::to_string(n);
-}
-
 // The caption: the answer, the files, and what was merged or left out; at most
 // feliratSorok lines.
 std::vector<std::string> felirat(const Feladvany& f, const Valasz& v, const Szamlalok& sz) {
-    std::vector<std::string> sorok = {valaszSzoveg(v, f.korok.size()),
-                                      "Pontok: " + f.pontFajl + " (" + darab(f.pontok.size()) +
-                                          " darab), korok: " + f.korFajl + " (" +
-                                          darab(f.korok.size()) + " darab)"};
+    std::vector<std::string> sorok = {
+        valaszSzoveg(v, f.korok.size()),
+        "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
+            " darab), korok: " + f.korFajl + " (" + std::to_string(f.korok.size()) + " darab)"};
     if (sz.osszevontPont + sz.osszevontKor > 0) {
-        sorok.push_back("Egy keppontra esett, egyszer rajzolva: " + darab(sz.osszevontPont) +
-                        " pont, " + darab(sz.osszevontKor) + " kor");
+        sorok.push_back(
+            "Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
+            " pont, " + std::to_string(sz.osszevontKor) + " kor");
     }
     if (sz.pontkentKor > 0) {
-        sorok.push_back("Tul kicsi, pontkent rajzolva: " + darab(sz.pontkentKor) + " kor");
+        sorok.push_back("Tul kicsi, pontkent rajzolva: " + std::to_string(sz.pontkentKor) + " kor");
     }
     if (sz.kimaradtPont + sz.kimaradtKor > 0) {
-        sorok.push_back("Nem rajzolhato, kihagyva: " + darab(sz.kimaradtPont) + " pont, " +
-                        darab(sz.kimaradtKor) + " kor");
+        sorok.push_back("Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) + " pont, " +
+                        std::to_string(sz.kimaradtKor) + " kor");
     }
     return sorok;
 }
