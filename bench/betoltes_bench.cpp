@@ -5,16 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <cmath>
-#include <sstream>
 
 #include "feltolt.h"
 #include "kereses.h"

@@ -1,6 +1,6 @@
 // korok-rajz: draws a points file and a circles file, and the circle that holds every
 // point, as an SVG picture.
-#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,24 +86,27 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
     return "";
 }
 
-// Reads both files by the console program's rules and reports each failed load as it
-// does, naming the file.
+void bemenetiHiba(const std::string& uzenet) {
+    std::cerr << programNev << ": " << uzenet << "\n";
+}
+
+// Reads both files by the console program's rules and reports each failed load with its
+// words, naming the file.
 bool beolvas(Feladvany& f) {
     bool rendben = true;
     try {
         pontokOlvas(f.pontok, f.pontFajl);
     } catch (feltoltHiba) {
-        std::cerr << programNev << ": Nem sikerult " << f.pontFajl
-                  << " bemeneti fajl megnyitasa!\n";
+        bemenetiHiba(megnyitasiHiba(f.pontFajl));
         rendben = false;
     }
     try {
         korokOlvas(f.korok, f.korFajl);
     } catch (feltoltHiba) {
-        std::cerr << programNev << ": Nem sikerult " << f.korFajl << " bemeneti fajl megnyitasa!\n";
+        bemenetiHiba(megnyitasiHiba(f.korFajl));
         rendben = false;
     } catch (Kor::KorHiba) {
-        std::cerr << programNev << ": " << f.korFajl << " fajlban negativ sugaru kort talaltam!\n";
+        bemenetiHiba(sugarHiba(f.korFajl));
         rendben = false;
     }
     return rendben;

@@ -86,6 +86,15 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
     inp.close();
 }
 
+std::string megnyitasiHiba(const std::string& fname) {
+    return "Nem sikerult " + fname + " bemeneti fajl megnyitasa!";
+}
+
+// The text says negative also for a zero radius.
+std::string sugarHiba(const std::string& fname) {
+    return fname + " fajlban negativ sugaru kort talaltam!";
+}
+
 void feltoltPont(std::vector<Pont>& p, const std::string& fname) {
     pontokOlvas(p, fname);
     pontokKiir(p);

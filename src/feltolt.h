@@ -23,6 +23,11 @@ void pontokOlvas(std::vector<Pont>& p, const std::string& fname);
 // it was.
 void korokOlvas(std::vector<Kor>& k, const std::string& fname);
 
+// The one-line reports of the two error kinds, without the line break: a file that
+// cannot be opened or read, and a circle whose radius is not positive.
+std::string megnyitasiHiba(const std::string& fname);
+std::string sugarHiba(const std::string& fname);
+
 // As pontokOlvas, then lists the points. May throw: feltoltHiba only.
 void feltoltPont(std::vector<Pont>& p, const std::string& fname);
 

@@ -197,10 +197,6 @@ void fajlnevBeolvas(std::string& fajlnev) {
     }
 }
 
-void megnyitasiHibaKiir(const std::string& fajlnev) {
-    std::cout << "Nem sikerult " << fajlnev << " bemeneti fajl megnyitasa!\n";
-}
-
 }  // namespace
 
 void Feladat() {
@@ -214,7 +210,7 @@ void Feladat() {
         fajlnevBeolvas(fajlnev);
         feltoltPont(p, fajlnev);
     } catch (feltoltHiba) {
-        megnyitasiHibaKiir(fajlnev);
+        std::cout << megnyitasiHiba(fajlnev) << "\n";
         l1 = false;
     }
 
@@ -224,10 +220,10 @@ void Feladat() {
         fajlnevBeolvas(fajlnev);
         feltoltKor(z, fajlnev);
     } catch (feltoltHiba) {
-        megnyitasiHibaKiir(fajlnev);
+        std::cout << megnyitasiHiba(fajlnev) << "\n";
         l2 = false;
     } catch (Kor::KorHiba) {
-        std::cout << fajlnev << " fajlban negativ sugaru kort talaltam!\n";
+        std::cout << sugarHiba(fajlnev) << "\n";
         l2 = false;
     }
 
