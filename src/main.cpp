@@ -1,4 +1,4 @@
-// The program: a fixed self-test of the point and circle types, then the task.
+// The console program: a fixed self-test of the point and circle types, then the task.
 #include <iostream>
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""End-to-end cases of the program.
+"""End-to-end cases of the console program.
 
 Each case places a few files in a fresh working folder, runs the built program there as a
 separate process with the case's standard input (a pipe, so nothing is echoed), and compares

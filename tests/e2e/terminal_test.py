@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The program under a pseudo-terminal, driven as a person drives it.
+"""The console program under a pseudo-terminal, driven as a person drives it.
 
 Each prompt must be on the screen while the program waits, before anything is typed; the
 typed name is echoed after the prompt on the same line; and the whole screen must equal the
