@@ -119,7 +119,7 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true")
     for program in programs:
-        parser.add_argument("--" + program.replace("_", "-"))
+        parser.add_argument("--" + program)
     parser.add_argument("--case", action="append")
     parser.add_argument("--wrapper", default="",
                         help="command to run the programs under, such as valgrind")
@@ -131,7 +131,7 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
         return 0
     for program in programs:
         if not getattr(args, program):
-            parser.error("--%s is required" % program.replace("_", "-"))
+            parser.error("--%s is required" % program)
         setattr(args, program, os.path.abspath(getattr(args, program)))
     failed = 0
     for name in args.case or list(cases):
