@@ -25,7 +25,8 @@ constexpr double kisPontSugar = 1.5;  // points when there are many of them
 constexpr std::size_t sokPont = 500;
 constexpr double korPontSugar = 1.5;  // a circle too small to see
 constexpr double lathatoSugar = 1;    // below this a circle is drawn as a dot
-constexpr double kpKar = 4;           // arm of the cross at a circle's centre
+constexpr double kpKar = 5;           // arm of the cross at a circle's centre
+constexpr double kpRes = 2;           // and the gap in its middle
 // Circles in file order that carry their number: with five colours in turn, numbers tell
 // apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
 // places beside their outlines in the plot. The answer, and the circles that the picture
@@ -405,10 +406,14 @@ private:
         svg_.zar();
     }
 
+    // A cross open in the middle, so that a point at the centre stays visible.
     void kpRajz(double x, double y) {
-        const std::string d = "M" + oldalSzam(x - kpKar) + " " + oldalSzam(y) + "h" +
-                              oldalSzam(2 * kpKar) + "M" + oldalSzam(x) + " " +
-                              oldalSzam(y - kpKar) + "v" + oldalSzam(2 * kpKar);
+        std::string d;
+        for (const double irany : {-1.0, 1.0}) {
+            d += "M" + oldalSzam(x + irany * kpRes) + " " + oldalSzam(y) + "h" +
+                 oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(x) + " " +
+                 oldalSzam(y + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+        }
         svg_.elem("path", {{"class", "kp"}, {"d", d}});
     }
 

@@ -57,7 +57,7 @@ BefoglaloKor nyersErovel(const std::vector<Pont>& p) {
 
 TEST(BefoglaloTest, SmallestCircleMatchesBruteForceOnRandomSets) {
     std::mt19937 g(15);
-    for (int eset = 0; eset < 400; ++eset) {
+    for (std::size_t eset = 0; eset < 400; ++eset) {
         std::vector<Pont> p(1 + eset % 9);
         for (Pont& q : p) {
             q = Pont(veletlen(g), veletlen(g));
@@ -122,7 +122,7 @@ TEST(BefoglaloTest, HullKeepsTheCornersOnly) {
 
 TEST(BefoglaloTest, NeededRadiusIsTheFarthestPoint) {
     std::mt19937 g(17);
-    for (int eset = 0; eset < 200; ++eset) {
+    for (std::size_t eset = 0; eset < 200; ++eset) {
         std::vector<Pont> p(1 + eset % 40);
         for (Pont& q : p) {
             q = Pont(veletlen(g), veletlen(g));
