@@ -10,6 +10,10 @@
 
 namespace {
 
+bool rajzolhato(const Pont& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 double korlatoz(double v) {
     return std::clamp(v, -DBL_MAX, DBL_MAX);
 }
@@ -18,16 +22,20 @@ double korlatoz(double v) {
 // every step finite.
 class Egysegre {
 public:
+    // The box of the drawable points; an empty set gives the unit box itself.
     explicit Egysegre(const std::vector<Pont>& pontok) {
-        if (pontok.empty()) {
-            return;
-        }
-        double x0 = pontok[0].x, x1 = x0, y0 = pontok[0].y, y1 = y0;
+        double x0 = DBL_MAX, x1 = -DBL_MAX, y0 = DBL_MAX, y1 = -DBL_MAX;
         for (const Pont& p : pontok) {
+            if (!rajzolhato(p)) {
+                continue;
+            }
             x0 = std::min(x0, p.x);
             x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
+        }
+        if (x0 > x1) {
+            return;
         }
         kx_ = x0 / 2 + x1 / 2;
         ky_ = y0 / 2 + y1 / 2;
@@ -63,6 +71,8 @@ double tav(const Pont& a, const Pont& b) {
 // In the unit box a point this close outside a circle counts as on it: the circles are
 // built from rounded coordinates.
 constexpr double turesHatar = 1e-12;
+// A point is left to the hull's sort unless it is this clearly inside the filter polygon.
+constexpr double szuresHatar = 1e-12;
 
 bool benne(const BefoglaloKor& k, const Pont& p) {
     return tav(k.kp, p) <= k.r + turesHatar;
@@ -106,16 +116,61 @@ void kever(std::vector<Pont>& p) {
     }
 }
 
+// The points that may be corners of the hull: those not strictly inside the polygon of
+// the points farthest in eight directions (Akl and Toussaint's filter), which leaves few
+// of a large set to sort.
+std::vector<Pont> jeloltek(const std::vector<Pont>& pontok, const Egysegre& e) {
+    static constexpr double iranyok[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                             {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    Pont szelso[8];
+    double legtobb[8];
+    bool van = false;
+    for (const Pont& p : pontok) {
+        if (!rajzolhato(p)) {
+            continue;
+        }
+        const Pont u = e.oda(p);
+        for (std::size_t i = 0; i < 8; ++i) {
+            const double v = iranyok[i][0] * u.x + iranyok[i][1] * u.y;
+            if (!van || v > legtobb[i]) {
+                legtobb[i] = v;
+                szelso[i] = u;
+            }
+        }
+        van = true;
+    }
+    std::vector<Pont> sokszog;  // counter-clockwise, as the directions turn
+    for (const Pont& u : szelso) {
+        if (van && (sokszog.empty() || u.x != sokszog.back().x || u.y != sokszog.back().y)) {
+            sokszog.push_back(u);
+        }
+    }
+    while (sokszog.size() > 1 && sokszog.back().x == sokszog[0].x &&
+           sokszog.back().y == sokszog[0].y) {
+        sokszog.pop_back();
+    }
+    std::vector<Pont> ki;
+    for (const Pont& p : pontok) {
+        if (!rajzolhato(p)) {
+            continue;
+        }
+        bool belul = sokszog.size() >= 3;
+        const Pont u = e.oda(p);
+        for (std::size_t i = 0; belul && i < sokszog.size(); ++i) {
+            belul = keresztSzorzat(sokszog[i], sokszog[(i + 1) % sokszog.size()], u) > szuresHatar;
+        }
+        if (!belul) {
+            ki.push_back(p);
+        }
+    }
+    return ki;
+}
+
 }  // namespace
 
 std::vector<Pont> konvexBurok(const std::vector<Pont>& pontok) {
-    std::vector<Pont> p;
-    p.reserve(pontok.size());
-    for (const Pont& q : pontok) {
-        if (std::isfinite(q.x) && std::isfinite(q.y)) {
-            p.push_back(q);
-        }
-    }
+    const Egysegre e(pontok);
+    std::vector<Pont> p = jeloltek(pontok, e);
     const auto elobb = [](const Pont& a, const Pont& b) {
         return a.x < b.x || (a.x == b.x && a.y < b.y);
     };
@@ -127,33 +182,23 @@ std::vector<Pont> konvexBurok(const std::vector<Pont>& pontok) {
         return p;
     }
     // Cross products in the unit box, where they cannot overflow.
-    const Egysegre e(p);
-    std::vector<Pont> u;
-    u.reserve(p.size());
-    for (const Pont& q : p) {
-        u.push_back(e.oda(q));
-    }
-    std::vector<std::size_t> burok(2 * p.size());
-    std::size_t n = 0;
-    const auto lanc = [&](std::size_t i, std::size_t alja) {
-        while (n >= alja + 2 && keresztSzorzat(u[burok[n - 2]], u[burok[n - 1]], u[i]) <= 0) {
-            --n;
+    std::vector<Pont> burok;
+    const auto lanc = [&](const Pont& q, std::size_t alja) {
+        while (burok.size() >= alja + 2 &&
+               keresztSzorzat(e.oda(burok[burok.size() - 2]), e.oda(burok.back()), e.oda(q)) <= 0) {
+            burok.pop_back();
         }
-        burok[n++] = i;
+        burok.push_back(q);
     };
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        lanc(i, 0);  // the lower chain
+    for (const Pont& q : p) {
+        lanc(q, 0);  // the lower chain
     }
-    const std::size_t also = n - 1;
+    const std::size_t also = burok.size() - 1;
     for (std::size_t i = p.size() - 1; i-- > 0;) {
-        lanc(i, also);  // the upper chain
+        lanc(p[i], also);  // the upper chain
     }
-    std::vector<Pont> csucsok;
-    csucsok.reserve(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i) {  // the last repeats the first
-        csucsok.push_back(p[burok[i]]);
-    }
-    return csucsok;
+    burok.pop_back();  // the last repeats the first
+    return burok;
 }
 
 BefoglaloKor legkisebbKor(const std::vector<Pont>& pontok) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -118,6 +119,51 @@ TEST(BefoglaloTest, HullKeepsTheCornersOnly) {
         EXPECT_EQ(h[i].y, sarkok[i][1]);
     }
     EXPECT_EQ(konvexBurok({Pont(3, 0), Pont(3, 5), Pont(3, 1)}).size(), 2U);
+}
+
+// The monotone chain on every point, without a filter, as the reference.
+std::vector<Pont> teljesBurok(std::vector<Pont> p) {
+    std::sort(p.begin(), p.end(),
+              [](const Pont& a, const Pont& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto kereszt = [](const Pont& o, const Pont& a, const Pont& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Pont> h;
+    for (int menet = 0; menet < 2; ++menet) {
+        const std::size_t alja = h.size();
+        for (const Pont& q : p) {
+            while (h.size() >= alja + 2 && kereszt(h[h.size() - 2], h.back(), q) <= 0) {
+                h.pop_back();
+            }
+            h.push_back(q);
+        }
+        h.pop_back();
+        std::reverse(p.begin(), p.end());
+    }
+    return h;
+}
+
+TEST(BefoglaloTest, HullOfLargeSetsKeepsEveryCornerThroughTheFilter) {
+    std::mt19937 g(18);
+    for (int alak = 0; alak < 3; ++alak) {
+        std::vector<Pont> p;
+        while (p.size() < 5000) {
+            const Pont q(veletlen(g), veletlen(g));
+            if (alak == 1 && q.x * q.x + q.y * q.y > 100) {
+                continue;  // a disc, whose hull has many corners
+            }
+            // A cluster: most points near the centre, a few far out.
+            p.push_back(alak == 2 && p.size() % 50 != 0 ? Pont(q.x / 100, q.y / 100) : q);
+        }
+        SCOPED_TRACE(alak);
+        const std::vector<Pont> h = konvexBurok(p);
+        const std::vector<Pont> vart = teljesBurok(p);
+        ASSERT_EQ(h.size(), vart.size());
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            EXPECT_EQ(h[i].x, vart[i].x);
+            EXPECT_EQ(h[i].y, vart[i].y);
+        }
+    }
 }
 
 TEST(BefoglaloTest, NeededRadiusIsTheFarthestPoint) {
