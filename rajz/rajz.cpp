@@ -409,10 +409,12 @@ private:
     // A cross open in the middle, so that a point at the centre stays visible.
     void kpRajz(double x, double y) {
         std::string d;
+        const double px = pixelKozep(x);  // one pixel wide arms, sharp
+        const double py = pixelKozep(y);
         for (const double irany : {-1.0, 1.0}) {
-            d += "M" + oldalSzam(x + irany * kpRes) + " " + oldalSzam(y) + "h" +
-                 oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(x) + " " +
-                 oldalSzam(y + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+            d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
+                 oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
+                 oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
         }
         svg_.elem("path", {{"class", "kp"}, {"d", d}});
     }
@@ -532,7 +534,7 @@ private:
             const std::string cimke = std::to_string(v_.kor + 1) + ".";
             double cx = 0;
             double cy = 0;
-            if (cimkeHely(x, y, r, karakterek(cimke) * valaszKarakter, 14, cx, cy)) {
+            if (cimkeHely(x, y, r, karakterek(cimke) * valaszKarakter, 14, true, cx, cy)) {
                 svg_.szovegElem("text",
                                 {{"class", "cimke"},
                                  {"stroke", "none"},
@@ -546,6 +548,8 @@ private:
 
     // Which circles carry their number: the first ones in file order, and every one the
     // picture explains (when no circle holds every point, each has its mark outside).
+    // Beyond the first ones a number is written only where it sits on no other, so that
+    // thousands of explained circles do not bury the plot in numbers.
     void szamokRajz() {
         svg_.nyit("g", {{"id", "korszamok"}});
         std::size_t szamozott = 0;
@@ -555,12 +559,13 @@ private:
             if (!magyarazott && szamozott >= szamozottKorok) {
                 continue;
             }
+            const bool elsok = szamozott < szamozottKorok;
             ++szamozott;
             const std::string cimke = std::to_string(k.i + 1) + ".";
             double cx = 0;
             double cy = 0;
-            if (!cimkeHely(k.x, k.y, k.r, karakterek(cimke) * szamKarakter, szovegMagassag, cx,
-                           cy)) {
+            if (!cimkeHely(k.x, k.y, k.r, karakterek(cimke) * szamKarakter, szovegMagassag, elsok,
+                           cx, cy)) {
                 continue;
             }
             svg_.nyit("g");
@@ -577,9 +582,11 @@ private:
 
     // A place for a label of the given size beside the outline of the circle at (x, y):
     // just outside it, within the plot, on no earlier label; tried at sixteen directions
-    // from the upper right on. Failing that, the first direction within the plot, or the
-    // centre if it is there. Gives the text's start and baseline.
-    bool cimkeHely(double x, double y, double r, double szel, double mag, double& cx, double& cy) {
+    // from the upper right on. Failing that, if it must be written, the first direction
+    // within the plot, or beside the centre if that is there. Gives the text's start and
+    // baseline.
+    bool cimkeHely(double x, double y, double r, double szel, double mag, bool mindenkepp,
+                   double& cx, double& cy) {
         static constexpr double iranyok[] = {45,   135,  315,   225,   90,    0,     270,   180,
                                              22.5, 67.5, 112.5, 157.5, 202.5, 247.5, 292.5, 337.5};
         bool van = false;
@@ -610,7 +617,7 @@ private:
             elsoX = x + 3;
             elsoY = y - mag - 3;
         }
-        return van && lefoglal(elsoX, elsoY, szel, mag, cx, cy);
+        return mindenkepp && van && lefoglal(elsoX, elsoY, szel, mag, cx, cy);
     }
 
     bool teruletben(double x, double y, double szel, double mag) const {

@@ -128,6 +128,28 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
     }
 }
 
+TEST(RajzTest, TheFirstTwentyCirclesAndTheAnswerAreNumbered) {
+    Feladvany f;
+    f.pontok = {Pont(0, 0), Pont(100, 100)};
+    for (int i = 0; i < 29; ++i) {
+        f.korok.push_back(Kor(i * 3.0, 0, 1));
+    }
+    f.korok.push_back(Kor(50, 50, 80));
+    const std::string kep = rajz(f);
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        const bool szamozott = kep.find(">" + std::to_string(i) + ".</text>") != std::string::npos;
+        EXPECT_EQ(szamozott, i <= 20 || i == 30);
+    }
+    // Each circle drawn as an outline has its centre marked.
+    std::size_t keresztek = 0;
+    for (std::size_t i = kep.find("class=\"kp\""); i != std::string::npos;
+         i = kep.find("class=\"kp\"", i + 1)) {
+        ++keresztek;
+    }
+    EXPECT_EQ(keresztek, 30U + 1U);  // and the smallest circle's centre
+}
+
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {
     Feladvany f;
     for (int i = 0; i < 300; ++i) {
