@@ -571,6 +571,7 @@ private:
             svg_.nyit("g");
             if (bukott(k.i)) {
                 svg_.szovegElem("title", {}, szuksegesSzoveg(k.i));
+                vanSzukseges_ = true;
             }
             const std::string osztaly = "szam sz" + std::to_string(k.i % paletta::korDarab);
             svg_.szovegElem(
@@ -698,6 +699,12 @@ private:
             vonal("legkisebb", paletta::legkisebb);
             sor("a legkisebb kor, amelyik minden pontot tartalmaz");
         }
+        if (vanSzukseges_) {
+            svg_.szovegElem("text",
+                            {{"class", "szam sz0"}, {"x", oldalSzam(x0)}, {"y", oldalSzam(y + 4)}},
+                            "1.");
+            sor("a sorszamra mutatva: a sugar, amellyel a kor minden pontot tartalmazna");
+        }
         svg_.zar();
         return y;
     }
@@ -770,6 +777,7 @@ private:
     bool vanKor_ = false;
     bool vanKivul_ = false;
     bool vanLegkisebb_ = false;
+    bool vanSzukseges_ = false;
 };
 
 }  // namespace
