@@ -1,0 +1,155 @@
+// Outline coverage of many circles on a grid, and its grey haze palette.
+#include "korraszter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t egesz = 256;  // one cell's side of outline
+constexpr double gyok2 = 1.4142135623730951;
+
+// The haze's grey and its opacity at the lowest and highest level.
+constexpr std::uint8_t szurke = 0x55;
+constexpr double legkisebbFedes = 0.10;
+constexpr double legnagyobbFedes = 0.55;
+
+// Whole cells from a to b, both included, within [0, darab): false when none.
+bool tartomany(double a, double b, std::size_t darab, std::size_t& elso, std::size_t& utolso) {
+    const double e = std::max(0.0, std::ceil(a));
+    const double u = std::min(static_cast<double>(darab) - 1, std::floor(b));
+    if (!(e <= u)) {
+        return false;
+    }
+    elso = static_cast<std::size_t>(e);
+    utolso = static_cast<std::size_t>(u);
+    return true;
+}
+
+}  // namespace
+
+KorvonalRaszter::KorvonalRaszter(const Racs& racs)
+    : racs_(racs), fedes_(racs.oszlopok * racs.sorok, 0) {}
+
+// Shares a weight between the two cells nearest a position along the cross axis, as a
+// line drawn with soft edges would: oszlop and sor are in cells, cell centres at +0.5.
+void KorvonalRaszter::tesz(double oszlop, double sor, std::uint32_t suly) {
+    const double i = std::floor(oszlop);
+    const double j = std::floor(sor);
+    if (i < 0 || j < 0 || i >= static_cast<double>(racs_.oszlopok) ||
+        j >= static_cast<double>(racs_.sorok)) {
+        return;
+    }
+    fedes_[static_cast<std::size_t>(j) * racs_.oszlopok + static_cast<std::size_t>(i)] += suly;
+}
+
+// The top and bottom quarters of a circle (in cells): one step per column, where the
+// outline is flatter than 45 degrees.
+void KorvonalRaszter::vizszintesIvek(double x, double y, double r) {
+    std::size_t elso = 0;
+    std::size_t utolso = 0;
+    const double fel = r / gyok2;
+    if (!tartomany(x - fel - 0.5, x + fel - 0.5, racs_.oszlopok, elso, utolso)) {
+        return;
+    }
+    lepesek_ += utolso - elso + 1;
+    for (std::size_t i = elso; i <= utolso; ++i) {
+        const double dx = static_cast<double>(i) + 0.5 - x;
+        const double dy = std::sqrt((r - dx) * (r + dx));
+        for (const double cy : {y - dy, y + dy}) {
+            const double f = cy - 0.5;
+            const double also = std::floor(f);
+            const auto felsoSuly = static_cast<std::uint32_t>(std::lround((f - also) * egesz));
+            tesz(static_cast<double>(i), also, egesz - felsoSuly);
+            tesz(static_cast<double>(i), also + 1, felsoSuly);
+        }
+    }
+}
+
+// The left and right quarters: one step per row.
+void KorvonalRaszter::fuggolegesIvek(double x, double y, double r) {
+    std::size_t elso = 0;
+    std::size_t utolso = 0;
+    const double fel = r / gyok2;
+    if (!tartomany(y - fel - 0.5, y + fel - 0.5, racs_.sorok, elso, utolso)) {
+        return;
+    }
+    lepesek_ += utolso - elso + 1;
+    for (std::size_t j = elso; j <= utolso; ++j) {
+        const double dy = static_cast<double>(j) + 0.5 - y;
+        const double dx = std::sqrt((r - dy) * (r + dy));
+        for (const double cx : {x - dx, x + dx}) {
+            const double f = cx - 0.5;
+            const double bal = std::floor(f);
+            const auto jobbSuly = static_cast<std::uint32_t>(std::lround((f - bal) * egesz));
+            tesz(bal, static_cast<double>(j), egesz - jobbSuly);
+            tesz(bal + 1, static_cast<double>(j), jobbSuly);
+        }
+    }
+}
+
+void KorvonalRaszter::hozzaad(double x, double y, double r) {
+    // In cells from the grid's top left corner.
+    const double cx = (x - racs_.bal) / racs_.cella;
+    const double cy = (y - racs_.fent) / racs_.cella;
+    const double cr = r / racs_.cella;
+    const double w = static_cast<double>(racs_.oszlopok);
+    const double h = static_cast<double>(racs_.sorok);
+    if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(cr) && cr >= 0)) {
+        return;
+    }
+    // Misses the grid, or holds it whole: its farthest corner lies inside.
+    if (cx + cr < 0 || cx - cr > w || cy + cr < 0 || cy - cr > h) {
+        return;
+    }
+    const double tx = std::max(cx, w - cx);
+    const double ty = std::max(cy, h - cy);
+    if (std::hypot(tx, ty) < cr) {
+        return;
+    }
+    ++korDarab_;
+    if (cr < 0.5) {
+        tesz(cx, cy, egesz);  // smaller than a cell: the cell of its centre
+        return;
+    }
+    vizszintesIvek(cx, cy, cr);
+    fuggolegesIvek(cx, cy, cr);
+}
+
+IndexKep KorvonalRaszter::kep(std::size_t szintek) const {
+    szintek = std::clamp<std::size_t>(szintek, 1, 255);
+    IndexKep ki(racs_.oszlopok, racs_.sorok);
+    const std::uint32_t kuszob = egesz / 8;
+    const std::uint32_t legtobb =
+        fedes_.empty() ? 0 : *std::max_element(fedes_.begin(), fedes_.end());
+    if (legtobb < kuszob) {
+        return ki;
+    }
+    // log(f / kuszob) over log(legtobb / kuszob) picks the level: the faintest at the
+    // threshold, the strongest for the most covered cell.
+    const double tartomanyLog = std::log(static_cast<double>(legtobb) / kuszob);
+    for (std::size_t n = 0; n < fedes_.size(); ++n) {
+        const std::uint32_t f = fedes_[n];
+        if (f < kuszob) {
+            continue;
+        }
+        const double resz =
+            tartomanyLog > 0 ? std::log(static_cast<double>(f) / kuszob) / tartomanyLog : 1;
+        const auto szint =
+            static_cast<std::size_t>(std::lround(resz * static_cast<double>(szintek - 1)));
+        ki.keppontok[n] = static_cast<std::uint8_t>(1 + std::min(szint, szintek - 1));
+    }
+    return ki;
+}
+
+std::vector<PalettaSzin> KorvonalRaszter::paletta(std::size_t szintek) {
+    szintek = std::clamp<std::size_t>(szintek, 1, 255);
+    std::vector<PalettaSzin> p{{255, 255, 255, 0}};
+    for (std::size_t k = 0; k < szintek; ++k) {
+        const double resz =
+            szintek == 1 ? 1 : static_cast<double>(k) / static_cast<double>(szintek - 1);
+        const double fedes = legkisebbFedes + resz * (legnagyobbFedes - legkisebbFedes);
+        p.push_back({szurke, szurke, szurke, static_cast<std::uint8_t>(std::lround(fedes * 255))});
+    }
+    return p;
+}
