@@ -11,8 +11,8 @@ constexpr double gyok2 = 1.4142135623730951;
 
 // The haze's grey and its opacity at the lowest and highest level.
 constexpr std::uint8_t szurke = 0x55;
-constexpr double legkisebbFedes = 0.10;
-constexpr double legnagyobbFedes = 0.55;
+constexpr double legkisebbFedes = 0.06;
+constexpr double legnagyobbFedes = 0.35;
 
 // Whole cells from a to b, both included, within [0, darab): false when none.
 bool tartomany(double a, double b, std::size_t darab, std::size_t& elso, std::size_t& utolso) {
