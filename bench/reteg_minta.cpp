@@ -5,7 +5,6 @@
 // and a sketch of how the drawing puts the layers together.
 //
 //   reteg_minta POINTS CIRCLES FOLDER   writes suruseg_png.svg, suruseg_ut.svg, reteges.svg
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,32 +14,17 @@
 #include "feltolt.h"
 #include "korraszter.h"
 #include "png.h"
+#include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
 
 namespace {
-
-std::string hex(const PalettaSzin& sz) {
-    char s[8];
-    std::snprintf(s, sizeof s, "#%02x%02x%02x", sz.r, sz.g, sz.b);
-    return s;
-}
 
 SvgIro ures(const Lekepezes& m) {
     SvgIro svg(Lekepezes::balMargo + m.rajzSzelesseg() + 20,
                Lekepezes::felsoMargo + m.rajzMagassag() + 20);
     svg.elem("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#ffffff"}});
     return svg;
-}
-
-void kepElem(SvgIro& svg, const Racs& r, const std::string& uri) {
-    svg.elem("image", {{"x", oldalSzam(r.bal)},
-                       {"y", oldalSzam(r.fent)},
-                       {"width", oldalSzam(r.cella * static_cast<double>(r.oszlopok))},
-                       {"height", oldalSzam(r.cella * static_cast<double>(r.sorok))},
-                       {"preserveAspectRatio", "none"},
-                       {"style", "image-rendering:pixelated"},
-                       {"href", uri}});
 }
 
 // One path a class: each run of cells of that class along a row as a horizontal stroke
@@ -76,7 +60,7 @@ void osztalyUtak(SvgIro& svg, const Suruseg& s, const std::vector<SurusegOsztaly
         }
         svg.elem("path", {{"d", d},
                           {"fill", "none"},
-                          {"stroke", hex(osztalyok[k].szin)},
+                          {"stroke", szinKod(osztalyok[k].szin)},
                           {"stroke-width", oldalSzam(r.cella)}});
     }
 }
@@ -101,10 +85,11 @@ int main(int argc, char** argv) {
     const Lekepezes m(hatarok(pontok, korok));
     const Suruseg s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, 2));
     const auto osztalyok = surusegOsztalyok(s.legtobb);
-    const std::string suruseg = pngAdatUri(surusegKep(s, osztalyok), surusegPaletta(osztalyok));
+    const IndexKep surusegK = surusegKep(s, osztalyok);
+    const std::vector<PalettaSzin> surusegP = surusegPaletta(osztalyok);
 
     SvgIro a = ures(m);
-    kepElem(a, s.racs, suruseg);
+    raszterReteg(a, "suruseg", s.racs, surusegK, surusegP);
     ir(mappa + "/suruseg_png.svg", a.kesz());
 
     SvgIro b = ures(m);
@@ -117,8 +102,8 @@ int main(int argc, char** argv) {
         kod.hozzaad(m.oldalX(c.x), m.oldalY(c.y), m.hossz(korok[i].getr()));
     }
     SvgIro c = ures(m);
-    kepElem(c, kod.racs(), pngAdatUri(kod.kep(), KorvonalRaszter::paletta()));
-    kepElem(c, s.racs, suruseg);
+    raszterReteg(c, "korkod", kod.racs(), kod.kep(), KorvonalRaszter::paletta());
+    raszterReteg(c, "suruseg", s.racs, surusegK, surusegP);
     if (!korok.empty()) {
         const Pont kp = korok[0].getkp();
         c.elem("circle", {{"cx", oldalSzam(m.oldalX(kp.x))},
@@ -128,26 +113,7 @@ int main(int argc, char** argv) {
                           {"stroke", "#d62728"},
                           {"stroke-width", "3"}});
     }
-    const DurvaRacs d = durvaRacs(s);
-    c.nyit("g", {{"fill", "#000000"}, {"fill-opacity", "0"}});
-    for (std::size_t j = 0; j < d.sorok(); ++j) {
-        for (std::size_t i = 0; i < d.oszlopok(); ++i) {
-            if (d.at(i, j) == 0) {
-                continue;
-            }
-            const double x0 = s.racs.bal + static_cast<double>(d.oszlopHatar[i]) * 2;
-            const double x1 = s.racs.bal + static_cast<double>(d.oszlopHatar[i + 1]) * 2;
-            const double y0 = s.racs.fent + static_cast<double>(d.sorHatar[j]) * 2;
-            const double y1 = s.racs.fent + static_cast<double>(d.sorHatar[j + 1]) * 2;
-            c.nyit("rect", {{"x", oldalSzam(x0)},
-                            {"y", oldalSzam(y0)},
-                            {"width", oldalSzam(x1 - x0)},
-                            {"height", oldalSzam(y1 - y0)}});
-            c.szovegElem("title", {}, std::to_string(d.at(i, j)) + " pont");
-            c.zar();
-        }
-    }
-    c.zar();
+    durvaRacsReteg(c, "racscellak", s.racs, durvaRacs(s), m);
     ir(mappa + "/reteges.svg", c.kesz());
 
     std::cout << "cells " << s.racs.oszlopok << "x" << s.racs.sorok << ", occupied "
