@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,41 @@ bool tartomany(double a, double b, std::size_t darab, std::size_t& elso, std::si
     return true;
 }
 
+// Cuts the segment from (x0, y0) to (x1, y1) to the box [0, w] x [0, h] (Liang and
+// Barsky): false when nothing of it lies inside.
+bool vag(double& x0, double& y0, double& x1, double& y1, double w, double h) {
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0, w - x0, y0, h - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (!(t0 <= t1)) {
+        return false;
+    }
+    const double ux0 = x0 + t0 * dx;
+    const double uy0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ux0;
+    y0 = uy0;
+    return true;
+}
+
 }  // namespace
 
 KorvonalRaszter::KorvonalRaszter(const Racs& racs)
@@ -42,9 +78,9 @@ KorvonalRaszter::KorvonalRaszter(const Racs& racs)
 void KorvonalRaszter::tesz(double oszlop, double sor, std::uint32_t suly) {
     const double i = std::floor(oszlop);
     const double j = std::floor(sor);
-    if (i < 0 || j < 0 || i >= static_cast<double>(racs_.oszlopok) ||
-        j >= static_cast<double>(racs_.sorok)) {
-        return;
+    if (!(i >= 0 && j >= 0 && i < static_cast<double>(racs_.oszlopok) &&
+          j < static_cast<double>(racs_.sorok))) {
+        return;  // outside, or not a number
     }
     fedes_[static_cast<std::size_t>(j) * racs_.oszlopok + static_cast<std::size_t>(i)] += suly;
 }
@@ -120,6 +156,51 @@ void KorvonalRaszter::hozzaad(double x, double y, double r) {
     }
     vizszintesIvek(cx, cy, cr);
     fuggolegesIvek(cx, cy, cr);
+}
+
+// A segment in cells, cut to the grid, with u along its longer extent (x, or y when
+// `meredek`): one step per column (or row), shared between the two cells nearest across.
+void KorvonalRaszter::szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek) {
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const auto tegye = [&](double u, double v, std::uint32_t suly) {
+        meredek ? tesz(v, u, suly) : tesz(u, v, suly);
+    };
+    std::size_t elso = 0;
+    std::size_t utolso = 0;
+    if (!tartomany(u0 - 0.5, u1 - 0.5, meredek ? racs_.sorok : racs_.oszlopok, elso, utolso)) {
+        tegye(u0, v0, egesz);  // shorter than a cell, between two cell centres
+        return;
+    }
+    lepesek_ += utolso - elso + 1;
+    const double lejtes = u1 > u0 ? (v1 - v0) / (u1 - u0) : 0;
+    for (std::size_t i = elso; i <= utolso; ++i) {
+        const double f = v0 + (static_cast<double>(i) + 0.5 - u0) * lejtes - 0.5;
+        const double also = std::floor(f);
+        const auto felsoSuly = sulyResz(f - also);
+        tegye(static_cast<double>(i), also, egesz - felsoSuly);
+        tegye(static_cast<double>(i), also + 1, felsoSuly);
+    }
+}
+
+void KorvonalRaszter::szakaszHozzaad(double x0, double y0, double x1, double y1) {
+    double ax = (x0 - racs_.bal) / racs_.cella;
+    double ay = (y0 - racs_.fent) / racs_.cella;
+    double bx = (x1 - racs_.bal) / racs_.cella;
+    double by = (y1 - racs_.fent) / racs_.cella;
+    if (!(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by)) ||
+        !vag(ax, ay, bx, by, static_cast<double>(racs_.oszlopok),
+             static_cast<double>(racs_.sorok))) {
+        return;
+    }
+    ++szakaszDarab_;
+    if (std::fabs(bx - ax) >= std::fabs(by - ay)) {
+        szakaszLepesek(ax, ay, bx, by, false);
+    } else {
+        szakaszLepesek(ay, ax, by, bx, true);
+    }
 }
 
 IndexKep KorvonalRaszter::kep(std::size_t szintek) const {

@@ -23,9 +23,14 @@ public:
     // four steps per cell of the grid's longer side, however large the circle, and none
     // for a circle that misses the grid or holds all of it.
     void hozzaad(double x, double y, double r);
+    // Adds a segment between two page positions (the line from a circle's centre to its
+    // first point outside, beyond those drawn in vector), clipped to the grid: at most
+    // one step per cell of the grid's longer side.
+    void szakaszHozzaad(double x0, double y0, double x1, double y1);
 
     const Racs& racs() const { return racs_; }
     std::size_t korDarab() const { return korDarab_; }
+    std::size_t szakaszDarab() const { return szakaszDarab_; }
     // The outline per cell in 1/256ths of a cell's side: one circle crossing a cell adds
     // about 256, shared between the two cells it passes between.
     const std::vector<std::uint32_t>& fedes() const { return fedes_; }
@@ -42,10 +47,12 @@ private:
     void tesz(double oszlop, double sor, std::uint32_t suly);
     void vizszintesIvek(double x, double y, double r);
     void fuggolegesIvek(double x, double y, double r);
+    void szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek);
 
     Racs racs_;
     std::vector<std::uint32_t> fedes_;
     std::size_t korDarab_ = 0;
+    std::size_t szakaszDarab_ = 0;
     std::size_t lepesek_ = 0;
 };
 

@@ -202,4 +202,78 @@ TEST(KorraszterTest, LevelsGrowWithCoverageAndThePaletteIsOneGreyGrowingOpaque) 
     EXPECT_LT(legmagasabb(3, 6), legmagasabb(17, 22));
 }
 
+// Every covered cell lies within a cell and a half of the segment's line, and points of the
+// segment inside the grid have a covered cell at most one cell away.
+void szakaszMenten(const KorvonalRaszter& k, double x0, double y0, double x1, double y1) {
+    const Racs& g = k.racs();
+    const double ax = (x0 - g.bal) / g.cella;
+    const double ay = (y0 - g.fent) / g.cella;
+    const double bx = (x1 - g.bal) / g.cella;
+    const double by = (y1 - g.fent) / g.cella;
+    const double hossz = std::hypot(bx - ax, by - ay);
+    for (std::size_t j = 0; j < g.sorok; ++j) {
+        for (std::size_t i = 0; i < g.oszlopok; ++i) {
+            if (k.fedes()[j * g.oszlopok + i] == 0) {
+                continue;
+            }
+            const double px = static_cast<double>(i) + 0.5 - ax;
+            const double py = static_cast<double>(j) + 0.5 - ay;
+            const double t =
+                std::clamp((px * (bx - ax) + py * (by - ay)) / (hossz * hossz), 0.0, 1.0);
+            ASSERT_LT(std::hypot(px - t * (bx - ax), py - t * (by - ay)), 1.5)
+                << "cell " << i << "," << j;
+        }
+    }
+    for (int n = 0; n <= 1000; ++n) {
+        const double px = ax + (bx - ax) * n / 1000;
+        const double py = ay + (by - ay) * n / 1000;
+        if (px < 0 || py < 0 || px >= static_cast<double>(g.oszlopok) ||
+            py >= static_cast<double>(g.sorok)) {
+            continue;
+        }
+        bool van = false;
+        for (long di = -1; di <= 1; ++di) {
+            for (long dj = -1; dj <= 1; ++dj) {
+                const long i = static_cast<long>(px) + di;
+                const long j = static_cast<long>(py) + dj;
+                van = van || (i >= 0 && j >= 0 && i < static_cast<long>(g.oszlopok) &&
+                              j < static_cast<long>(g.sorok) &&
+                              k.fedes()[static_cast<std::size_t>(j) * g.oszlopok +
+                                        static_cast<std::size_t>(i)] > 0);
+            }
+        }
+        ASSERT_TRUE(van) << "segment at " << px << "," << py << " left out";
+    }
+}
+
+TEST(KorraszterTest, SegmentsRunAlongTheirLineClippedToTheGrid) {
+    // Page pixels; the grid spans x 10..210 and y 20..140.
+    const double esetek[][4] = {
+        {20, 30, 200, 130},      // inside, flat
+        {100, 25, 120, 135},     // inside, steep
+        {200, 130, 20, 30},      // backwards
+        {-500, 80, 900, 80},     // across, level
+        {110, -1e9, 110, 1e9},   // across, upright, from far away
+        {-1e7, -1e7, 1e7, 1e7},  // a diagonal from far away
+        {50, 50, 50.4, 50.2},    // shorter than a cell
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::to_string(e[0]) + "," + std::to_string(e[1]) + " " +
+                     std::to_string(e[2]) + "," + std::to_string(e[3]));
+        KorvonalRaszter k(racs(100, 60));
+        k.szakaszHozzaad(e[0], e[1], e[2], e[3]);
+        EXPECT_EQ(k.szakaszDarab(), 1U);
+        EXPECT_GT(fedesOsszeg(k), 0);
+        EXPECT_LE(k.lepesek(), 100U);
+        szakaszMenten(k, e[0], e[1], e[2], e[3]);
+    }
+    KorvonalRaszter k(racs(100, 60));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    k.szakaszHozzaad(-100, 10, -10, 200);  // passes by the corner
+    k.szakaszHozzaad(20, 30, nan, 40);
+    k.szakaszHozzaad(20, 30, 20, 30 + std::numeric_limits<double>::infinity());
+    EXPECT_EQ(k.szakaszDarab(), 0U);
+    EXPECT_EQ(fedesOsszeg(k), 0);
+}
+
 }  // namespace
