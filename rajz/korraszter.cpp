@@ -85,6 +85,39 @@ void KorvonalRaszter::tesz(double oszlop, double sor, std::uint32_t suly) {
     fedes_[static_cast<std::size_t>(j) * racs_.oszlopok + static_cast<std::size_t>(i)] += suly;
 }
 
+// One step's weight in column i, shared between the rows on either side of f (in cells,
+// from the first row's centre) as a line drawn with soft edges would. The inner loop of
+// the haze: whole numbers once f is known to lie near the grid.
+void KorvonalRaszter::oszlopba(std::size_t i, double f) {
+    if (!(f > -1 && f < static_cast<double>(racs_.sorok))) {
+        return;
+    }
+    const long also = static_cast<long>(f + 1) - 1;  // floor(f), since f > -1
+    const std::uint32_t felsoSuly = sulyResz(f - static_cast<double>(also));
+    if (also >= 0) {
+        fedes_[static_cast<std::size_t>(also) * racs_.oszlopok + i] += egesz - felsoSuly;
+    }
+    if (static_cast<std::size_t>(also + 1) < racs_.sorok) {
+        fedes_[static_cast<std::size_t>(also + 1) * racs_.oszlopok + i] += felsoSuly;
+    }
+}
+
+// The same along row j, between the columns on either side of f.
+void KorvonalRaszter::sorba(std::size_t j, double f) {
+    if (!(f > -1 && f < static_cast<double>(racs_.oszlopok))) {
+        return;
+    }
+    const long bal = static_cast<long>(f + 1) - 1;
+    const std::uint32_t jobbSuly = sulyResz(f - static_cast<double>(bal));
+    std::uint32_t* sor = &fedes_[j * racs_.oszlopok];
+    if (bal >= 0) {
+        sor[bal] += egesz - jobbSuly;
+    }
+    if (static_cast<std::size_t>(bal + 1) < racs_.oszlopok) {
+        sor[bal + 1] += jobbSuly;
+    }
+}
+
 // The top and bottom quarters of a circle (in cells): one step per column, where the
 // outline is flatter than 45 degrees.
 void KorvonalRaszter::vizszintesIvek(double x, double y, double r) {
@@ -99,11 +132,7 @@ void KorvonalRaszter::vizszintesIvek(double x, double y, double r) {
         const double dx = static_cast<double>(i) + 0.5 - x;
         const double dy = std::sqrt((r - dx) * (r + dx));
         for (const double cy : {y - dy, y + dy}) {
-            const double f = cy - 0.5;
-            const double also = std::floor(f);
-            const auto felsoSuly = sulyResz(f - also);
-            tesz(static_cast<double>(i), also, egesz - felsoSuly);
-            tesz(static_cast<double>(i), also + 1, felsoSuly);
+            oszlopba(i, cy - 0.5);
         }
     }
 }
@@ -121,11 +150,7 @@ void KorvonalRaszter::fuggolegesIvek(double x, double y, double r) {
         const double dy = static_cast<double>(j) + 0.5 - y;
         const double dx = std::sqrt((r - dy) * (r + dy));
         for (const double cx : {x - dx, x + dx}) {
-            const double f = cx - 0.5;
-            const double bal = std::floor(f);
-            const auto jobbSuly = sulyResz(f - bal);
-            tesz(bal, static_cast<double>(j), egesz - jobbSuly);
-            tesz(bal + 1, static_cast<double>(j), jobbSuly);
+            sorba(j, cx - 0.5);
         }
     }
 }
