@@ -13,11 +13,12 @@ double negyzetKuszob(double r) {
     if (r < 0) {
         return -vegtelen;  // no root is negative, and the root of -0 is -0 > r
     }
-    // The rounded square lies within a unit or two in the last place of the answer. It is
-    // infinity when it overflows, where the answer is DBL_MAX unless r is infinite, and
-    // zero or subnormal when it underflows, where the answer is within a step or two of
-    // it as well. Every step keeps the square root monotone, so the loops stop at the
-    // largest t with sqrt(t) <= r; the first stops at 0 at the latest, as sqrt(0) = 0.
+    // The rounded square is the answer or one step from it (a step down where it rounded
+    // up in the subnormal range, or overflowed to infinity, where the answer is DBL_MAX
+    // unless r is infinite). As the square root never decreases when its argument grows,
+    // stepping down while the root exceeds r, then up while the next double's root does
+    // not, ends at the largest t with sqrt(t) <= r, however far the start was. Stepping
+    // down stops at 0 at the latest, as sqrt(0) = 0.
     double t = r * r;
     while (std::sqrt(t) > r) {
         t = std::nextafter(t, 0.0);
