@@ -24,8 +24,8 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     const double kuszob = std::min(negyzetKuszob(k.getr()), DBL_MAX);
     std::size_t i = 0;
     if (!(kuszob >= DBL_MIN)) {
-        // No normal sum lies in the circle (a radius below about 1e-154, zero, negative or
-        // NaN): every point goes through the distance.
+        // No normal sum lies in the circle (a radius below 2^-511, about 1.5e-154, zero,
+        // negative or NaN): every point goes through the distance.
         while (i < p.size() && k.rajtaVane(p[i])) {
             ++i;
         }

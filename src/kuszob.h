@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+
+static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == sizeof(std::uint64_t),
+              "the threshold and the bit patterns assume IEEE 754 binary64 doubles");
 
 // The largest double t whose square root is at most r. The square root is correctly
 // rounded, so it never decreases as its argument grows: for every sum of squares s,
