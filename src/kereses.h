@@ -37,18 +37,27 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     const std::uint64_t szeles = bitMinta(kuszob) - also;
     const double kx = k.getkp().x;
     const double ky = k.getkp().y;
+    // The sum of squares of q's differences, exactly as the distance computes it.
+    const auto negyzetosszeg = [kx, ky](const Pont& q) {
+        const double dx = kx - q.x;
+        const double dy = ky - q.y;
+        return dx * dx + dy * dy;
+    };
+    const auto atmegy = [&](const Pont& q) { return bitMinta(negyzetosszeg(q)) - also <= szeles; };
+    // Four points at a time with one branch while all four pass; the four with one that
+    // does not, and the last few, go one at a time.
+    while (i + 4 <= p.size() &&
+           (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3]))) {
+        i += 4;
+    }
     for (; i < p.size(); ++i) {
-        // The differences and the sum exactly as the distance computes them.
-        const double dx = kx - p[i].x;
-        const double dy = ky - p[i].y;
-        const double negyzetosszeg = dx * dx + dy * dy;
-        if (bitMinta(negyzetosszeg) - also <= szeles) {
+        if (atmegy(p[i])) {
             continue;
         }
         // A normal sum above the threshold lies outside; a zero, subnormal, infinite or NaN
         // one goes through the distance and its overflow and underflow fallback.
-        const bool normalis = negyzetosszeg >= DBL_MIN && negyzetosszeg <= DBL_MAX;
-        if (normalis || !k.rajtaVane(p[i])) {
+        const double s = negyzetosszeg(p[i]);
+        if ((s >= DBL_MIN && s <= DBL_MAX) || !k.rajtaVane(p[i])) {
             break;
         }
     }
