@@ -43,15 +43,18 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
         const double dy = ky - q.y;
         return dx * dx + dy * dy;
     };
-    const auto atmegy = [&](const Pont& q) { return bitMinta(negyzetosszeg(q)) - also <= szeles; };
+    // 1 when q's sum passes, as a number, so that four of them combine without a branch.
+    const auto atmegy = [&](const Pont& q) -> unsigned {
+        return bitMinta(negyzetosszeg(q)) - also <= szeles;
+    };
     // Four points at a time with one branch while all four pass; the four with one that
     // does not, and the last few, go one at a time.
     while (i + 4 <= p.size() &&
-           (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3]))) {
+           (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3])) != 0) {
         i += 4;
     }
     for (; i < p.size(); ++i) {
-        if (atmegy(p[i])) {
+        if (atmegy(p[i]) != 0) {
             continue;
         }
         // A normal sum above the threshold lies outside; a zero, subnormal, infinite or NaN
