@@ -181,18 +181,22 @@ CASES = {
     "help": Case(["--help"]),
     "version": Case(["--version"]),
 
-    # Input errors: status 1, the console program's messages, nothing written.
+    # Input errors: status 1, the console program's messages with the system's reason,
+    # nothing written.
     "points-file-missing": Case(
         ["x.txt", "k.txt", "-o", "kep.svg"], WORKED, status=1,
-        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n",
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n",
         leaves={"p.txt", "k.txt"}),
     "both-files-missing": Case(
         ["x.txt", "y.txt"], status=1,
-        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
-        b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa!\n"),
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n"
+        b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n"),
     "circles-name-is-a-folder": Case(
         ["p.txt", "d"], {"p.txt": P_TXT, "d": None}, status=1,
-        stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa!\n"),
+        stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa! (Is a directory)\n"),
     "bad-radius-keeps-old-picture": Case(
         ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 1 1 1 abc", "kep.svg": "old"},
         status=1, stderr=b"korok-rajz: k.txt fajlban negativ sugaru kort talaltam!\n",
