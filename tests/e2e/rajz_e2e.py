@@ -226,6 +226,8 @@ def answer_of_console_program(korok, folder, points, circles, wrapper):
 def run_case(program, korok, name, case, wrapper=()):
     failures = []
     with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
+        # Before the files: a replaced file keeps its mode, which is then 644 too.
+        os.umask(0o022)
         for file_name, content in case.files.items():
             path = os.path.join(os.fsencode(folder), as_bytes(file_name))
             if content is None:
@@ -233,7 +235,6 @@ def run_case(program, korok, name, case, wrapper=()):
             else:
                 with open(path, "wb") as f:
                     f.write(as_bytes(content))
-        os.umask(0o022)
         result = subprocess.run([*wrapper, program, *[as_bytes(a) for a in case.args]],
                                 cwd=folder, capture_output=True, timeout=600)
         if result.returncode != case.status:
