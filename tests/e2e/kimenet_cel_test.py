@@ -8,8 +8,11 @@ there with mknod. It runs the program there as a separate process and checks its
 its standard error, what the target holds and is afterwards, and that the folder holds
 nothing else: no temporary file, nothing replaced that should stay. The read-only case
 runs as an unprivileged user (through setpriv) when the test runs as root. The
-interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of drawing a large
-picture, while reading, while drawing and while writing.
+interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making a picture
+of 1e6 points: at fixed delays over the run, as the temporary file appears, while it is
+written and after the rename; the program must end by that signal, leave no temporary
+file, and leave the target holding the old picture or the whole new one. A SIGHUP that
+the program was started to ignore stays ignored.
 
   kimenet_cel_test.py --list
   kimenet_cel_test.py --program PATH [--case NAME]...
@@ -424,13 +427,23 @@ def others(folder):
     return [n for n in os.listdir(folder) if n not in STATE_NAMES]
 
 
-def wait_for(process, folder, need_bytes):
-    """Polls until a temporary file stands in the folder (holding bytes, when need_bytes),
-    or the process ends. True when it was seen with the process still running."""
+MOMENTS = {"temporary": "as the temporary file appears",
+           "writing": "while the temporary file is written",
+           "renamed": "after the rename"}
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until a temporary file stands in the folder ("temporary"), holds bytes
+    ("writing"), or has replaced the target ("renamed"), or the process ends. True when
+    that was seen with the process still running."""
     while process.poll() is None:
+        if moment == "renamed":
+            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
+                return True
+            continue
         for name in others(folder):
             try:
-                if not need_bytes or os.stat(os.path.join(folder, name)).st_size > 0:
+                if moment == "temporary" or os.stat(os.path.join(folder, name)).st_size > 0:
                     return True
             except FileNotFoundError:
                 pass
@@ -439,15 +452,15 @@ def wait_for(process, folder, need_bytes):
 
 def interrupted_run(program, folder, signum, moment, picture, ignore=()):
     """Restores the old picture, runs the program, and sends signum at the moment: a delay
-    in seconds, or "temporary" / "writing" for when a temporary file appears / holds
-    bytes. Returns (hit, status, failures): hit is False when the run ended first."""
+    in seconds, or one of those of wait_for. Returns (hit, status, failures): hit is False when the run ended first."""
     put(folder, "kep.svg", OLD_PICTURE, mode=0o640)
+    old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
     process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder, ignore=ignore)
     if isinstance(moment, float):
         time.sleep(moment)
         hit = process.poll() is None
     else:
-        hit = wait_for(process, folder, moment == "writing")
+        hit = wait_for(process, folder, moment, old_inode)
     if hit:
         process.send_signal(signum)
     _, err = process.communicate(timeout=600)
@@ -476,13 +489,13 @@ def interruption_case(signum, ignored=False):
             picture = reference_picture(program, folder)
             duration = time.monotonic() - begun
             name = signal.Signals(signum).name
-            moments = ["temporary", "writing"]
+            moments = ["temporary", "writing", "renamed"]
             if not ignored:
                 moments = [duration * f for f in (0.1, 0.35, 0.6)] + moments
             for moment in moments:
-                label = "%s at %s" % (name, "%.3f s" % moment if isinstance(moment, float)
-                                      else "the " + moment)
-                for _ in range(5):  # a moment that the run outran is tried again, earlier
+                label = "%s %s" % (name, "at %.3f s" % moment if isinstance(moment, float)
+                                   else MOMENTS[moment])
+                for attempt in range(1, 6):  # a moment the run outran is tried again, earlier
                     hit, status, found, new = interrupted_run(
                         program, folder, signum, moment, picture,
                         ignore=(signum,) if ignored else ())
@@ -495,11 +508,11 @@ def interruption_case(signum, ignored=False):
                     failures.append("%s: the run always ended before the moment" % label)
                 elif status != expected:
                     failures.append("%s: status %d, expected %d" % (label, status, expected))
-                elif ignored and not new:
-                    failures.append("%s: the picture was not written" % label)
-                print("%s: %s, target holds the %s picture"
+                elif (ignored or moment == "renamed") and not new:
+                    failures.append("%s: the target does not hold the new picture" % label)
+                print("%s: %s, target holds the %s picture (attempt %d)"
                       % (label, "ended by it" if status == -signum else "status %d" % status,
-                         "new" if new else "old"))
+                         "new" if new else "old", attempt))
         return failures
     return run
 
