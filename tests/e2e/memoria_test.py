@@ -34,11 +34,10 @@ def limited():
     resource.setrlimit(resource.RLIMIT_AS, (LIMIT, LIMIT))
 
 
-def feed(stream, head, endless=False, tail=b""):
-    """Writes head, then (when endless) digits up to ENDLESS bytes, then tail, and closes;
-    stops when the reader has gone."""
+def feed(stream, endless=False, tail=b""):
+    """Writes (when endless) digits up to ENDLESS bytes, then tail, and closes; stops when
+    the reader has gone."""
     try:
-        stream.write(head)
         for _ in range(ENDLESS // len(CHUNK) if endless else 0):
             stream.write(CHUNK)
         stream.write(tail)
@@ -54,20 +53,22 @@ def run(command, folder, stdin=b"", endless_name=False, fifo=None):
     process = subprocess.Popen(command, cwd=folder, stdin=subprocess.PIPE,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                preexec_fn=limited)
-    writers = [threading.Thread(target=feed, args=(process.stdin, b"", endless_name, stdin))]
+    writers = [lambda: feed(process.stdin, endless_name, stdin)]
     if fifo is not None:
         def fill():
-            with open(os.path.join(folder, fifo), "wb") as f:
-                feed(f, b"", True)
-        writers.append(threading.Thread(target=fill))
+            # Unbuffered, so that nothing is left to flush once the reader has gone.
+            with open(os.path.join(folder, fifo), "wb", buffering=0) as f:
+                feed(f, True)
+        writers.append(fill)
     err = []
-    writers.append(threading.Thread(target=lambda: err.append(process.stderr.read())))
-    for w in writers:
-        w.start()
+    writers.append(lambda: err.append(process.stderr.read()))
+    # Daemons: a writer whose FIFO the program never opens must not hold the test.
+    threads = [threading.Thread(target=w, daemon=True) for w in writers]
+    for t in threads:
+        t.start()
     out = process.stdout.read()
     process.wait(timeout=600)
-    for w in writers:
-        w.join(timeout=600)
+    threads[-1].join(timeout=600)
     return process.returncode, out, err[0]
 
 
