@@ -229,7 +229,33 @@ def make_socket(folder):
 
 LONG = b"n" * 251 + b".svg"  # 255 bytes, the most a name may have here
 
+
+def usage_error(reason):
+    return error_line(reason + b". Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL "
+                      b"(reszletek: --help)")
+
+
+def option_form(*args):
+    """The picture to kep.svg, named by the option form in args."""
+    return Case(b"kep.svg", args=[a.encode() for a in args], new={"kep.svg"},
+                checks=[holds_picture("kep.svg"), nothing_on_stdout])
+
 CASES = {
+    # The forms of the option, as getopt_long takes them.
+    "short-option-joined-to-its-name": option_form("-okep.svg", "p.txt", "k.txt"),
+    "long-option-then-its-name": option_form("--output", "kep.svg", "p.txt", "k.txt"),
+    "long-option-with-equals": option_form("--output=kep.svg", "p.txt", "k.txt"),
+    "option-after-the-files": option_form("p.txt", "k.txt", "--output=kep.svg"),
+    "long-option-without-name": Case(
+        b"", args=[b"p.txt", b"k.txt", b"--output"], status=2,
+        stderr=usage_error(b"a --output utan a kimeneti fajl neve kell")),
+    "no-value-for-help": Case(
+        b"", args=[b"--help=x"], status=2, stderr=usage_error(b"nem var erteket: --help=x")),
+    "unknown-option-in-a-group": Case(
+        b"", args=[b"-okep.svg", b"-qo", b"x", b"p.txt", b"k.txt"], status=2,
+        stderr=usage_error(b"ismeretlen kapcsolo: -q")),
+
+    # What stands at the target.
     "dash-is-standard-output": Case(
         b"-", checks=[on_stdout]),
     "dash-in-a-path-is-a-file": Case(
