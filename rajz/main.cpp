@@ -1,18 +1,17 @@
 // korok-rajz: draws a points file and a circles file, and the circle that holds every
 // point, as an SVG picture.
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <getopt.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "feltolt.h"
+#include "kiiras.h"
 #include "rajz.h"
+#include "uzenet.h"
 
 #ifndef KOROK_VERSION
 #define KOROK_VERSION "ismeretlen"
@@ -24,7 +23,8 @@ const char* const programNev = "korok-rajz";
 const char* const hasznalat = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL";
 
 constexpr int sikerKod = 0;
-constexpr int bemenetiHibaKod = 1;
+// An input that cannot be read or holds a bad radius, or a picture that cannot be written.
+constexpr int sikertelenKod = 1;
 constexpr int hasznalatiHibaKod = 2;
 
 void sugoKiir() {
@@ -35,10 +35,16 @@ void sugoKiir() {
                  "korhoz megjeloli az elso pontot, amelyik kivul esik rajta. A fajlokat ugyanugy\n"
                  "olvassa, mint a korok program.\n"
               << "\n"
-              << "  -o FAJL     a kepet a FAJL fajlba irja, egeszben vagy sehogy; enelkul a\n"
-                 "              szabvanyos kimenetre\n"
+              << "  -o FAJL, -oFAJL, --output FAJL, --output=FAJL\n"
+                 "              a kepet a FAJL fajlba irja; enelkul, vagy ha a FAJL \"-\", a\n"
+                 "              szabvanyos kimenetre. Uj fajlt es egyetlen nevu fajlt egeszben\n"
+                 "              vagy sehogy ir: a kesz kepet atnevezi a helyere, a regi fajl\n"
+                 "              jogait megtartva; tobb nevu fajlt, eszkozt es csovet helyben\n"
+                 "              ir; a szimbolikus link altal mutatott fajlba ir; bemeneti\n"
+                 "              fajlt nem ir felul\n"
               << "  --help      ez a leiras\n"
               << "  --version   a program valtozata\n"
+              << "  --          a kapcsolok vege, utana minden szo fajlnev\n"
               << "\n"
               << "Kilepesi kod: 0 siker, 1 bemeneti vagy kimeneti hiba, 2 hibas hasznalat.\n";
 }
@@ -50,44 +56,72 @@ int hasznalatiHiba(const std::string& ok) {
 
 struct Parancs {
     std::vector<std::string> fajlok;
-    std::string kimenet;  // empty: standard output
+    std::string kimenet = "-";
     bool sugo = false;
     bool valtozat = false;
 };
 
+// The long options' values, beyond every character of the short ones.
+enum : int { sugoKapcsolo = 256, valtozatKapcsolo };
+
+// Why getopt_long stopped at the option before optind.
+std::string kapcsoloHiba(char** argv, int kapcsolo) {
+    const std::string arg = lathato(argv[optind - 1]);
+    if (kapcsolo == ':') {
+        return "a " + arg + " utan a kimeneti fajl neve kell";
+    }
+    if (optopt >= sugoKapcsolo) {
+        return "nem var erteket: " + arg;
+    }
+    // An unknown short option may stand inside a group of them.
+    if (optopt != 0) {
+        return "ismeretlen kapcsolo: -" + lathato(std::string(1, static_cast<char>(optopt)));
+    }
+    return "ismeretlen kapcsolo: " + arg;
+}
+
 // Returns an empty text when the arguments make sense, else the reason they do not.
 std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
-    bool kapcsolok = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (kapcsolok && arg == "--") {
-            kapcsolok = false;
-        } else if (kapcsolok && arg == "--help") {
-            p.sugo = true;
-        } else if (kapcsolok && arg == "--version") {
-            p.valtozat = true;
-        } else if (kapcsolok && arg == "-o") {
-            if (i + 1 == argc) {
-                return "a -o utan a kimeneti fajl neve kell";
-            }
-            p.kimenet = argv[++i];
-            if (p.kimenet.empty()) {
-                return "a kimeneti fajl neve ures";
-            }
-        } else if (kapcsolok && arg.size() > 1 && arg[0] == '-') {
-            return "ismeretlen kapcsolo: " + arg;
-        } else {
-            p.fajlok.push_back(arg);
+    static const option hosszuKapcsolok[] = {
+        {"output", required_argument, nullptr, 'o'},
+        {"help", no_argument, nullptr, sugoKapcsolo},
+        {"version", no_argument, nullptr, valtozatKapcsolo},
+        {nullptr, 0, nullptr, 0},
+    };
+    opterr = 0;  // the reasons are ours, in the program's words
+    int kapcsolo = 0;
+    while ((kapcsolo = getopt_long(argc, argv, ":o:", hosszuKapcsolok, nullptr)) != -1) {
+        switch (kapcsolo) {
+            case 'o':
+                p.kimenet = optarg;
+                if (p.kimenet.empty()) {
+                    return "a kimeneti fajl neve ures";
+                }
+                break;
+            case sugoKapcsolo:
+                p.sugo = true;
+                break;
+            case valtozatKapcsolo:
+                p.valtozat = true;
+                break;
+            default:
+                return kapcsoloHiba(argv, kapcsolo);
         }
     }
+    p.fajlok.assign(argv + optind, argv + argc);
     if (!p.sugo && !p.valtozat && p.fajlok.size() != 2) {
         return "ket fajlnev kell, a pontoke es a koroke";
     }
     return "";
 }
 
-void bemenetiHiba(const std::string& uzenet) {
+void hibaKiir(const std::string& uzenet) {
     std::cerr << programNev << ": " << uzenet << "\n";
+}
+
+// The console program's message for a file that cannot be opened or read, and why.
+void bemenetiHiba(const std::string& fajl) {
+    hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" + bemenetHibaOka(fajl) + ")");
 }
 
 // Reads both files by the console program's rules and reports each failed load with its
@@ -97,69 +131,42 @@ bool beolvas(Feladvany& f) {
     try {
         pontokOlvas(f.pontok, f.pontFajl);
     } catch (feltoltHiba) {
-        bemenetiHiba(megnyitasiHiba(f.pontFajl));
+        bemenetiHiba(f.pontFajl);
         rendben = false;
     }
     try {
         korokOlvas(f.korok, f.korFajl);
     } catch (feltoltHiba) {
-        bemenetiHiba(megnyitasiHiba(f.korFajl));
+        bemenetiHiba(f.korFajl);
         rendben = false;
     } catch (Kor::KorHiba) {
-        bemenetiHiba(sugarHiba(f.korFajl));
+        hibaKiir(sugarHiba(lathato(f.korFajl)));
         rendben = false;
     }
     return rendben;
 }
 
-// Writes all of the bytes to the descriptor; false with errno set when that fails.
-bool mindetIr(int fd, const std::string& tartalom) {
-    std::size_t kesz = 0;
-    while (kesz < tartalom.size()) {
-        const ssize_t n = write(fd, tartalom.data() + kesz, tartalom.size() - kesz);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        kesz += static_cast<std::size_t>(n);
-    }
-    return true;
+// The output named on the command line could not be written; "-" is standard output.
+int kimenetHiba(const std::string& nev, int hiba) {
+    const std::string mit = nev == "-" ? "a kimenet" : "a(z) " + lathato(nev) + " fajl";
+    hibaKiir("Nem sikerult " + mit + " irasa: " + std::strerror(hiba));
+    return sikertelenKod;
 }
 
-// The picture goes to a fresh file beside the target and replaces it only once it is
-// written in full, so a failure never leaves half a picture under the target's name.
-// Returns 0, or the errno of the step that failed.
-int fajlbaIr(const std::string& nev, const std::string& tartalom) {
-    std::string minta = nev + ".XXXXXX";
-    const int fd = mkstemp(minta.data());
-    if (fd < 0) {
-        return errno;
+// Looks at the target before anything is read: one that cannot take the picture, or that
+// is one of the inputs, is refused before anything is written.
+int celEllenoriz(const Parancs& parancs, Cel& cel) {
+    if (const int hiba = celKeres(parancs.kimenet, cel); hiba != 0) {
+        return kimenetHiba(parancs.kimenet, hiba);
     }
-    // mkstemp makes the file for its owner only; a picture gets the usual permissions.
-    const mode_t maszk = umask(0);
-    umask(maszk);
-    int hiba = 0;
-    if (fchmod(fd, 0666 & ~maszk) != 0 || !mindetIr(fd, tartalom) || fsync(fd) != 0) {
-        hiba = errno;
+    for (const std::string& fajl : parancs.fajlok) {
+        if (ugyanaz(cel, fajl)) {
+            hibaKiir("A(z) " + lathato(parancs.kimenet) + " kimenet ugyanaz a fajl, mint a(z) " +
+                     lathato(fajl) + " bemenet; nem irom felul");
+            return sikertelenKod;
+        }
     }
-    if (close(fd) != 0 && hiba == 0) {
-        hiba = errno;
-    }
-    if (hiba == 0 && std::rename(minta.c_str(), nev.c_str()) != 0) {
-        hiba = errno;
-    }
-    if (hiba != 0) {
-        std::remove(minta.c_str());
-    }
-    return hiba;
-}
-
-int kimenetHiba(const std::string& mit, int hiba) {
-    std::cerr << programNev << ": Nem sikerult " << mit << " irasa: " << std::strerror(hiba)
-              << "\n";
-    return bemenetiHibaKod;
+    return sikerKod;
 }
 
 }  // namespace
@@ -172,27 +179,23 @@ int main(int argc, char** argv) {
     }
     if (parancs.sugo) {
         sugoKiir();
-        return std::cout.flush() ? sikerKod : kimenetHiba("a kimenet", errno);
+        return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
     }
     if (parancs.valtozat) {
         std::cout << programNev << " " << KOROK_VERSION << "\n";
-        return std::cout.flush() ? sikerKod : kimenetHiba("a kimenet", errno);
+        return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
     }
 
+    Cel cel;
+    if (const int kod = celEllenoriz(parancs, cel); kod != sikerKod) {
+        return kod;
+    }
     Feladvany f;
     f.pontFajl = parancs.fajlok[0];
     f.korFajl = parancs.fajlok[1];
     if (!beolvas(f)) {
-        return bemenetiHibaKod;
+        return sikertelenKod;
     }
-    const std::string kep = rajz(f);
-
-    if (!parancs.kimenet.empty()) {
-        const int hiba = fajlbaIr(parancs.kimenet, kep);
-        return hiba == 0 ? sikerKod : kimenetHiba("a(z) " + parancs.kimenet + " fajl", hiba);
-    }
-    if (!mindetIr(STDOUT_FILENO, kep)) {
-        return kimenetHiba("a kimenet", errno);
-    }
-    return sikerKod;
+    const int hiba = kepIr(cel, rajz(f));
+    return hiba == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba);
 }

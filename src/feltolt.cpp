@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <ios>
 #include <iostream>
 
 #include "szamolvaso.h"
@@ -19,10 +20,17 @@ void megnyitas(std::ifstream& inp, const std::string& fname) {
     }
 }
 
-// A name that opens but cannot be read as a file, such as a folder, or a read error on
-// the way, would otherwise pass for data that simply ended.
-void olvashatosagEllenorzes(const std::ifstream& inp) {
-    if (inp.bad()) {
+// Reads the file's records with beolvas. A name that opens but cannot be read as a file,
+// such as a folder, or a read error on the way, would otherwise pass for data that simply
+// ended: it is the loader error. The stream raises it, instead of only marking itself
+// bad, so that it keeps any other failure that it meets, such as memory running out on a
+// long number, and that failure ends the program.
+template <class Beolvaso>
+void olvas(std::ifstream& inp, Beolvaso beolvas) {
+    try {
+        inp.exceptions(std::ios_base::badbit);
+        beolvas();
+    } catch (const std::ios_base::failure&) {
         throw hibasFajlnev;
     }
 }
@@ -56,11 +64,12 @@ void pontokOlvas(std::vector<Pont>& p, const std::string& fname) {
     megnyitas(inp, fname);
     // Read aside first, so that a file that turns out unreadable leaves p as it was.
     std::vector<Pont> beolvasott;
-    Pont t;
-    while (inp >> t.x >> t.y) {
-        beolvasott.push_back(t);
-    }
-    olvashatosagEllenorzes(inp);
+    olvas(inp, [&inp, &beolvasott] {
+        Pont t;
+        while (inp >> t.x >> t.y) {
+            beolvasott.push_back(t);
+        }
+    });
     p.swap(beolvasott);
     inp.close();
 }
@@ -70,18 +79,19 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
     megnyitas(inp, fname);
     std::vector<Kor> beolvasott;
     try {
-        // One scratch circle for every record: a record cut short keeps the radius of the
-        // one before, so it ends the data instead of raising the radius error.
-        Kor tmp;
-        while (inp >> tmp) {
-            beolvasott.push_back(tmp);
-        }
+        olvas(inp, [&inp, &beolvasott] {
+            // One scratch circle for every record: a record cut short keeps the radius of
+            // the one before, so it ends the data instead of raising the radius error.
+            Kor tmp;
+            while (inp >> tmp) {
+                beolvasott.push_back(tmp);
+            }
+        });
     } catch (Kor::KorHiba) {
         // The caller keeps the records before the faulty one, and gets the same error.
         k.swap(beolvasott);
         throw;
     }
-    olvashatosagEllenorzes(inp);
     k.swap(beolvasott);
     inp.close();
 }

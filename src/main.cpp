@@ -1,4 +1,5 @@
 // The console program: a fixed self-test of the point and circle types, then the task.
+#include <ios>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -116,12 +117,21 @@ void Teszt() {
 
 namespace {
 
-// Reads one whitespace-delimited word. When the input has ended the name is empty, never
-// the one read before, so a load cannot quietly reuse a file that the user did not name.
+// Reads one whitespace-delimited word. When the input has ended, or cannot be read, the
+// name is empty, never the one read before, so a load cannot quietly reuse a file that the
+// user did not name. A read error is raised by the stream, instead of only marking it bad,
+// so that the stream keeps any other failure, such as memory running out on a long name,
+// and that failure ends the program.
 void fajlnevBeolvas(std::string& fajlnev) {
-    if (!(std::cin >> fajlnev)) {
+    try {
+        std::cin.exceptions(std::ios_base::badbit);
+        if (!(std::cin >> fajlnev)) {
+            fajlnev.clear();
+        }
+    } catch (const std::ios_base::failure&) {
         fajlnev.clear();
     }
+    std::cin.exceptions(std::ios_base::goodbit);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Both programs when their standard output cannot be written.
 
-On a full device or a closed descriptor each program ends with status 1 and one line on
-standard error that names the cause; the console program still writes what it can before
-(nothing, here) and reads its input as usual. A pipe read to the end gives status 0, and a
-reader that goes away ends the console program by SIGPIPE, as any filter.
+On a full device (a node made like the system's full device, in a scratch folder of the
+test's own, when the test runs as root) or a closed descriptor each program ends with
+status 1 and one line on standard error that names the cause; the console program still
+writes what it can before (nothing, here) and reads its input as usual. A pipe read to
+the end gives status 0, and a reader that goes away ends the console program by SIGPIPE,
+as any filter.
 
   kimenet_hiba_test.py --korok PATH --rajz PATH --examples DIR
 """
@@ -12,8 +14,10 @@ reader that goes away ends the console program by SIGPIPE, as any filter.
 import argparse
 import os
 import signal
+import stat
 import subprocess
 import sys
+import tempfile
 
 NAMES = b"p.txt\nk.txt\n"
 
@@ -40,11 +44,19 @@ def main():
             failures.append("%s: status %d, standard error %r; expected %d, %r"
                             % (name, result.returncode, result.stderr, status, stderr))
 
+    scratch = tempfile.TemporaryDirectory(prefix="korok_kimenet_hiba_")
+    full_node = None
+    if os.geteuid() == 0:
+        full_node = os.path.join(scratch.name, "full")
+        os.mknod(full_node, stat.S_IFCHR | 0o666, os.makedev(1, 7))
+    else:
+        print("not root: the full device case is skipped")
     for program, prefix in ((korok, b"korok"), (rajz, b"korok-rajz")):
         label = prefix.decode()
-        with open("/dev/full", "wb") as full:
-            expect(label + " on /dev/full", run(program, folder, full), 1,
-                   prefix + b": Nem sikerult a kimenet irasa: No space left on device\n")
+        if full_node:
+            with open(full_node, "wb") as full:
+                expect(label + " on a full device", run(program, folder, full), 1,
+                       prefix + b": Nem sikerult a kimenet irasa: No space left on device\n")
         expect(label + " with standard output closed", run(program, folder, None, True), 1,
                prefix + b": Nem sikerult a kimenet irasa: Bad file descriptor\n")
         piped = run(program, folder, subprocess.PIPE)
@@ -67,6 +79,7 @@ def main():
         failures.append("korok with a reader that went away: status %d, standard error %r"
                         % (reader.returncode, err))
 
+    scratch.cleanup()
     for message in failures:
         print(message)
     print("%d failures" % len(failures))

@@ -184,18 +184,22 @@ CASES = {
                  stdout=re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)")),
     "version": Case(["--version"], stdout=b"korok-rajz 1.0\n"),
 
-    # Input errors: status 1, the console program's messages, nothing written.
+    # Input errors: status 1, the console program's messages with the system's reason,
+    # nothing written.
     "points-file-missing": Case(
         ["x.txt", "k.txt", "-o", "kep.svg"], WORKED, status=1,
-        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n",
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n",
         leaves={"p.txt", "k.txt"}),
     "both-files-missing": Case(
         ["x.txt", "y.txt"], status=1,
-        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
-        b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa!\n"),
+        stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n"
+        b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa! "
+        b"(No such file or directory)\n"),
     "circles-name-is-a-folder": Case(
         ["p.txt", "d"], {"p.txt": P_TXT, "d": DIRECTORY}, status=1,
-        stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa!\n"),
+        stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa! (Is a directory)\n"),
     "bad-radius-keeps-old-picture": Case(
         ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 1 1 1 abc", "kep.svg": "old"},
         status=1, stderr=b"korok-rajz: k.txt fajlban negativ sugaru kort talaltam!\n",
@@ -225,8 +229,9 @@ def answer_of_console_program(korok, folder, points, circles, wrapper):
 def run_case(case, args, wrapper):
     failures = []
     with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
-        e2e.lay_files(folder, case.files)
+        # Before the files: a replaced file keeps its mode, which is then 644 too.
         os.umask(0o022)
+        e2e.lay_files(folder, case.files)
         result = subprocess.run([*wrapper, args.program, *[as_bytes(a) for a in case.args]],
                                 cwd=folder, capture_output=True, timeout=600)
         if result.returncode != case.status:

@@ -1,0 +1,586 @@
+#!/usr/bin/env python3
+"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET, and what an interruption
+leaves.
+
+Each case lays its targets in a scratch folder of its own beside a points and a circles
+file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
+there with mknod. It runs the program there as a separate process and checks its status,
+its standard error, what the target holds and is afterwards, and that the folder holds
+nothing else: no temporary file, nothing replaced that should stay. The read-only case
+runs as an unprivileged user (through setpriv) when the test runs as root. The
+interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making a picture
+of 1e6 points: at fixed delays over the run, as the temporary file appears, while it is
+written and after the rename; the program must end by that signal, leave no temporary
+file, and leave the target holding the old picture or the whole new one. A SIGHUP that
+the program was started to ignore stays ignored.
+
+  kimenet_cel_test.py --list
+  kimenet_cel_test.py --program PATH [--case NAME]...
+
+A case that needs root, or setpriv, is skipped with status 77 without them.
+"""
+
+import argparse
+import os
+import random
+import re
+import signal
+import socket
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from dataclasses import dataclass, field
+
+P_TXT = b"0 0\n3 4\n-1 2.5\n"
+K_TXT = b"0 0 2\n0 0 5\n1 1 7.5\n"
+OLD = b"old content\n"
+NOBODY = 65534
+SKIP = 77
+ROOT = os.geteuid() == 0
+
+
+def put(folder, name, content=OLD, mode=0o644):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(content)
+    os.chmod(path, mode)
+
+
+def link(folder, name, text):
+    os.symlink(text, os.path.join(folder, name))
+
+
+def sub(folder, name="sub"):
+    os.mkdir(os.path.join(folder, name))
+
+
+def listing(folder):
+    """Every name under folder, links not followed, as paths relative to it."""
+    names = set()
+    for top, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            names.add(os.path.relpath(os.path.join(top, name), folder))
+    return names
+
+
+def snapshot(folder):
+    """What each entry is: its lstat, and a regular file's bytes."""
+    state = {}
+    for name in listing(folder):
+        path = os.path.join(folder, name)
+        st = os.lstat(path)
+        content = None
+        if stat.S_ISREG(st.st_mode):
+            with open(path, "rb") as f:
+                content = f.read()
+        state[name] = (st, content)
+    return state
+
+
+class Facts:
+    """What the checks of a case look at: the folder before and after, the picture that
+    the same inputs give on standard output, the run's result."""
+
+    def __init__(self, folder, before, picture, result, fifo_got):
+        self.folder, self.before, self.picture = folder, before, picture
+        self.result, self.fifo_got = result, fifo_got
+
+    def lstat(self, name):
+        return os.lstat(os.path.join(self.folder, name))
+
+    def content(self, name):
+        with open(os.path.join(self.folder, name), "rb") as f:
+            return f.read()
+
+
+# Checks: each takes the facts and returns a list of failures.
+
+def holds_picture(name):
+    def check(f):
+        return [] if f.content(name) == f.picture else ["%s does not hold the picture" % name]
+    return check
+
+
+def untouched(*names):
+    def check(f):
+        failures = []
+        for name in names:
+            old_st, old_content = f.before[name]
+            st = f.lstat(name)
+            if (st.st_ino, st.st_mode, st.st_uid, st.st_gid) != (
+                    old_st.st_ino, old_st.st_mode, old_st.st_uid, old_st.st_gid):
+                failures.append("%s was replaced or changed its mode or owner" % name)
+            elif old_content is not None and f.content(name) != old_content:
+                failures.append("%s changed its content" % name)
+        return failures
+    return check
+
+
+def mode(name, expected):
+    def check(f):
+        m = stat.S_IMODE(f.lstat(name).st_mode)
+        return [] if m == expected else ["%s has mode %o, expected %o" % (name, m, expected)]
+    return check
+
+
+def owner(name, uid, gid):
+    def check(f):
+        st = f.lstat(name)
+        return [] if (st.st_uid, st.st_gid) == (uid, gid) else [
+            "%s belongs to %d:%d, expected %d:%d" % (name, st.st_uid, st.st_gid, uid, gid)]
+    return check
+
+
+def renamed(name):
+    """A regular file now, with an inode other than before: replaced whole."""
+    def check(f):
+        st = f.lstat(name)
+        if not stat.S_ISREG(st.st_mode) or st.st_ino == f.before[name][0].st_ino:
+            return ["%s was not replaced by a new file" % name]
+        return []
+    return check
+
+
+def same_inode(name, links):
+    def check(f):
+        st = f.lstat(name)
+        if st.st_ino != f.before[name][0].st_ino or st.st_nlink != links:
+            return ["%s is inode %d with %d links, expected the old inode %d with %d"
+                    % (name, st.st_ino, st.st_nlink, f.before[name][0].st_ino, links)]
+        return []
+    return check
+
+
+def still_link(name, text):
+    def check(f):
+        path = os.path.join(f.folder, name)
+        if not os.path.islink(path) or os.readlink(path) != text:
+            return ["%s is no longer a link to %s" % (name, text)]
+        return []
+    return check
+
+
+def on_stdout(f):
+    return [] if f.result.stdout == f.picture else ["standard output is not the picture"]
+
+
+def fifo_reader_got_picture(f):
+    return [] if f.fifo_got == [f.picture] else [
+        "the FIFO's reader got %r" % [len(b) for b in f.fifo_got]]
+
+
+def node(name, kind, device=None):
+    def check(f):
+        st = f.lstat(name)
+        if not kind(st.st_mode) or (device is not None and st.st_rdev != device):
+            return ["%s is no longer the node it was" % name]
+        return []
+    return check
+
+
+def nothing_on_stdout(f):
+    return [] if not f.result.stdout else ["standard output not empty: %r" % f.result.stdout[:60]]
+
+
+def error_line(text):
+    """Exactly one line on standard error: the program's name, then text."""
+    return re.compile(re.escape(b"korok-rajz: " + text + b"\n"))
+
+
+def write_error(name, reason):
+    return error_line(b"Nem sikerult a(z) " + name + b" fajl irasa: " + reason)
+
+
+def same_file_error(output, source):
+    return error_line(b"A(z) " + output + b" kimenet ugyanaz a fajl, mint a(z) " + source
+                      + b" bemenet; nem irom felul")
+
+
+@dataclass
+class Case:
+    target: bytes                 # the -o argument
+    setup: object = None          # function(folder) that lays the targets
+    status: int = 0
+    stderr: object = b""          # bytes, or a compiled pattern that must match it all
+    checks: list = field(default_factory=list)
+    new: set = field(default_factory=set)  # names that the run adds to the folder
+    args: list = None             # instead of -o TARGET p.txt k.txt
+    umask: int = 0o022
+    root: bool = False            # needs root (device nodes, chown)
+    unprivileged: bool = False    # run as an unprivileged user (when root)
+    fifo: str = None              # a FIFO in the folder whose reader collects what comes
+
+
+def root_setup(*steps):
+    def setup(folder):
+        for step in steps:
+            step(folder)
+    return setup
+
+
+def make_socket(folder):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.bind(os.path.join(folder, "sock"))
+    s.close()
+
+
+LONG = b"n" * 251 + b".svg"  # 255 bytes, the most a name may have here
+
+
+def usage_error(reason):
+    return error_line(reason + b". Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL "
+                      b"(reszletek: --help)")
+
+
+def option_form(*args):
+    """The picture to kep.svg, named by the option form in args."""
+    return Case(b"kep.svg", args=[a.encode() for a in args], new={"kep.svg"},
+                checks=[holds_picture("kep.svg"), nothing_on_stdout])
+
+CASES = {
+    # The forms of the option, as getopt_long takes them.
+    "short-option-joined-to-its-name": option_form("-okep.svg", "p.txt", "k.txt"),
+    "long-option-then-its-name": option_form("--output", "kep.svg", "p.txt", "k.txt"),
+    "long-option-with-equals": option_form("--output=kep.svg", "p.txt", "k.txt"),
+    "option-after-the-files": option_form("p.txt", "k.txt", "--output=kep.svg"),
+    "long-option-without-name": Case(
+        b"", args=[b"p.txt", b"k.txt", b"--output"], status=2,
+        stderr=usage_error(b"a --output utan a kimeneti fajl neve kell")),
+    "no-value-for-help": Case(
+        b"", args=[b"--help=x"], status=2, stderr=usage_error(b"nem var erteket: --help=x")),
+    "unknown-option-in-a-group": Case(
+        b"", args=[b"-okep.svg", b"-qo", b"x", b"p.txt", b"k.txt"], status=2,
+        stderr=usage_error(b"ismeretlen kapcsolo: -q")),
+
+    # What stands at the target.
+    "dash-is-standard-output": Case(
+        b"-", checks=[on_stdout]),
+    "dash-in-a-path-is-a-file": Case(
+        b"./-", new={"-"}, checks=[holds_picture("-"), nothing_on_stdout]),
+    "new-name-gets-0666-less-umask": Case(
+        b"kep.svg", umask=0o027, new={"kep.svg"},
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o640)]),
+    "longest-name-the-folder-allows": Case(
+        LONG, new={LONG.decode()}, checks=[holds_picture(LONG.decode())]),
+    "symlink-leads-to-the-file-written": Case(
+        b"l", root_setup(lambda d: put(d, "real.svg", mode=0o600), lambda d: link(d, "l", "real.svg")),
+        checks=[still_link("l", "real.svg"), holds_picture("real.svg"), mode("real.svg", 0o600),
+                renamed("real.svg")]),
+    "chained-symlinks-lead-to-the-file-written": Case(
+        b"l1", root_setup(sub, lambda d: put(d, "sub/real.svg"), lambda d: link(d, "l1", "l2"),
+                          lambda d: link(d, "l2", "sub/real.svg")),
+        checks=[still_link("l1", "l2"), still_link("l2", "sub/real.svg"),
+                holds_picture("sub/real.svg")]),
+    "dangling-symlink-makes-the-file-where-it-leads": Case(
+        b"sub/l", root_setup(sub, lambda d: link(d, "sub/l", "../made.svg")), new={"made.svg"},
+        checks=[still_link("sub/l", "../made.svg"), holds_picture("made.svg"),
+                mode("made.svg", 0o644)]),
+    "symlink-loop-refused": Case(
+        b"l1", root_setup(lambda d: link(d, "l1", "l2"), lambda d: link(d, "l2", "l1")),
+        status=1, stderr=write_error(b"l1", b"Too many levels of symbolic links")),
+    "regular-file-replaced-keeping-its-mode": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600),
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg")]),
+    "regular-file-keeps-owner-and-group": Case(
+        b"kep.svg", lambda d: (put(d, "kep.svg", mode=0o640),
+                               os.chown(os.path.join(d, "kep.svg"), NOBODY, NOBODY)),
+        root=True, checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
+                           mode("kep.svg", 0o640), renamed("kep.svg")]),
+    "read-only-file-refused-untouched": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"),
+        checks=[untouched("ro.svg")]),
+    "read-only-file-written-by-root-as-a-redirection-would": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True,
+        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg")]),
+    "hard-linked-file-written-in-place": Case(
+        b"a.svg", root_setup(lambda d: put(d, "a.svg", mode=0o640),
+                             lambda d: os.link(os.path.join(d, "a.svg"), os.path.join(d, "b.svg"))),
+        checks=[holds_picture("a.svg"), holds_picture("b.svg"), same_inode("a.svg", 2),
+                same_inode("b.svg", 2), mode("a.svg", 0o640)]),
+    "null-device-takes-the-picture": Case(
+        b"nul", lambda d: os.mknod(os.path.join(d, "nul"), stat.S_IFCHR | 0o666, os.makedev(1, 3)),
+        root=True, checks=[untouched("nul"), node("nul", stat.S_ISCHR, os.makedev(1, 3))]),
+    "full-device-gives-the-write-error": Case(
+        b"full", lambda d: os.mknod(os.path.join(d, "full"), stat.S_IFCHR | 0o666,
+                                    os.makedev(1, 7)),
+        root=True, status=1, stderr=write_error(b"full", b"No space left on device"),
+        checks=[untouched("full"), node("full", stat.S_ISCHR, os.makedev(1, 7))]),
+    "fifo-reader-gets-the-picture": Case(
+        b"fifo", lambda d: os.mkfifo(os.path.join(d, "fifo")), fifo="fifo",
+        checks=[fifo_reader_got_picture, untouched("fifo"), node("fifo", stat.S_ISFIFO)]),
+    "socket-opened-as-a-redirection-would-never-replaced": Case(
+        b"sock", make_socket, status=1, stderr=write_error(b"sock", b"No such device or address"),
+        checks=[untouched("sock"), node("sock", stat.S_ISSOCK)]),
+    "folder-refused": Case(
+        b"d", lambda d: sub(d, "d"), status=1, stderr=write_error(b"d", b"Is a directory")),
+    "symlink-to-a-folder-refused": Case(
+        b"l", root_setup(lambda d: sub(d, "d"), lambda d: link(d, "l", "d")),
+        status=1, stderr=write_error(b"l", b"Is a directory")),
+    "name-with-control-bytes-shown-escaped": Case(
+        b"d\x1b[2J\n", lambda d: sub(d, "d\x1b[2J\n"), status=1,
+        stderr=write_error(b"d\\x1b[2J\\n", b"Is a directory")),
+    "input-as-output-refused": Case(
+        b"p.txt", args=[b"-o", b"p.txt", b"p.txt", b"k.txt"], status=1,
+        stderr=same_file_error(b"p.txt", b"p.txt"), checks=[untouched("p.txt", "k.txt")]),
+    "input-through-a-symlink-refused": Case(
+        b"l", lambda d: link(d, "l", "k.txt"), status=1, stderr=same_file_error(b"l", b"k.txt"),
+        checks=[untouched("k.txt")]),
+    "input-through-a-hard-link-refused": Case(
+        b"h", lambda d: os.link(os.path.join(d, "p.txt"), os.path.join(d, "h")), status=1,
+        stderr=same_file_error(b"h", b"p.txt"), checks=[untouched("p.txt", "h")]),
+    "input-through-a-linked-folder-refused": Case(
+        b"here/k.txt", lambda d: link(d, "here", "."), status=1,
+        stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
+}
+
+
+def demote():
+    """The command prefix that runs a program as the unprivileged user."""
+    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"]
+
+
+def start(command, folder, umask=0o022, ignore=()):
+    """Starts command in folder with the given umask, the ending signals at their default
+    but for those in ignore."""
+    def child():
+        os.umask(umask)
+        for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
+    return subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, preexec_fn=child)
+
+
+def inputs(folder):
+    put(folder, "p.txt", P_TXT)
+    put(folder, "k.txt", K_TXT)
+
+
+def reference_picture(program, folder):
+    result = subprocess.run([program, "p.txt", "k.txt"], cwd=folder, capture_output=True,
+                            timeout=600)
+    if result.returncode != 0:
+        raise RuntimeError("the picture on standard output failed: %r" % result.stderr)
+    return result.stdout
+
+
+def run_case(program, name, case):
+    if (case.root and not ROOT) or (case.unprivileged and ROOT and not can_demote(program)):
+        print("%s: skipped, needs %s" % (name, "root" if case.root else "setpriv"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kimenet_") as folder:
+        inputs(folder)
+        if case.setup:
+            case.setup(folder)
+        picture = reference_picture(program, folder)
+        prefix = []
+        if case.unprivileged and ROOT:
+            os.chmod(folder, 0o755)
+            for top, dirs, files in os.walk(folder):
+                for entry in [top] + [os.path.join(top, n) for n in dirs + files]:
+                    os.lchown(entry, NOBODY, NOBODY)
+            prefix = demote()
+        before = snapshot(folder)
+
+        fifo_got = []
+        reader = holder = None
+        if case.fifo:
+            # The test holds the FIFO open for writing too, so that its reader sees the end
+            # only when the test lets go after the run, whatever the program did.
+            path = os.path.join(folder, case.fifo)
+            end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+            holder = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+            os.set_blocking(end, True)
+
+            def read_fifo():
+                with os.fdopen(end, "rb") as f:
+                    fifo_got.append(f.read())
+            reader = threading.Thread(target=read_fifo)
+            reader.start()
+        args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
+        process = start(prefix + [program] + args, folder, case.umask)
+        out, err = process.communicate(timeout=600)
+        if reader:
+            os.close(holder)
+            reader.join(timeout=600)
+        result = subprocess.CompletedProcess(args, process.returncode, out, err)
+
+        failures = []
+        if result.returncode != case.status:
+            failures.append("exit status %d, expected %d" % (result.returncode, case.status))
+        if hasattr(case.stderr, "fullmatch"):
+            if not case.stderr.fullmatch(result.stderr):
+                failures.append("standard error: %r" % result.stderr)
+        elif result.stderr != case.stderr:
+            failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
+        left = listing(folder)
+        expected = set(before) | case.new
+        if left != expected:
+            failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
+        else:
+            facts = Facts(folder, before, picture, result, fifo_got)
+            for check in case.checks:
+                failures += check(facts)
+        return failures
+
+
+def can_demote(program):
+    try:
+        return subprocess.run(demote() + [program, "--version"], capture_output=True,
+                              timeout=60).returncode == 0
+    except OSError:
+        return False
+
+
+# Interruption: a large picture, each signal at several moments of its making.
+
+POINTS = 10 ** 6
+STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
+OLD_PICTURE = b"the old picture\n"
+
+
+def large_inputs(folder):
+    r = random.Random(13)
+    put(folder, "p.txt", "".join("%.3f %.3f\n" % (r.uniform(-500, 500), r.uniform(-500, 500))
+                                 for _ in range(POINTS)).encode())
+    put(folder, "k.txt", b"0 0 100\n0 0 800\n")
+
+
+def others(folder):
+    return [n for n in os.listdir(folder) if n not in STATE_NAMES]
+
+
+MOMENTS = {"temporary": "as the temporary file appears",
+           "writing": "while the temporary file is written",
+           "renamed": "after the rename"}
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until a temporary file stands in the folder ("temporary"), holds bytes
+    ("writing"), or has replaced the target ("renamed"), or the process ends. True when
+    that was seen with the process still running."""
+    while process.poll() is None:
+        if moment == "renamed":
+            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
+                return True
+            continue
+        for name in others(folder):
+            try:
+                if moment == "temporary" or os.stat(os.path.join(folder, name)).st_size > 0:
+                    return True
+            except FileNotFoundError:
+                pass
+    return False
+
+
+def interrupted_run(program, folder, signum, moment, picture, ignore=()):
+    """Restores the old picture, runs the program, and sends signum at the moment: a delay
+    in seconds, or one of those of wait_for. Returns (hit, status, failures): hit is False when the run ended first."""
+    put(folder, "kep.svg", OLD_PICTURE, mode=0o640)
+    old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
+    process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder, ignore=ignore)
+    if isinstance(moment, float):
+        time.sleep(moment)
+        hit = process.poll() is None
+    else:
+        hit = wait_for(process, folder, moment, old_inode)
+    if hit:
+        process.send_signal(signum)
+    _, err = process.communicate(timeout=600)
+    failures = []
+    if others(folder):
+        failures.append("left in the folder: %r" % others(folder))
+        for name in others(folder):  # so that the next moment does not take it for its own
+            os.unlink(os.path.join(folder, name))
+    content = open(os.path.join(folder, "kep.svg"), "rb").read()
+    if content not in (OLD_PICTURE, picture):
+        failures.append("the target holds %d bytes, neither the old nor the new picture"
+                        % len(content))
+    if stat.S_IMODE(os.stat(os.path.join(folder, "kep.svg")).st_mode) != 0o640:
+        failures.append("the target lost its mode")
+    if err:
+        failures.append("standard error %r" % err)
+    return hit, process.returncode, failures, content == picture
+
+
+def interruption_case(signum, ignored=False):
+    def run(program):
+        failures = []
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
+            large_inputs(folder)
+            begun = time.monotonic()
+            picture = reference_picture(program, folder)
+            duration = time.monotonic() - begun
+            name = signal.Signals(signum).name
+            moments = ["temporary", "writing", "renamed"]
+            if not ignored:
+                moments = [duration * f for f in (0.1, 0.35, 0.6)] + moments
+            for moment in moments:
+                label = "%s %s" % (name, "at %.3f s" % moment if isinstance(moment, float)
+                                   else MOMENTS[moment])
+                for attempt in range(1, 6):  # a moment the run outran is tried again, earlier
+                    hit, status, found, new = interrupted_run(
+                        program, folder, signum, moment, picture,
+                        ignore=(signum,) if ignored else ())
+                    if hit or found:
+                        break
+                    moment = moment / 2 if isinstance(moment, float) else moment
+                failures += ["%s: %s" % (label, f) for f in found]
+                expected = 0 if ignored else -signum
+                if not hit:
+                    failures.append("%s: the run always ended before the moment" % label)
+                elif status != expected:
+                    failures.append("%s: status %d, expected %d" % (label, status, expected))
+                elif (ignored or moment == "renamed") and not new:
+                    failures.append("%s: the target does not hold the new picture" % label)
+                print("%s: %s, target holds the %s picture (attempt %d)"
+                      % (label, "ended by it" if status == -signum else "status %d" % status,
+                         "new" if new else "old", attempt))
+        return failures
+    return run
+
+
+INTERRUPTIONS = {
+    "interrupted-by-sigint": interruption_case(signal.SIGINT),
+    "interrupted-by-sigterm": interruption_case(signal.SIGTERM),
+    "interrupted-by-sighup": interruption_case(signal.SIGHUP),
+    "ignored-sighup-stays-ignored": interruption_case(signal.SIGHUP, ignored=True),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--program")
+    parser.add_argument("--case", action="append")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(list(CASES) + list(INTERRUPTIONS)))
+        return 0
+    if not args.program:
+        parser.error("--program is required")
+    program = os.path.abspath(args.program)
+    failed = skipped = 0
+    names = args.case or list(CASES) + list(INTERRUPTIONS)
+    for name in names:
+        if name in INTERRUPTIONS:
+            failures = INTERRUPTIONS[name](program)
+        else:
+            failures = run_case(program, name, CASES[name])
+        if failures is None:
+            skipped += 1
+            continue
+        print("%s: %s" % (name, "FAILED" if failures else "ok"))
+        for message in failures:
+            print("  " + message)
+        failed += bool(failures)
+    if failed:
+        return 1
+    return SKIP if skipped == len(names) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
