@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "feltolt.h"
+#include "megallas.h"
 #include "rajz.h"
 
 #ifndef KOROK_VERSION
@@ -90,18 +91,27 @@ void bemenetiHiba(const std::string& uzenet) {
     std::cerr << programNev << ": " << uzenet << "\n";
 }
 
+// A file whose reading stopped before its end gets one warning line.
+void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
+    if (vege.maradt) {
+        std::cerr << programNev << ": " << megallasUzenet(fajl, vege) << "\n";
+    }
+}
+
 // Reads both files by the console program's rules and reports each failed load with its
-// words, naming the file.
+// words, naming the file, and each early stop.
 bool beolvas(Feladvany& f) {
     bool rendben = true;
     try {
-        pontokOlvas(f.pontok, f.pontFajl);
+        pontokOlvas(f.pontok, f.pontFajl, &f.pontVege);
+        megallasJelzes(f.pontFajl, f.pontVege);
     } catch (feltoltHiba) {
         bemenetiHiba(megnyitasiHiba(f.pontFajl));
         rendben = false;
     }
     try {
-        korokOlvas(f.korok, f.korFajl);
+        korokOlvas(f.korok, f.korFajl, &f.korVege);
+        megallasJelzes(f.korFajl, f.korVege);
     } catch (feltoltHiba) {
         bemenetiHiba(megnyitasiHiba(f.korFajl));
         rendben = false;

@@ -6,6 +6,7 @@
 
 #include "elrendezes.h"
 #include "kereses.h"
+#include "megallas.h"
 #include "svg.h"
 
 namespace {
@@ -73,8 +74,9 @@ struct Szamlalok {
 std::vector<std::string> felirat(const Feladvany& f, const Valasz& v, const Szamlalok& sz) {
     std::vector<std::string> sorok = {
         valaszSzoveg(v, f.korok.size()),
-        "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
-            " darab), korok: " + f.korFajl + " (" + std::to_string(f.korok.size()) + " darab)"};
+        "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) + " darab" +
+            megallasMegjegyzes(f.pontVege) + "), korok: " + f.korFajl + " (" +
+            std::to_string(f.korok.size()) + " darab" + megallasMegjegyzes(f.korVege) + ")"};
     if (sz.osszevontPont + sz.osszevontKor > 0) {
         sorok.push_back(
             "Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
