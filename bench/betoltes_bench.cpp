@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -140,7 +141,7 @@ void szamokOlvasasa(benchmark::State& state) {
 }
 BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Numbers of the listings' kind, by the stream's own output (0) or the program's (1).
+// Numbers of the listings' kind, by the stream's own output (0) or the project's writer (1).
 void szamokIrasa(benchmark::State& state) {
     std::mt19937_64 veletlen(5);
     std::uniform_real_distribution<double> koordinata(-1000, 1000);

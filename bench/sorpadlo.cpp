@@ -1,4 +1,4 @@
-// The floor for the program's output: writes the given file's bytes to standard output
+// The floor for the console program's output: writes the given file's bytes to standard output
 // line by line, one write(2) a line, as a stream that flushes at every end of line must.
 #include <unistd.h>
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "seged.h"  // KimenetElfogo, shared with the unit tests
+#include "seged.h"  // KimenetElfogo, from the test support shared with the unit tests
 
 // This process's scratch file, removed when the process ends normally.
 struct MunkaFajl {

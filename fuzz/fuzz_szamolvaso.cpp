@@ -2,6 +2,7 @@
 // must store the standard extraction's value to the bit and leave the same state and the
 // same next character. The first byte chooses the buffering, the rest is the file.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "fuzz_seged.h"

@@ -33,19 +33,19 @@ bool rajzolhato(const Kor& k) {
     return rajzolhato(k.getkp()) && std::isfinite(k.getr());
 }
 
-void Hatarok::bovit(double x0, double x1, double y0, double y1) {
+void Hatarok::bovit(double xAlso, double xFelso, double yAlso, double yFelso) {
     if (ures) {
-        xmin = x0;
-        xmax = x1;
-        ymin = y0;
-        ymax = y1;
+        xmin = xAlso;
+        xmax = xFelso;
+        ymin = yAlso;
+        ymax = yFelso;
         ures = false;
         return;
     }
-    xmin = std::min(xmin, x0);
-    xmax = std::max(xmax, x1);
-    ymin = std::min(ymin, y0);
-    ymax = std::max(ymax, y1);
+    xmin = std::min(xmin, xAlso);
+    xmax = std::max(xmax, xFelso);
+    ymin = std::min(ymin, yAlso);
+    ymax = std::max(ymax, yFelso);
 }
 
 Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) {

@@ -26,7 +26,8 @@ struct Hatarok {
     double ymin = 0;
     double ymax = 0;
 
-    void bovit(double x0, double x1, double y0, double y1);
+    // Widens the box to hold [xAlso, xFelso] x [yAlso, yFelso].
+    void bovit(double xAlso, double xFelso, double yAlso, double yFelso);
 };
 
 Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok);

@@ -1,6 +1,7 @@
 // Composes the picture from the data, the search's answer and the layout.
 #include "rajz.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 

@@ -1,8 +1,6 @@
-// The program: a fixed self-test of the point and circle types, then the task.
-#include <cerrno>
-#include <cstring>
+// The console program: a fixed self-test of the point and circle types, then the task.
 #include <iostream>
-#include <streambuf>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,99 +8,28 @@
 #include "Pont.h"
 #include "feltolt.h"
 #include "kereses.h"
+#include "kimenet.h"
 
 void Teszt();
 void Feladat();
 bool LinKer(const std::vector<Kor>& k, const std::vector<Pont>& p, int& ind);
 bool OptEldont(const Kor& k, const std::vector<Pont>& p);
 
-namespace {
-
-// Standard output's buffer. What the program writes gathers here, and each flush (every
-// end of line, and every read of standard input, through the tie) hands it to the
-// stream's own file buffer in one piece, which writes it at once. The first write that
-// fails is remembered with its cause, since later calls, such as opening a file that is
-// missing, overwrite errno.
-class Kimenet : public std::streambuf {
-public:
-    explicit Kimenet(std::streambuf* cel) : cel_(cel) { setp(puffer_, puffer_ + sizeof puffer_); }
-
-    bool hibas() const { return hibas_; }
-
-    // The system's words for why the write failed.
-    std::string hibaOka() const {
-        return hibaSzam_ != 0 ? std::strerror(hibaSzam_) : "ismeretlen hiba";
-    }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!atad()) {
-            return traits_type::eof();
-        }
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override {
-        if (!atad()) {
-            return -1;
-        }
-        errno = 0;
-        if (cel_->pubsync() != 0) {
-            return hibaJegyez();
-        }
-        return 0;
-    }
-
-private:
-    bool atad() {
-        const std::streamsize hossz = pptr() - pbase();
-        errno = 0;
-        if (hossz > 0 && cel_->sputn(pbase(), hossz) != hossz) {
-            hibaJegyez();
-            return false;
-        }
-        setp(puffer_, puffer_ + sizeof puffer_);
-        return true;
-    }
-
-    int hibaJegyez() {
-        if (!hibas_) {
-            hibas_ = true;
-            hibaSzam_ = errno;
-        }
-        return -1;
-    }
-
-    std::streambuf* cel_;
-    char puffer_[8192];
-    bool hibas_ = false;
-    int hibaSzam_ = 0;
-};
-
-}  // namespace
-
 // When standard output cannot be written (a full disk, a closed descriptor), the program
 // still runs to its end, then says so on standard error and ends with status 1.
 int main() {
     // Nothing here writes through C's stdio, so the standard streams need not keep in step
-    // with it, and standard output gets a plain file buffer under the one above.
+    // with it, and standard output gets a plain file buffer under the program's own.
     std::ios::sync_with_stdio(false);
-    Kimenet kimenet(std::cout.rdbuf());
-    std::streambuf* const eredeti = std::cout.rdbuf(&kimenet);
+    Kimenet kimenet;
 
     std::cout << "Tipus megvalositas I." << std::endl;
     Teszt();
     Feladat();
 
-    // The last text may still wait in the buffer; the buffer goes when main returns.
-    std::cout.flush();
-    std::cout.rdbuf(eredeti);
-    if (kimenet.hibas()) {
-        std::cerr << "korok: Nem sikerult a kimenet irasa: " << kimenet.hibaOka() << std::endl;
+    // The last text may still wait in the buffer.
+    if (const std::optional<std::string> hiba = kimenet.kiurit()) {
+        std::cerr << "korok: Nem sikerult a kimenet irasa: " << *hiba << std::endl;
         return 1;
     }
     return 0;

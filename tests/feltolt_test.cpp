@@ -3,7 +3,6 @@
 #include "feltolt.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>

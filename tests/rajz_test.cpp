@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 

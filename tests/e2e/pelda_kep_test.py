@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The picture of the sample files that the README shows is what the program makes now.
+"""The picture of the sample files that the README shows is what the picture program makes now.
 
   pelda_kep_test.py --program PATH --examples DIR --picture FILE
 """

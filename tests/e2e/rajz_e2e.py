@@ -10,10 +10,8 @@ program runs on the same files and the picture's caption must give its answer.
   rajz_e2e.py --program PATH --korok PATH [--case NAME] [--wrapper CMD]
 """
 
-import argparse
 import os
 import re
-import shlex
 import stat
 import subprocess
 import sys
@@ -21,12 +19,12 @@ import tempfile
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass, field
 
+import e2e_kozos as e2e
+from e2e_kozos import (DIRECTORY, K_LISTING, K_TXT, NO_CIRCLE, P_LISTING, P_TXT,
+                       WORKED, WORKED_ANSWER_LINE, as_bytes, listed)
+
 SVG = "{http://www.w3.org/2000/svg}"
-P_TXT = "0 0\n3 4\n-1 2.5\n"
-K_TXT = "0 0 2\n0 0 5\n1 1 7.5\n"
-WORKED = {"p.txt": P_TXT, "k.txt": K_TXT}
 USAGE = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL"
-NO_CIRCLE = "Nincs olyan kor, amelyik az osszes pontot tartalmazza"
 
 
 @dataclass
@@ -39,10 +37,9 @@ class Case:
     same_answer: bool = False  # the caption's answer is the console program's
     output_file: str = None    # the picture is expected in this file, not on stdout
     leaves: object = None      # the exact set of names left in the folder afterwards
-
-
-def as_bytes(value):
-    return value.encode() if isinstance(value, str) else value
+    # Standard output as bytes, or a compiled pattern to match; by default the picture
+    # when the run succeeds and writes no file, else nothing.
+    stdout: object = None
 
 
 def texts(root, tag):
@@ -65,8 +62,8 @@ def usage_error(reason):
 def worked_picture(root, _):
     failures = []
     titles = texts(root, "title")
-    for expected in ["(0,0)", "(3,4)", "(-1,2.5)", "1. kor adatai: kp=(0,0) r=2",
-                     "2. kor adatai: kp=(0,0) r=5", "3. kor adatai: kp=(1,1) r=7.5"]:
+    # Each point and circle is shown as the console program lists it.
+    for expected in listed(P_LISTING) + listed(K_LISTING):
         if expected not in titles:
             failures.append("no hover text %r among %r" % (expected, titles))
     answer = list(group(root, "valasz").iter(SVG + "circle"))
@@ -74,8 +71,7 @@ def worked_picture(root, _):
         failures.append("the answer circle is not drawn once, emphasised")
     if texts(group(root, "valasz"), "text") != ["2."]:
         failures.append("the answer circle is not labelled with its number")
-    if caption(root) != ["2. kor tartalmazza valamennyi pontot.",
-                         "Pontok: p.txt (3 darab), korok: k.txt (3 darab)"]:
+    if caption(root) != [WORKED_ANSWER_LINE, "Pontok: p.txt (3 darab), korok: k.txt (3 darab)"]:
         failures.append("caption: %r" % caption(root))
     return failures
 
@@ -229,8 +225,10 @@ CASES = {
                                        stderr=usage_error("a -o utan a kimeneti fajl neve kell")),
     "unknown-option": Case(["-x", "p.txt", "k.txt"], WORKED, status=2,
                            stderr=usage_error("ismeretlen kapcsolo: -x")),
-    "help": Case(["--help"]),
-    "version": Case(["--version"]),
+    # Help starts with the usage line.
+    "help": Case(["--help"],
+                 stdout=re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)")),
+    "version": Case(["--version"], stdout=b"korok-rajz 1.0\n"),
 
     # Input errors: status 1, the console program's messages, nothing written.
     "points-file-missing": Case(
@@ -242,7 +240,7 @@ CASES = {
         stderr=b"korok-rajz: Nem sikerult x.txt bemeneti fajl megnyitasa!\n"
         b"korok-rajz: Nem sikerult y.txt bemeneti fajl megnyitasa!\n"),
     "circles-name-is-a-folder": Case(
-        ["p.txt", "d"], {"p.txt": P_TXT, "d": None}, status=1,
+        ["p.txt", "d"], {"p.txt": P_TXT, "d": DIRECTORY}, status=1,
         stderr=b"korok-rajz: Nem sikerult d bemeneti fajl megnyitasa!\n"),
     "bad-radius-keeps-old-picture": Case(
         ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 1 1 1 abc", "kep.svg": "old"},
@@ -253,7 +251,7 @@ CASES = {
         stderr=b"korok-rajz: Nem sikerult a(z) nincs/kep.svg fajl irasa: "
         b"No such file or directory\n", leaves={"p.txt", "k.txt"}),
     "output-name-is-a-folder-leaves-no-temporary": Case(
-        ["-o", "d", "p.txt", "k.txt"], {**WORKED, "d": None}, status=1,
+        ["-o", "d", "p.txt", "k.txt"], {**WORKED, "d": DIRECTORY}, status=1,
         stderr=re.compile(rb"korok-rajz: Nem sikerult a\(z\) d fajl irasa: .+\n"),
         leaves={"p.txt", "k.txt", "d"}),
 }
@@ -270,25 +268,16 @@ def answer_of_console_program(korok, folder, points, circles, wrapper):
     return NO_CIRCLE if out.endswith(NO_CIRCLE.encode()) else None
 
 
-def run_case(program, korok, name, case, wrapper=()):
+def run_case(case, args, wrapper):
     failures = []
     with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
-        for file_name, content in case.files.items():
-            path = os.path.join(os.fsencode(folder), as_bytes(file_name))
-            if content is None:
-                os.mkdir(path)
-            else:
-                with open(path, "wb") as f:
-                    f.write(as_bytes(content))
+        e2e.lay_files(folder, case.files)
         os.umask(0o022)
-        result = subprocess.run([*wrapper, program, *[as_bytes(a) for a in case.args]],
+        result = subprocess.run([*wrapper, args.program, *[as_bytes(a) for a in case.args]],
                                 cwd=folder, capture_output=True, timeout=600)
         if result.returncode != case.status:
             failures.append("exit status %d, expected %d" % (result.returncode, case.status))
-        if hasattr(case.stderr, "fullmatch"):
-            if not case.stderr.fullmatch(result.stderr):
-                failures.append("standard error: %r" % result.stderr)
-        elif result.stderr != case.stderr:
+        if not e2e.matches(case.stderr, result.stderr):
             failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
         if case.leaves is not None:
             left = {os.fsdecode(n) for n in os.listdir(folder)}
@@ -304,12 +293,10 @@ def run_case(program, korok, name, case, wrapper=()):
                 failures.append("picture file mode %o, expected 644" % os.stat(path).st_mode)
             with open(path, "rb") as f:
                 picture = f.read()
-        elif case.status == 0 and name == "help":
-            if not result.stdout.startswith((USAGE + "\n").encode()):
-                failures.append("help does not start with the usage line: %r" % result.stdout[:80])
-        elif case.status == 0 and name == "version":
-            if result.stdout != b"korok-rajz 1.0\n":
-                failures.append("version: %r" % result.stdout)
+        elif case.stdout is not None:
+            if not e2e.matches(case.stdout, result.stdout):
+                failures.append("standard output %r, expected %r" % (result.stdout[:200],
+                                                                      case.stdout))
         elif case.status == 0:
             picture = result.stdout
         elif result.stdout:
@@ -326,36 +313,12 @@ def run_case(program, korok, name, case, wrapper=()):
                 failures += case.check(root, picture)
             if case.same_answer:
                 files = [a for a in case.args if a not in ("-o", "--", case.output_file)]
-                expected = answer_of_console_program(korok, folder, *files, wrapper)
+                expected = answer_of_console_program(args.korok, folder, *files, wrapper)
                 if caption(root)[0] != expected:
                     failures.append("caption answer %r, the console program's %r"
                                     % (caption(root)[0], expected))
     return failures
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--list", action="store_true")
-    parser.add_argument("--program")
-    parser.add_argument("--korok")
-    parser.add_argument("--case", action="append")
-    parser.add_argument("--wrapper", default="")
-    args = parser.parse_args()
-    if args.list:
-        print("\n".join(CASES))
-        return 0
-    if not args.program or not args.korok:
-        parser.error("--program and --korok are required")
-    failed = 0
-    for name in args.case or list(CASES):
-        failures = run_case(os.path.abspath(args.program), os.path.abspath(args.korok), name,
-                            CASES[name], shlex.split(args.wrapper))
-        print("%s: %s" % (name, "FAILED" if failures else "ok"))
-        for message in failures:
-            print(message)
-        failed += bool(failures)
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.main(CASES, run_case, programs=("program", "korok")))

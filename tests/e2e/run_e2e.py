@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""End-to-end cases of the program.
+"""End-to-end cases of the console program.
 
 Each case places a few files in a fresh working folder, runs the built program there as a
 separate process with the case's standard input (a pipe, so nothing is echoed), and compares
@@ -13,48 +13,18 @@ the whole standard output byte for byte, and the exit status.
                                           sample files of an installed package
 """
 
-import argparse
 import difflib
-import os
 import random
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
 from dataclasses import dataclass, field
 
-# What every run writes before its first prompt: the title and the fixed self-test.
-TITLE_AND_SELF_TEST = (
-    "Tipus megvalositas I.\n"
-    "***** Pont teszteles\n"
-    "p1=(0,0)\n"
-    "p2=(1.2,-3.5)\n"
-    "p1=(-1,0)\n"
-    "p3=(0.1,0)\n"
-    "\n"
-    "***** Kor teszteles\n"
-    "k1 (0,0) 1\n"
-    "k2 kor adatai: kp=(1,1) r=5\n"
-    "\n"
-    "k3 kor adatai: kp=(1.2,-3.5) r=1\n"
-    "\n"
-    "Rajta van\n"
-    "Nincs rajta\n"
-    "\n"
-    "Operatorok tesztelese:\n"
-    "k1=k2*2\n"
-    "k1 kor adatai: kp=(1,1) r=10\n"
-    "\n"
-    "k2*=0.5\n"
-    "k2 kor adatai: kp=(1,1) r=2.5\n"
-    "\n"
-    "k1=3*k2\n"
-    "k1 kor adatai: kp=(1,1) r=7.5\n"
-    "\n"
-)
-
-DIRECTORY = object()  # marks an entry of Case.files that is made as a folder
+import e2e_kozos as e2e
+from e2e_kozos import (CIRCLES_PROMPT, DIRECTORY, K_LISTING, K_TXT, NO_CIRCLE, P_LISTING,
+                       POINTS_PROMPT, P_TXT, TITLE_AND_SELF_TEST, WORKED, WORKED_SESSION,
+                       as_bytes, both)
 
 
 @dataclass
@@ -66,31 +36,6 @@ class Case:
     # File name (str or bytes) to content: str, bytes, a function that makes the bytes, or
     # DIRECTORY.
     files: dict = field(default_factory=dict)
-
-
-def as_bytes(value):
-    if callable(value):
-        value = value()
-    return value.encode() if isinstance(value, str) else value
-
-
-POINTS_PROMPT = "Adja meg a pontokat tartalmazo fajl nevet:"
-CIRCLES_PROMPT = "Adja meg a koroket tartalmazo fajl nevet:"
-
-P_TXT = "0 0\n3 4\n-1 2.5\n"
-K_TXT = "0 0 2\n0 0 5\n1 1 7.5\n"
-P_LISTING = "A beolvasott pontok (3 darab):\n(0,0)\n(3,4)\n(-1,2.5)\n"
-K_LISTING = ("A beolvasott korok (3 darab):\n"
-             "1. kor adatai: kp=(0,0) r=2\n"
-             "2. kor adatai: kp=(0,0) r=5\n"
-             "3. kor adatai: kp=(1,1) r=7.5\n"
-             "\n")
-NO_CIRCLE = "Nincs olyan kor, amelyik az osszes pontot tartalmazza"
-WORKED = {"p.txt": P_TXT, "k.txt": K_TXT}
-
-
-def both(points, circles):
-    return {"p.txt": points, "k.txt": circles}
 
 
 def after_points_listing(points_listing, rest):
@@ -108,9 +53,7 @@ CASES = {
     # The worked example: the second circle holds (3,4) on its boundary.
     "worked-example": Case(
         stdin="p.txt\nk.txt\n", files=WORKED,
-        stdout=after_points_listing(
-            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
-            "kor adatai: kp=(0,0) r=5\n\n")),
+        stdout=WORKED_SESSION),
     "second-circle-just-too-small": Case(
         stdin="p.txt\nk.txt\n", files=both(P_TXT, "0 0 2\n0 0 4.9\n1 1 7.5\n"),
         stdout=after_points_listing(
@@ -124,9 +67,7 @@ CASES = {
             "2. kor adatai: kp=(0,0) r=4.9\n3. kor adatai: kp=(1,1) r=3\n\n" + NO_CIRCLE)),
     "names-on-one-line-and-spread-by-blanks": Case(
         stdin="  p.txt \t k.txt", files=WORKED,
-        stdout=after_points_listing(
-            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
-            "kor adatai: kp=(0,0) r=5\n\n")),
+        stdout=WORKED_SESSION),
 
     # Failed loads: each is reported once, right after its prompt.
     "points-file-missing": Case(
@@ -197,9 +138,7 @@ CASES = {
             + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2\n\n")),
     "points-odd-number-and-spread-over-lines": Case(
         stdin="p.txt\nk.txt\n", files=both("0\n0 3\n4\n\n-1 2.5 7", K_TXT),
-        stdout=after_points_listing(
-            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
-            "kor adatai: kp=(0,0) r=5\n\n")),
+        stdout=WORKED_SESSION),
     "points-word-ends-reading": Case(
         stdin="p.txt\nk.txt\n", files=both("1 1 x 2 40 40", K_TXT),
         stdout=after_points_listing(
@@ -254,9 +193,7 @@ CASES = {
     "crlf-line-ends": Case(
         stdin="p.txt\r\nk.txt\r\n",
         files=both(P_TXT.replace("\n", "\r\n"), K_TXT.replace("\n", "\r\n")),
-        stdout=after_points_listing(
-            P_LISTING, K_LISTING + "2. kor tartalmazza valamennyi pontot.\n"
-            "kor adatai: kp=(0,0) r=5\n\n")),
+        stdout=WORKED_SESSION),
     "file-name-thousands-of-characters-long": Case(
         stdin="n" * 5000 + "\nk.txt\n", files=WORKED,
         stdout=POINTS_PROMPT + "Nem sikerult " + "n" * 5000 + " bemeneti fajl megnyitasa!\n"
@@ -321,20 +258,11 @@ def consistent_run(out, points_listing=None, circles_listing=None):
     return failures
 
 
-def run_case(program, case, wrapper=(), files_from=None):
+def run_case(case, args, wrapper):
     """Returns a list of failure messages, empty when the case passes."""
     with tempfile.TemporaryDirectory(prefix="korok_e2e_") as folder:
-        for name, content in case.files.items():
-            if files_from is not None:
-                with open(os.path.join(os.fsencode(files_from), as_bytes(name)), "rb") as f:
-                    content = f.read()
-            path = os.path.join(os.fsencode(folder), as_bytes(name))
-            if content is DIRECTORY:
-                os.mkdir(path)
-            else:
-                with open(path, "wb") as f:
-                    f.write(as_bytes(content))
-        result = subprocess.run([*wrapper, program], input=as_bytes(case.stdin), cwd=folder,
+        e2e.lay_files(folder, case.files, args.files_from)
+        result = subprocess.run([*wrapper, args.program], input=as_bytes(case.stdin), cwd=folder,
                                 capture_output=True, timeout=900)
     failures = []
     prefix = TITLE_AND_SELF_TEST.encode()
@@ -358,31 +286,9 @@ def run_case(program, case, wrapper=(), files_from=None):
     return failures
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--list", action="store_true")
-    parser.add_argument("--program")
-    parser.add_argument("--case", action="append")
-    parser.add_argument("--wrapper", default="",
-                        help="command to run the program under, such as valgrind")
+def add_arguments(parser):
     parser.add_argument("--files-from", help="folder to take the case's files from")
-    args = parser.parse_args()
-    if args.list:
-        print("\n".join(CASES))
-        return 0
-    if not args.program:
-        parser.error("--program is required")
-    names = args.case or list(CASES)
-    failed = 0
-    for name in names:
-        failures = run_case(os.path.abspath(args.program), CASES[name],
-                            shlex.split(args.wrapper), args.files_from)
-        print("%s: %s" % (name, "FAILED" if failures else "ok"))
-        for message in failures:
-            print(message)
-        failed += bool(failures)
-    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.main(CASES, run_case, add_arguments=add_arguments))

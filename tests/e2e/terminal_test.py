@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
-"""The program under a pseudo-terminal, driven as a person drives it.
+"""The console program under a pseudo-terminal, driven as a person drives it.
 
 Each prompt must be on the screen while the program waits, before anything is typed; the
 typed name is echoed after the prompt on the same line; and the whole screen must equal the
 expected transcript, with the terminal's own line ends (\\r\\n). A pipe cannot show this:
 a prompt that is not flushed before the program waits still looks right in a pipe.
 
-  terminal_test.py --program PATH
+  terminal_test.py --program PATH [--case NAME]
 """
 
-import argparse
 import os
 import select
 import subprocess
@@ -17,7 +16,7 @@ import sys
 import tempfile
 import time
 
-import run_e2e as e2e
+import e2e_kozos as e2e
 
 QUIET_SECONDS = 0.3  # how long the screen must stay still while the program waits
 TIMEOUT_SECONDS = 20
@@ -65,7 +64,7 @@ SESSIONS = {
     "worked-example": (
         e2e.WORKED, ["p.txt", "k.txt"],
         e2e.POINTS_PROMPT + "p.txt\n" + e2e.P_LISTING + e2e.CIRCLES_PROMPT + "k.txt\n"
-        + e2e.K_LISTING + "2. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=5\n\n"),
+        + e2e.K_LISTING + e2e.WORKED_ANSWER),
     # The last text has no line break: it must still reach the screen when the program ends.
     "no-circle-holds-all": (
         e2e.both(e2e.P_TXT, "0 0 2\n"), ["p.txt", "k.txt"],
@@ -80,14 +79,12 @@ SESSIONS = {
 PROMPTS = [e2e.POINTS_PROMPT, e2e.CIRCLES_PROMPT]
 
 
-def run_session(program, files, names, expected):
+def run_session(program, wrapper, files, names, expected):
     with tempfile.TemporaryDirectory(prefix="korok_tty_") as folder:
-        for name, content in files.items():
-            with open(os.path.join(folder, name), "w") as f:
-                f.write(content)
+        e2e.lay_files(folder, files)
         controller, terminal = os.openpty()
-        process = subprocess.Popen([program], cwd=folder, stdin=terminal, stdout=terminal,
-                                   stderr=terminal, close_fds=True)
+        process = subprocess.Popen([*wrapper, program], cwd=folder, stdin=terminal,
+                                   stdout=terminal, stderr=terminal, close_fds=True)
         os.close(terminal)
         screen = Screen(controller)
         try:
@@ -110,20 +107,13 @@ def run_session(program, files, names, expected):
         raise AssertionError("exit status %d" % status)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    args = parser.parse_args()
-    failed = 0
-    for title, (files, names, expected) in SESSIONS.items():
-        try:
-            run_session(os.path.abspath(args.program), files, names, expected)
-            print("%s: ok" % title)
-        except AssertionError as error:
-            print("%s: FAILED\n%s" % (title, error))
-            failed += 1
-    return 1 if failed else 0
+def run_case(session, args, wrapper):
+    try:
+        run_session(args.program, wrapper, *session)
+    except AssertionError as error:
+        return [str(error)]
+    return []
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.main(SESSIONS, run_case))

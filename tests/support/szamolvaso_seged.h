@@ -5,7 +5,6 @@
 #ifndef SZAMOLVASO_SEGED_H
 #define SZAMOLVASO_SEGED_H
 
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>

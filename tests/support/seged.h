@@ -3,9 +3,10 @@
 #ifndef SEGED_H
 #define SEGED_H
 
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
