@@ -1,4 +1,4 @@
-// Layout of the picture: extent, scale, ticks and pixel merging.
+// Layout of the picture: extent, scale and pixel merging.
 #include "elrendezes.h"
 
 #include <algorithm>
@@ -65,12 +65,14 @@ Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) 
     return h;
 }
 
-Lekepezes::Lekepezes(const Hatarok& h)
+Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso)
     : kozepX_(h.ures ? 0 : kozep(h.xmin, h.xmax)),
       kozepY_(h.ures ? 0 : kozep(h.ymin, h.ymax)),
       felX_(h.ures ? 0 : felHossz(h.xmin, h.xmax)),
       felY_(h.ures ? 0 : felHossz(h.ymin, h.ymax)),
-      fel_(std::max(felX_, felY_)) {
+      fel_(std::max(felX_, felY_)),
+      bal_(bal),
+      felso_(felso) {
     if (fel_ == 0) {
         // A single place: a span that shows it among round neighbours.
         fel_ = std::max(1.0, std::max(std::fabs(kozepX_), std::fabs(kozepY_)) / 10);
@@ -90,11 +92,11 @@ double Lekepezes::arany(double ertek, double kp) const {
 }
 
 double Lekepezes::oldalX(double x) const {
-    return balMargo + rajzSzelesseg() / 2 + arany(x, kozepX_) * rajzFel;
+    return bal_ + rajzSzelesseg() / 2 + arany(x, kozepX_) * rajzFel;
 }
 
 double Lekepezes::oldalY(double y) const {
-    return felsoMargo + rajzMagassag() / 2 - arany(y, kozepY_) * rajzFel;
+    return felso_ + rajzMagassag() / 2 - arany(y, kozepY_) * rajzFel;
 }
 
 double Lekepezes::hossz(double r) const {
@@ -112,48 +114,6 @@ double Lekepezes::yAlso() const {
 }
 double Lekepezes::yFelso() const {
     return korlatoz(2 * (kozepY_ / 2 + felY_ / 2));
-}
-
-double szepLepes(double felHossz, int darab) {
-    const double nyers = 2 * (felHossz / darab);
-    const double hatvany = std::pow(10.0, std::floor(std::log10(nyers)));
-    const double tort = nyers / hatvany;
-    double szep = 10;
-    if (tort < 1.5) {
-        szep = 1;
-    } else if (tort < 3) {
-        szep = 2;
-    } else if (tort < 7) {
-        szep = 5;
-    }
-    return korlatoz(szep * hatvany);
-}
-
-std::vector<double> osztasok(double also, double felso, double lepes, std::size_t legfeljebb) {
-    std::vector<double> eredmeny;
-    const double elso = std::ceil(also / lepes);
-    const double utolso = std::floor(felso / lepes);
-    // Beyond 2^53 neighbouring multiples are no longer distinct doubles.
-    if (!(utolso >= elso) || utolso - elso + 1 > static_cast<double>(legfeljebb) ||
-        elso + 1 == elso) {
-        return eredmeny;
-    }
-    for (double k = elso; k <= utolso; k += 1) {
-        eredmeny.push_back(korlatoz(k * lepes) + 0.0);  // + 0.0: no tick reads -0
-    }
-    return eredmeny;
-}
-
-int cimkePontossag(const std::vector<double>& osztas, double lepes) {
-    double legnagyobb = 0;
-    for (const double v : osztas) {
-        legnagyobb = std::max(legnagyobb, std::fabs(v));
-    }
-    if (legnagyobb == 0) {
-        return 1;
-    }
-    const double jegyek = std::floor(std::log10(legnagyobb)) - std::floor(std::log10(lepes)) + 1;
-    return static_cast<int>(std::clamp(jegyek, 1.0, 17.0));
 }
 
 bool KeppontHalmaz::uj(double x, double y, double meret) {

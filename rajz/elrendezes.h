@@ -1,5 +1,5 @@
 // Where things land on the picture: the extent of the points and circles, the one scale
-// of both axes, round tick values, and the merging of things that fall on one pixel.
+// of both axes, and the merging of things that fall on one pixel.
 // Pure functions of the data, kept apart from the SVG text so that they can be tested.
 #ifndef ELRENDEZES_H
 #define ELRENDEZES_H
@@ -39,7 +39,9 @@ class Lekepezes {
 public:
     // Fits the box with a margin on every side. An empty box, or one that is a single
     // place, still gets a span; a very flat box gets a tenth of its width as height.
-    explicit Lekepezes(const Hatarok& h);
+    // The plot's top left corner lies at (bal, felso) on the page; the scale does not
+    // depend on it.
+    explicit Lekepezes(const Hatarok& h, double bal = 70, double felso = 20);
 
     double oldalX(double x) const;
     double oldalY(double y) const;
@@ -55,11 +57,11 @@ public:
     double yAlso() const;
     double yFelso() const;
 
+    double balMargo() const { return bal_; }
+    double felsoMargo() const { return felso_; }
+
     // Pixels from the plot's centre to its edge along the longer axis.
     static constexpr double rajzFel = 400;
-    // Where the plot's top left corner lies on the page.
-    static constexpr double balMargo = 70;
-    static constexpr double felsoMargo = 20;
 
 private:
     double arany(double ertek, double kozep) const;
@@ -69,19 +71,9 @@ private:
     double felX_;
     double felY_;
     double fel_;  // the larger half span: the common scale
+    double bal_;
+    double felso_;
 };
-
-// A round step for about `darab` ticks over a span of 2 * felHossz: 1, 2 or 5 times a
-// power of ten.
-double szepLepes(double felHossz, int darab);
-
-// The multiples of `lepes` within [also, felso], or none when the doubles cannot tell
-// neighbouring ticks apart or there would be more than `legfeljebb` of them.
-std::vector<double> osztasok(double also, double felso, double lepes, std::size_t legfeljebb);
-
-// Significant digits that tell the tick values apart: enough for the step at the size of
-// the largest tick.
-int cimkePontossag(const std::vector<double>& osztas, double lepes);
 
 // Remembers which device pixels, or which pixel-sized shapes, are already drawn, so that
 // a thing that would land exactly on an earlier one is drawn once.

@@ -2,6 +2,7 @@
 #include "svg.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -70,14 +71,22 @@ std::string SvgIro::xmlSzoveg(std::string_view szoveg) {
 }
 
 SvgIro::SvgIro(double szelesseg, double magassag) {
-    szoveg_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    meret(szelesseg, magassag);
+    nyitott_.emplace_back("svg");
+}
+
+void SvgIro::meret(double szelesseg, double magassag) {
     const std::string sz = oldalSzam(szelesseg);
     const std::string m = oldalSzam(magassag);
     const std::string doboz = "0 0 " + sz + " " + m;
+    std::swap(szoveg_, fej_);
+    szoveg_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     nyit("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                  {"width", sz},
                  {"height", m},
                  {"viewBox", doboz}});
+    nyitott_.pop_back();
+    std::swap(szoveg_, fej_);
 }
 
 void SvgIro::kezdet(std::string_view nev, Jellemzok jellemzok) {
@@ -123,7 +132,7 @@ std::string SvgIro::kesz() {
     while (!nyitott_.empty()) {
         zar();
     }
-    return std::move(szoveg_);
+    return fej_ + szoveg_;
 }
 
 std::string oldalSzam(double v) {

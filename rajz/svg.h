@@ -16,6 +16,10 @@ public:
     // Starts the document with its root element of the given size in pixels.
     SvgIro(double szelesseg, double magassag);
 
+    // Sets the root element's size anew: a picture whose size depends on what it holds
+    // can be sized once that is written.
+    void meret(double szelesseg, double magassag);
+
     // <nev a="v" ...> that a later zar() closes.
     void nyit(std::string_view nev, Jellemzok jellemzok = {});
     void zar();
@@ -35,6 +39,7 @@ public:
 private:
     void kezdet(std::string_view nev, Jellemzok jellemzok);
 
+    std::string fej_;  // the XML declaration and the root element's start tag
     std::string szoveg_;
     std::vector<std::string> nyitott_;
 };

@@ -1,5 +1,5 @@
 // Unit tests of the picture's layout: the extent with radii and without overflow, the one
-// scale of both axes, round ticks and their labels, and the merging on one pixel.
+// scale of both axes, the plot's place on the page, and the merging on one pixel.
 #include "elrendezes.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ TEST(ElrendezesTest, ExtentNearTheLargestDoublesDoesNotOverflow) {
         SCOPED_TRACE(v);
         EXPECT_TRUE(std::isfinite(m.oldalX(v)));
         EXPECT_TRUE(std::isfinite(m.oldalY(v)));
-        EXPECT_GE(m.oldalX(v), Lekepezes::balMargo);
-        EXPECT_LE(m.oldalX(v), Lekepezes::balMargo + m.rajzSzelesseg());
+        EXPECT_GE(m.oldalX(v), m.balMargo());
+        EXPECT_LE(m.oldalX(v), m.balMargo() + m.rajzSzelesseg());
     }
     EXPECT_TRUE(std::isfinite(m.hossz(DBL_MAX)));
     EXPECT_EQ(m.xAlso(), -DBL_MAX);
@@ -55,10 +55,15 @@ TEST(ElrendezesTest, BothAxesShareOneScaleAndYGrowsUpwards) {
     EXPECT_DOUBLE_EQ(m.oldalX(10) - m.oldalX(0), m.oldalY(0) - m.oldalY(10));
     EXPECT_DOUBLE_EQ(m.hossz(10), m.oldalX(10) - m.oldalX(0));
     // The box's centre is the plot's centre, and the margin keeps its edges inside.
-    EXPECT_DOUBLE_EQ(m.oldalX(10), Lekepezes::balMargo + m.rajzSzelesseg() / 2);
-    EXPECT_GT(m.oldalX(0), Lekepezes::balMargo);
-    EXPECT_LT(m.oldalY(10) - Lekepezes::felsoMargo, m.rajzMagassag());
-    EXPECT_GT(m.oldalY(10), Lekepezes::felsoMargo);
+    EXPECT_DOUBLE_EQ(m.oldalX(10), m.balMargo() + m.rajzSzelesseg() / 2);
+    EXPECT_GT(m.oldalX(0), m.balMargo());
+    EXPECT_LT(m.oldalY(10) - m.felsoMargo(), m.rajzMagassag());
+    EXPECT_GT(m.oldalY(10), m.felsoMargo());
+    // The plot's place on the page moves it and keeps its scale.
+    const Lekepezes eltolt(h, 100, 50);
+    EXPECT_DOUBLE_EQ(eltolt.oldalX(3) - m.oldalX(3), 30);
+    EXPECT_DOUBLE_EQ(eltolt.oldalY(3) - m.oldalY(3), 30);
+    EXPECT_DOUBLE_EQ(eltolt.hossz(7), m.hossz(7));
 }
 
 TEST(ElrendezesTest, SinglePlaceEmptyAndFlatBoxesStillGetASpan) {
@@ -68,7 +73,7 @@ TEST(ElrendezesTest, SinglePlaceEmptyAndFlatBoxesStillGetASpan) {
     EXPECT_DOUBLE_EQ(pont.rajzSzelesseg(), pont.rajzMagassag());
     EXPECT_LT(pont.xAlso(), 1e300);
     EXPECT_GT(pont.xFelso(), 1e300);
-    EXPECT_DOUBLE_EQ(pont.oldalX(1e300), Lekepezes::balMargo + pont.rajzSzelesseg() / 2);
+    EXPECT_DOUBLE_EQ(pont.oldalX(1e300), pont.balMargo() + pont.rajzSzelesseg() / 2);
 
     const Lekepezes ures((Hatarok()));
     EXPECT_LT(ures.xAlso(), 0);
@@ -78,39 +83,6 @@ TEST(ElrendezesTest, SinglePlaceEmptyAndFlatBoxesStillGetASpan) {
     lapos.bovit(0, 100, 5, 5);
     const Lekepezes m(lapos);
     EXPECT_NEAR(m.rajzMagassag(), m.rajzSzelesseg() / 10, 1e-9);
-}
-
-TEST(ElrendezesTest, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
-    struct Eset {
-        double felHossz;
-        double lepes;
-    };
-    // With 8 ticks the raw step is a quarter of the half span.
-    const Eset esetek[] = {{4, 1},           {5, 1},          {8, 2},          {12, 5},
-                           {20, 5},          {30, 10},        {0.002, 0.0005}, {4e300, 1e300},
-                           {DBL_MAX, 5e307}, {1e-300, 2e-301}};
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.felHossz);
-        EXPECT_DOUBLE_EQ(szepLepes(e.felHossz, 8), e.lepes);
-    }
-}
-
-TEST(ElrendezesTest, TicksAreTheMultiplesWithinTheInterval) {
-    EXPECT_EQ(osztasok(-6.5, 8.5, 2, 50), (std::vector<double>{-6, -4, -2, 0, 2, 4, 6, 8}));
-    EXPECT_EQ(osztasok(0.25, 0.75, 0.5, 50), (std::vector<double>{0.5}));
-    // No tick reads -0.
-    EXPECT_FALSE(std::signbit(osztasok(-0.5, 0.5, 1, 50).at(0)));
-    // Ticks the doubles cannot tell apart, or too many of them, are none.
-    EXPECT_TRUE(osztasok(1e17, 1e17 + 64, 1, 50).empty());
-    EXPECT_TRUE(osztasok(0, 100, 1, 50).empty());
-    EXPECT_TRUE(osztasok(-DBL_MAX, DBL_MAX, 5e307, 50).size() == 7);
-}
-
-TEST(ElrendezesTest, LabelPrecisionTellsTicksApart) {
-    EXPECT_EQ(cimkePontossag({0, 0.1, 0.2, 0.30000000000000004}, 0.1), 1);
-    EXPECT_EQ(cimkePontossag({-6, 8}, 2), 1);
-    EXPECT_EQ(cimkePontossag({1000000, 1000001}, 1), 7);
-    EXPECT_EQ(cimkePontossag({0}, 1), 1);
 }
 
 TEST(ElrendezesTest, ThingsOnOneDevicePixelAreDrawnOnce) {

@@ -36,10 +36,11 @@ TEST(SvgTest, ElementsNestAndCloseInOrder) {
     svg.nyit("g", {{"id", "a<b"}});
     svg.szovegElem("title", {}, "1 & 2");
     svg.elem("circle", {{"cx", "1"}, {"r", "2"}});
+    svg.meret(30, 40.25);  // the size set once the content is known
     EXPECT_EQ(svg.kesz(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20.5\" "
-              "viewBox=\"0 0 10 20.5\">\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"40.2\" "
+              "viewBox=\"0 0 30 40.2\">\n"
               "<g id=\"a&lt;b\">\n<title>1 &amp; 2</title>\n<circle cx=\"1\" r=\"2\"/>\n"
               "</g>\n</svg>\n");
 }

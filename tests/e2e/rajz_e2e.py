@@ -71,7 +71,12 @@ def worked_picture(root, _):
         failures.append("the answer circle is not drawn once, emphasised")
     if texts(group(root, "valasz"), "text") != ["2."]:
         failures.append("the answer circle is not labelled with its number")
-    if caption(root) != [WORKED_ANSWER_LINE, "Pontok: p.txt (3 darab), korok: k.txt (3 darab)"]:
+    if caption(root) != [WORKED_ANSWER_LINE,
+                         "Pontok: p.txt (3 darab), korok: k.txt (3 darab)",
+                         "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(1.45652,2.03261) "
+                         "r=2.50059",
+                         "Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a valasz "
+                         "a korok program sajat vizsgalata."]:
         failures.append("caption: %r" % caption(root))
     return failures
 

@@ -1,0 +1,34 @@
+// The points' convex hull, the smallest circle that holds every point, and the radius a
+// circle would need around its own centre to hold them: figures of the drawing, computed
+// in floating point, beside the console program's own containment test.
+#ifndef BEFOGLALO_H
+#define BEFOGLALO_H
+
+#include <vector>
+
+#include "Pont.h"
+
+// The corners of the convex hull of the drawable points, counter-clockwise from the
+// lowest-leftmost, each once; points on an edge are left out. One or two corners when the
+// points are one place or lie on one line.
+std::vector<Pont> konvexBurok(const std::vector<Pont>& pontok);
+
+// A circle that may be a single place: radius zero is allowed here.
+struct BefoglaloKor {
+    Pont kp;
+    double r = 0;
+};
+
+// The smallest circle that holds every one of the given points (no point: radius zero at
+// the origin), by Welzl's algorithm in its iterative form, in expected linear time. The
+// order it takes the points in is shuffled with a fixed seed, so that one input always
+// gives the same circle. Works on coordinates scaled to the unit box, so that no
+// difference overflows; a radius beyond the doubles is held at the largest one.
+BefoglaloKor legkisebbKor(const std::vector<Pont>& pontok);
+
+// The largest distance from kp to a point, by the point's own distance measure: the
+// radius a circle around kp needs to hold every point. The farthest point of a set is a
+// corner of its hull, so the hull alone is enough.
+double szuksegesSugar(const Pont& kp, const std::vector<Pont>& burok);
+
+#endif  // BEFOGLALO_H

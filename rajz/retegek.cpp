@@ -1,0 +1,64 @@
+// The raster layers and the coarse hover grid as SVG elements.
+#include "retegek.h"
+
+#include <cstdio>
+
+std::string szinKod(const PalettaSzin& sz) {
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", sz.r, sz.g, sz.b);
+    return s;
+}
+
+std::string tartomanySzoveg(const SurusegOsztaly& o) {
+    if (o.also == o.felso) {
+        return std::to_string(o.also);
+    }
+    return std::to_string(o.also) + "-" + std::to_string(o.felso);
+}
+
+void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const IndexKep& kep,
+                  const std::vector<PalettaSzin>& paletta) {
+    const std::string uri = pngAdatUri(kep, paletta);
+    svg.elem("image", {{"id", id},
+                       {"x", oldalSzam(racs.bal)},
+                       {"y", oldalSzam(racs.fent)},
+                       {"width", oldalSzam(racs.cella * static_cast<double>(racs.oszlopok))},
+                       {"height", oldalSzam(racs.cella * static_cast<double>(racs.sorok))},
+                       {"preserveAspectRatio", "none"},
+                       {"style", "image-rendering:pixelated"},
+                       {"href", uri}});
+}
+
+std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1) {
+    const auto szam = [](double v) {
+        char s[szamHossz];
+        return std::string(s, szamIr(s, v));
+    };
+    return std::to_string(darab) + " pont: x " + szam(x0) + " - " + szam(x1) + ", y " + szam(y0) +
+           " - " + szam(y1);
+}
+
+void durvaRacsReteg(SvgIro& svg, std::string_view id, const Racs& racs, const DurvaRacs& d,
+                    const Lekepezes& m) {
+    svg.nyit("g", {{"id", id}, {"fill", "#000000"}, {"fill-opacity", "0"}});
+    for (std::size_t j = 0; j < d.sorok(); ++j) {
+        const double fent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j]);
+        const double lent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j + 1]);
+        for (std::size_t i = 0; i < d.oszlopok(); ++i) {
+            if (d.at(i, j) == 0) {
+                continue;
+            }
+            const double bal = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i]);
+            const double jobb = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i + 1]);
+            svg.nyit("rect", {{"x", oldalSzam(bal)},
+                              {"y", oldalSzam(fent)},
+                              {"width", oldalSzam(jobb - bal)},
+                              {"height", oldalSzam(lent - fent)}});
+            svg.szovegElem("title", {},
+                           durvaCellaSzoveg(d.at(i, j), sikX(m, bal), sikX(m, jobb), sikY(m, lent),
+                                            sikY(m, fent)));
+            svg.zar();
+        }
+    }
+    svg.zar();
+}

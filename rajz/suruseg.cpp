@@ -1,0 +1,182 @@
+// Density of the points: cell counts, logarithmic classes, their colours, a coarse grid.
+#include "suruseg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Viridis at eight even steps from dark to light, without its lightest (yellow), which
+// is too faint on white to show a single point.
+constexpr PalettaSzin viridis[] = {{0x44, 0x01, 0x54}, {0x46, 0x33, 0x7E}, {0x36, 0x5C, 0x8D},
+                                   {0x27, 0x7F, 0x8E}, {0x1F, 0xA1, 0x87}, {0x4A, 0xC1, 0x6D},
+                                   {0x9F, 0xDA, 0x3A}};
+constexpr std::size_t viridisDarab = std::size(viridis);
+
+// A value of at least 1 rounded to two significant digits.
+std::uint32_t ketJegyre(double v) {
+    const double hatvany = std::pow(10.0, std::floor(std::log10(v)) - 1);
+    if (hatvany <= 1) {
+        return static_cast<std::uint32_t>(std::lround(v));
+    }
+    return static_cast<std::uint32_t>(std::lround(v / hatvany) * static_cast<long>(hatvany));
+}
+
+// The lower bounds of the classes: 1, then strictly growing.
+std::vector<std::uint32_t> alsoHatarok(std::uint32_t legtobb, std::size_t darab) {
+    std::vector<std::uint32_t> also{1};
+    for (std::size_t k = 1; k < darab; ++k) {
+        const double resz = static_cast<double>(k) / static_cast<double>(darab);
+        const std::uint32_t ketto = std::uint32_t{1} << k;
+        also.push_back(std::max({ketto, ketJegyre(std::pow(legtobb, resz)), also.back() + 1}));
+    }
+    return also;
+}
+
+}  // namespace
+
+Racs Racs::rajzTerulet(const Lekepezes& m, double cella) {
+    Racs r;
+    r.bal = m.balMargo();
+    r.fent = m.felsoMargo();
+    r.cella = cella;
+    r.oszlopok = static_cast<std::size_t>(std::max(1.0, std::ceil(m.rajzSzelesseg() / cella)));
+    r.sorok = static_cast<std::size_t>(std::max(1.0, std::ceil(m.rajzMagassag() / cella)));
+    return r;
+}
+
+bool Racs::cellaja(double x, double y, std::size_t& oszlop, std::size_t& sor) const {
+    const double i = std::floor((x - bal) / cella);
+    const double j = std::floor((y - fent) / cella);
+    // The right and bottom edges of the plot belong to the last cells.
+    const double utolsoOszlop = static_cast<double>(oszlopok);
+    const double utolsoSor = static_cast<double>(sorok);
+    if (!(i >= 0 && i <= utolsoOszlop && j >= 0 && j <= utolsoSor)) {
+        return false;
+    }
+    oszlop = std::min(static_cast<std::size_t>(i), oszlopok - 1);
+    sor = std::min(static_cast<std::size_t>(j), sorok - 1);
+    return true;
+}
+
+Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const Racs& racs) {
+    Suruseg s;
+    s.racs = racs;
+    s.darab.assign(racs.oszlopok * racs.sorok, 0);
+    for (const Pont& p : pontok) {
+        std::size_t i = 0;
+        std::size_t j = 0;
+        if (!rajzolhato(p) || !racs.cellaja(m.oldalX(p.x), m.oldalY(p.y), i, j)) {
+            ++s.kimaradt;
+            continue;
+        }
+        std::uint32_t& d = s.darab[j * racs.oszlopok + i];
+        s.foglaltCella += d == 0;
+        d += d < UINT32_MAX;
+        s.legtobb = std::max(s.legtobb, d);
+        ++s.pontDarab;
+    }
+    return s;
+}
+
+std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb) {
+    std::vector<SurusegOsztaly> osztalyok;
+    if (legtobb == 0) {
+        return osztalyok;
+    }
+    legfeljebb = std::clamp<std::size_t>(legfeljebb, 1, viridisDarab);
+    // As many classes as powers of two up to the largest count, at most legfeljebb.
+    std::size_t darab = 1;
+    while (darab < legfeljebb && (std::uint64_t{1} << darab) <= legtobb) {
+        ++darab;
+    }
+    const std::vector<std::uint32_t> also = alsoHatarok(legtobb, darab);
+    for (std::size_t k = 0; k < darab; ++k) {
+        const std::uint32_t felso = k + 1 < darab ? also[k + 1] - 1 : legtobb;
+        // The lightest colour for the first class, the darkest for the last.
+        const std::size_t szin =
+            darab == 1 ? viridisDarab - 1 : (viridisDarab - 1) * (darab - 1 - k) / (darab - 1);
+        osztalyok.push_back({also[k], felso, viridis[szin]});
+    }
+    return osztalyok;
+}
+
+std::size_t osztalyIndex(const std::vector<SurusegOsztaly>& osztalyok, std::uint32_t darab) {
+    const auto utan =
+        std::upper_bound(osztalyok.begin(), osztalyok.end(), darab,
+                         [](std::uint32_t d, const SurusegOsztaly& o) { return d < o.also; });
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, utan - osztalyok.begin() - 1));
+}
+
+IndexKep surusegKep(const Suruseg& s, const std::vector<SurusegOsztaly>& osztalyok) {
+    IndexKep kep(s.racs.oszlopok, s.racs.sorok);
+    for (std::size_t n = 0; n < s.darab.size(); ++n) {
+        if (s.darab[n] > 0) {
+            kep.keppontok[n] = static_cast<std::uint8_t>(1 + osztalyIndex(osztalyok, s.darab[n]));
+        }
+    }
+    return kep;
+}
+
+std::vector<PalettaSzin> surusegPaletta(const std::vector<SurusegOsztaly>& osztalyok) {
+    std::vector<PalettaSzin> paletta{{255, 255, 255, 0}};
+    for (const SurusegOsztaly& o : osztalyok) {
+        paletta.push_back(o.szin);
+    }
+    return paletta;
+}
+
+DurvaRacs durvaRacs(const Suruseg& s, std::size_t oszlopok, std::size_t sorok) {
+    const auto hatarok = [](std::size_t finom, std::size_t durva) {
+        durva = std::clamp<std::size_t>(durva, 1, std::max<std::size_t>(finom, 1));
+        std::vector<std::size_t> h;
+        for (std::size_t k = 0; k <= durva; ++k) {
+            h.push_back(k * finom / durva);
+        }
+        return h;
+    };
+    DurvaRacs d;
+    d.oszlopHatar = hatarok(s.racs.oszlopok, oszlopok);
+    d.sorHatar = hatarok(s.racs.sorok, sorok);
+    d.darab.assign(d.oszlopok() * d.sorok(), 0);
+    // The coarse column and row of each fine one.
+    std::vector<std::size_t> oszlopa(s.racs.oszlopok);
+    for (std::size_t i = 0; i < d.oszlopok(); ++i) {
+        std::fill(oszlopa.begin() + static_cast<std::ptrdiff_t>(d.oszlopHatar[i]),
+                  oszlopa.begin() + static_cast<std::ptrdiff_t>(d.oszlopHatar[i + 1]), i);
+    }
+    for (std::size_t j = 0; j < d.sorok(); ++j) {
+        for (std::size_t sor = d.sorHatar[j]; sor < d.sorHatar[j + 1]; ++sor) {
+            for (std::size_t oszlop = 0; oszlop < s.racs.oszlopok; ++oszlop) {
+                d.darab[j * d.oszlopok() + oszlopa[oszlop]] +=
+                    s.darab[sor * s.racs.oszlopok + oszlop];
+            }
+        }
+    }
+    return d;
+}
+
+// The plot's edges on the page are where the mapping puts the plane's shown interval; in
+// between the mapping is linear. Halves keep the span finite.
+double sikX(const Lekepezes& m, double oldalX) {
+    const double resz = (oldalX - m.balMargo()) / m.rajzSzelesseg();
+    return 2 * (m.xAlso() / 2 + resz * (m.xFelso() / 2 - m.xAlso() / 2));
+}
+
+double sikY(const Lekepezes& m, double oldalY) {
+    const double resz = (oldalY - m.felsoMargo()) / m.rajzMagassag();
+    return 2 * (m.yFelso() / 2 - resz * (m.yFelso() / 2 - m.yAlso() / 2));
+}
+
+std::size_t kulonbozoPontok(const std::vector<Pont>& pontok, const Lekepezes& m,
+                            std::size_t legfeljebb) {
+    KeppontHalmaz latott;
+    std::size_t darab = 0;
+    for (const Pont& p : pontok) {
+        if (rajzolhato(p) && latott.uj(m.oldalX(p.x), m.oldalY(p.y)) && ++darab > legfeljebb) {
+            break;
+        }
+    }
+    return darab;
+}

@@ -1,0 +1,100 @@
+// The points as a density: counts per small cell of the plot area, shaded by logarithmic
+// classes, and a coarse grid of counts for the cells' hover texts. Used when the points
+// are too many to draw one by one.
+#ifndef SURUSEG_H
+#define SURUSEG_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Pont.h"
+#include "elrendezes.h"
+#include "png.h"
+
+// Above this many distinct dots (points merged per pixel) the points are drawn as a
+// density: a titled <circle> each costs the browser about 0.1 ms to paint and the file
+// some 80 bytes, so ten thousand of them is about 1 MB and a second.
+constexpr std::size_t legtobbPontJel = 10000;
+
+// Square cells laid over the plot area from its top left corner, enough of them to cover
+// it; the last column and row may stick out by less than a cell, to be clipped with the
+// plot. Page coordinates are in pixels.
+struct Racs {
+    double bal = 0;
+    double fent = 0;
+    double cella = 1;
+    std::size_t oszlopok = 0;
+    std::size_t sorok = 0;
+
+    // The plot area of the mapping covered by cells of `cella` pixels.
+    static Racs rajzTerulet(const Lekepezes& m, double cella);
+
+    // The cell of a page position, as column and row; false outside the grid.
+    bool cellaja(double x, double y, std::size_t& oszlop, std::size_t& sor) const;
+};
+
+// Counts of points per cell, row by row from the top.
+struct Suruseg {
+    Racs racs;
+    std::vector<std::uint32_t> darab;
+    std::uint32_t legtobb = 0;     // the largest count of a cell
+    std::size_t pontDarab = 0;     // points counted
+    std::size_t kimaradt = 0;      // points that cannot be placed (not finite)
+    std::size_t foglaltCella = 0;  // cells that hold a point
+};
+
+// Counts the drawable points of the list on the grid; points that the mapping puts
+// outside it (none, for a mapping fitted to them) are counted as left out.
+Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const Racs& racs);
+
+// One class of the density key: the counts from `also` to `felso`, both included, and
+// their colour.
+struct SurusegOsztaly {
+    std::uint32_t also;
+    std::uint32_t felso;
+    PalettaSzin szin;
+};
+
+// At most `legfeljebb` (1 to 7) classes of counts up to `legtobb`, logarithmic: 1, 2-3,
+// 4-7, ... while powers of two fit, otherwise bounds spaced evenly in the logarithm and
+// rounded to two significant digits. The first class holds the single points and has a
+// colour that stays visible on white; light is few, dark is many (viridis, which
+// colour-blind readers tell apart by lightness alone). No classes when legtobb is 0.
+std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb = 7);
+
+// The class of a count of at least 1.
+std::size_t osztalyIndex(const std::vector<SurusegOsztaly>& osztalyok, std::uint32_t darab);
+
+// The density as palette indices: 0 for an empty cell, 1 + the class otherwise; and the
+// palette that goes with it (entry 0 transparent).
+IndexKep surusegKep(const Suruseg& s, const std::vector<SurusegOsztaly>& osztalyok);
+std::vector<PalettaSzin> surusegPaletta(const std::vector<SurusegOsztaly>& osztalyok);
+
+// A coarse grid over the same cells, for hover texts: cell (i, j) is made of the fine
+// columns [oszlopHatar[i], oszlopHatar[i + 1]) and rows [sorHatar[j], sorHatar[j + 1]),
+// so that its count is exactly the sum of theirs.
+struct DurvaRacs {
+    std::vector<std::size_t> oszlopHatar;
+    std::vector<std::size_t> sorHatar;
+    std::vector<std::uint64_t> darab;  // row by row from the top
+
+    std::size_t oszlopok() const { return oszlopHatar.size() - 1; }
+    std::size_t sorok() const { return sorHatar.size() - 1; }
+    std::uint64_t at(std::size_t i, std::size_t j) const { return darab[j * oszlopok() + i]; }
+};
+
+// At most oszlopok x sorok coarse cells (fewer when the fine grid has fewer cells).
+DurvaRacs durvaRacs(const Suruseg& s, std::size_t oszlopok = 40, std::size_t sorok = 40);
+
+// The plane's interval of a page coordinate range along x or y, for a coarse cell's hover.
+// The mapping is linear, so it is found from the plot's edges.
+double sikX(const Lekepezes& m, double oldalX);
+double sikY(const Lekepezes& m, double oldalY);
+
+// Distinct dots the points would give (merged per pixel as the dots are), counted up to
+// one past `legfeljebb`, so that the choice of dots or density costs little.
+std::size_t kulonbozoPontok(const std::vector<Pont>& pontok, const Lekepezes& m,
+                            std::size_t legfeljebb);
+
+#endif  // SURUSEG_H
