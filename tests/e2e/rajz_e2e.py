@@ -99,10 +99,10 @@ def stop_warning(place, found):
 
 
 def worked_picture_but_caption(files_line):
-    """The worked example's picture, whose caption's second line is files_line."""
+    """The worked example's picture, whose caption's files line is files_line."""
     def check(root, picture):
         failures = [f for f in worked_picture(root, picture) if not f.startswith("caption")]
-        if caption(root) != ["2. kor tartalmazza valamennyi pontot.", files_line]:
+        if caption(root)[:2] != [WORKED_ANSWER_LINE, files_line]:
             failures.append("caption: %r" % caption(root))
         return failures
     return check
