@@ -21,8 +21,7 @@
 namespace {
 
 SvgIro ures(const Lekepezes& m) {
-    SvgIro svg(m.balMargo() + m.rajzSzelesseg() + 20,
-               m.felsoMargo() + m.rajzMagassag() + 20);
+    SvgIro svg(m.balMargo() + m.rajzSzelesseg() + 20, m.felsoMargo() + m.rajzMagassag() + 20);
     svg.elem("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#ffffff"}});
     return svg;
 }
