@@ -1,7 +1,8 @@
 // Benchmarks of the library's hot paths: loading points and circles from files of 1e3 to
 // 1e6 entries (listing included, to /dev/null), reading numbers with and without the
 // number reader, writing numbers, the containment test over a point list, and the search
-// set against a plain loop of the same tests over arrays.
+// (with its threshold test, and as it was with the distance) set against a plain loop of
+// the same tests over arrays.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -204,6 +205,28 @@ void keresesAProgrammal(benchmark::State& state) {
 }
 BENCHMARK(keresesAProgrammal)->Unit(benchmark::kMillisecond);
 
+// The search as it was before the threshold test: the distance and the comparison for each
+// test, so that one run shows the figures before and after.
+void keresesTavolsaggal(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t talalt = kereses.korok.size();
+        for (std::size_t i = 0; i < kereses.korok.size(); ++i) {
+            const Kor& k = kereses.korok[i];
+            std::size_t j = 0;
+            while (j < kereses.pontok.size() && k.rajtaVane(kereses.pontok[j])) {
+                ++j;
+            }
+            if (j == kereses.pontok.size()) {
+                talalt = i;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(talalt);
+    }
+    state.SetItemsProcessed(state.iterations() * keresesTesztjei);
+}
+BENCHMARK(keresesTavolsaggal)->Unit(benchmark::kMillisecond);
+
 // The same tests as a plain loop over arrays of coordinates: the same formula, one test
 // at a time, the first point outside ends a circle.
 void keresesSimaCiklussal(benchmark::State& state) {
@@ -243,6 +266,29 @@ void keresesSimaCiklussal(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * keresesTesztjei);
 }
 BENCHMARK(keresesSimaCiklussal)->Unit(benchmark::kMillisecond);
+
+// The other extreme: 1e5 circles that each fail at the first point, by the program's
+// search (0), whose threshold costs a few square roots a circle, or by the distance (1).
+void elsoPontonBukik(benchmark::State& state) {
+    std::mt19937_64 veletlen(13);
+    std::uniform_real_distribution<double> kozep(-0.1, 0.1);
+    std::uniform_real_distribution<double> sugar(1, 2);
+    std::vector<Kor> korok;
+    for (int i = 0; i < 100000; ++i) {
+        korok.emplace_back(kozep(veletlen), kozep(veletlen), sugar(veletlen));
+    }
+    const std::vector<Pont> pontok = {Pont(1000, 1000), Pont(0, 0)};
+    for (auto _ : state) {
+        std::size_t kulsok = 0;
+        for (const Kor& k : korok) {
+            kulsok +=
+                state.range(0) == 0 ? elsoKulsoPont(k, pontok) : (k.rajtaVane(pontok[0]) ? 1 : 0);
+        }
+        benchmark::DoNotOptimize(kulsok);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(korok.size()));
+}
+BENCHMARK(elsoPontonBukik)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,20 +3,66 @@
 #ifndef KERESES_H
 #define KERESES_H
 
+#include <algorithm>
+#include <cfloat>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Kor.h"
 #include "Pont.h"
+#include "kuszob.h"
 
 // Position of the first point of p, in list order, that lies outside k, or p.size() when
 // every point lies in it. The points after the first one outside are never tested, so a
 // failed test costs no more than the plain yes-or-no question, and its answer shows why
-// the circle fails.
+// the circle fails. Every answer is the one k.rajtaVane gives, point by point.
 inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
+    // A sum of squares in the normal range has its root at most the radius exactly when it
+    // is at most the threshold, so the root leaves the loop. Capped at DBL_MAX (an infinite
+    // radius's threshold is infinity), the threshold passes only normal sums.
+    const double kuszob = std::min(negyzetKuszob(k.getr()), DBL_MAX);
     std::size_t i = 0;
-    while (i < p.size() && k.rajtaVane(p[i])) {
-        ++i;
+    if (!(kuszob >= DBL_MIN)) {
+        // No normal sum lies in the circle (a radius below 2^-511, about 1.5e-154, zero,
+        // negative or NaN): every point goes through the distance.
+        while (i < p.size() && k.rajtaVane(p[i])) {
+            ++i;
+        }
+        return i;
+    }
+    // DBL_MIN <= s <= kuszob as one unsigned comparison of bit patterns: a smaller sum
+    // wraps round to a huge difference, and infinity and NaN of either sign lie above.
+    const std::uint64_t also = bitMinta(DBL_MIN);
+    const std::uint64_t szeles = bitMinta(kuszob) - also;
+    const double kx = k.getkp().x;
+    const double ky = k.getkp().y;
+    // The sum of squares of q's differences, exactly as the distance computes it.
+    const auto negyzetosszeg = [kx, ky](const Pont& q) {
+        const double dx = kx - q.x;
+        const double dy = ky - q.y;
+        return dx * dx + dy * dy;
+    };
+    // 1 when q's sum passes, as a number, so that four of them combine without a branch.
+    const auto atmegy = [&](const Pont& q) -> unsigned {
+        return bitMinta(negyzetosszeg(q)) - also <= szeles;
+    };
+    // Four points at a time with one branch while all four pass; the four with one that
+    // does not, and the last few, go one at a time.
+    while (i + 4 <= p.size() &&
+           (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3])) != 0) {
+        i += 4;
+    }
+    for (; i < p.size(); ++i) {
+        if (atmegy(p[i]) != 0) {
+            continue;
+        }
+        // A normal sum above the threshold lies outside; a zero, subnormal, infinite or NaN
+        // one goes through the distance and its overflow and underflow fallback.
+        const double s = negyzetosszeg(p[i]);
+        if ((s >= DBL_MIN && s <= DBL_MAX) || !k.rajtaVane(p[i])) {
+            break;
+        }
     }
     return i;
 }
