@@ -10,6 +10,7 @@
 
 #include "feltolt.h"
 #include "kiiras.h"
+#include "megallas.h"
 #include "rajz.h"
 #include "uzenet.h"
 
@@ -124,18 +125,27 @@ void bemenetiHiba(const std::string& fajl) {
     hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" + bemenetHibaOka(fajl) + ")");
 }
 
+// A file whose reading stopped before its end gets one warning line.
+void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
+    if (vege.maradt) {
+        hibaKiir(megallasUzenet(fajl, vege));
+    }
+}
+
 // Reads both files by the console program's rules and reports each failed load with its
-// words, naming the file.
+// words, naming the file, and each early stop.
 bool beolvas(Feladvany& f) {
     bool rendben = true;
     try {
-        pontokOlvas(f.pontok, f.pontFajl);
+        pontokOlvas(f.pontok, f.pontFajl, &f.pontVege);
+        megallasJelzes(f.pontFajl, f.pontVege);
     } catch (feltoltHiba) {
         bemenetiHiba(f.pontFajl);
         rendben = false;
     }
     try {
-        korokOlvas(f.korok, f.korFajl);
+        korokOlvas(f.korok, f.korFajl, &f.korVege);
+        megallasJelzes(f.korFajl, f.korVege);
     } catch (feltoltHiba) {
         bemenetiHiba(f.korFajl);
         rendben = false;

@@ -11,6 +11,7 @@
 #include "befoglalo.h"
 #include "elrendezes.h"
 #include "kereses.h"
+#include "megallas.h"
 #include "osztas.h"
 #include "paletta.h"
 #include "svg.h"
@@ -713,8 +714,10 @@ private:
         std::vector<Sor> sorok;
         sorok.push_back({valaszSzoveg(v_, f_.korok.size()), ""});
         const auto fajlok = [&](const std::string& p, const std::string& k) {
-            return "Pontok: " + p + " (" + std::to_string(f_.pontok.size()) +
-                   " darab), korok: " + k + " (" + std::to_string(f_.korok.size()) + " darab)";
+            return "Pontok: " + p + " (" + std::to_string(f_.pontok.size()) + " darab" +
+                   megallasMegjegyzes(f_.pontVege) + "), korok: " + k + " (" +
+                   std::to_string(f_.korok.size()) + " darab" + megallasMegjegyzes(f_.korVege) +
+                   ")";
         };
         sorok.push_back(
             {fajlok(rovidNev(f_.pontFajl), rovidNev(f_.korFajl)), fajlok(f_.pontFajl, f_.korFajl)});

@@ -9,12 +9,16 @@
 
 #include "Kor.h"
 #include "Pont.h"
+#include "feltolt.h"
 
+// The two files, what was read from them, and where reading each one stopped.
 struct Feladvany {
     std::string pontFajl;
     std::string korFajl;
     std::vector<Pont> pontok;
     std::vector<Kor> korok;
+    OlvasasVege pontVege;
+    OlvasasVege korVege;
 };
 
 // The search's answer: the position of the first circle that holds every point, or the

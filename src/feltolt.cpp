@@ -35,6 +35,68 @@ void olvas(std::ifstream& inp, Beolvaso beolvas) {
     }
 }
 
+// White space as the extraction skips it in the classic locale.
+bool feher(std::streambuf::int_type c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The word that starts at kezdet, up to white space or the end, at most
+// olvasasVegeHossz bytes of it.
+void szoOlvas(std::streambuf& buf, std::streamoff kezdet, OlvasasVege& vege) {
+    using jel = std::streambuf::traits_type;
+    buf.pubseekpos(kezdet, std::ios_base::in);
+    for (std::streambuf::int_type c = buf.sgetc(); c != jel::eof() && !feher(c); c = buf.snextc()) {
+        if (vege.szoveg.size() == OlvasasVege::olvasasVegeHossz) {
+            vege.csonka = true;
+            return;
+        }
+        vege.szoveg.push_back(jel::to_char_type(c));
+    }
+}
+
+// Where the numbers of a file ended. The stream stands at the first byte that no number
+// could take, or at the end; when anything but white space follows, the file is read
+// again from its start up to there, to count the lines and to find where the word there
+// begins. Only a reader that asks pays for this.
+OlvasasVege olvasasVegeKeres(std::ifstream& inp) {
+    using jel = std::streambuf::traits_type;
+    OlvasasVege vege;
+    inp.clear();
+    std::streambuf& buf = *inp.rdbuf();
+    std::streamoff elso = buf.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    if (elso < 0) {
+        return vege;
+    }
+    std::streambuf::int_type c = buf.sgetc();
+    for (; c != jel::eof() && feher(c); c = buf.snextc()) {
+        ++elso;
+    }
+    if (c == jel::eof() || buf.pubseekpos(0, std::ios_base::in) != 0) {
+        return vege;
+    }
+    std::size_t sor = 1;
+    std::streamoff sorEleje = 0;
+    std::streamoff szoEleje = 0;
+    for (std::streamoff i = 0; i < elso; ++i) {
+        const std::streambuf::int_type b = buf.sbumpc();
+        if (b == jel::eof()) {
+            return vege;  // shorter than it was a moment ago
+        }
+        if (b == '\n') {
+            ++sor;
+            sorEleje = i + 1;
+        }
+        if (feher(b)) {
+            szoEleje = i + 1;
+        }
+    }
+    vege.maradt = true;
+    vege.sor = sor;
+    vege.oszlop = static_cast<std::size_t>(szoEleje - sorEleje) + 1;
+    szoOlvas(buf, szoEleje, vege);
+    return vege;
+}
+
 void pontokKiir(const std::vector<Pont>& p) {
     std::cout << "A beolvasott pontok (" << p.size() << " darab):\n";
     for (const Pont& pont : p) {
@@ -59,7 +121,7 @@ void korokKiir(const std::vector<Kor>& k) {
 
 }  // namespace
 
-void pontokOlvas(std::vector<Pont>& p, const std::string& fname) {
+void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* vege) {
     std::ifstream inp;
     megnyitas(inp, fname);
     // Read aside first, so that a file that turns out unreadable leaves p as it was.
@@ -70,11 +132,14 @@ void pontokOlvas(std::vector<Pont>& p, const std::string& fname) {
             beolvasott.push_back(t);
         }
     });
+    if (vege != nullptr) {
+        *vege = olvasasVegeKeres(inp);
+    }
     p.swap(beolvasott);
     inp.close();
 }
 
-void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
+void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege) {
     std::ifstream inp;
     megnyitas(inp, fname);
     std::vector<Kor> beolvasott;
@@ -91,6 +156,9 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
         // The caller keeps the records before the faulty one, and gets the same error.
         k.swap(beolvasott);
         throw;
+    }
+    if (vege != nullptr) {
+        *vege = olvasasVegeKeres(inp);
     }
     k.swap(beolvasott);
     inp.close();

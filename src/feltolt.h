@@ -3,6 +3,7 @@
 #ifndef FELTOLT_H
 #define FELTOLT_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,30 @@
 // Thrown as a bare value when an input file cannot be opened or read.
 enum feltoltHiba : int { hibasFajlnev = 0 };
 
+// Where reading a file stopped, for a reader that wants to say so: whether anything but
+// white space is left there, and if so the word found there, from its start (the word
+// whose first number was read may end in what could not be read, as 2,5 does), with its
+// line and its column in bytes, both counted from 1. Of a longer word the first
+// olvasasVegeHossz bytes are kept, and csonka is set.
+struct OlvasasVege {
+    static constexpr std::size_t olvasasVegeHossz = 64;
+    bool maradt = false;
+    std::size_t sor = 0;
+    std::size_t oszlop = 0;
+    std::string szoveg;
+    bool csonka = false;
+};
+
 // Reads coordinate pairs up to the first number that cannot be read and replaces the
-// contents of p with them, printing nothing. May throw: feltoltHiba only; p is then left
-// as it was.
-void pontokOlvas(std::vector<Pont>& p, const std::string& fname);
+// contents of p with them, printing nothing. With vege, also tells where reading stopped;
+// without it, nothing more is read. May throw: feltoltHiba only; p is then left as it was.
+void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* vege = nullptr);
 
 // Reads circle records up to the first one that cannot be read in full and replaces the
-// contents of k with them, printing nothing. May throw: Kor::KorHiba and feltoltHiba only.
-// On Kor::KorHiba k holds the records before the faulty one; on feltoltHiba k is left as
-// it was.
-void korokOlvas(std::vector<Kor>& k, const std::string& fname);
+// contents of k with them, printing nothing; vege as for pontokOlvas. May throw:
+// Kor::KorHiba and feltoltHiba only. On Kor::KorHiba k holds the records before the faulty
+// one and vege is left as it was; on feltoltHiba k is left as it was.
+void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege = nullptr);
 
 // The one-line reports of the two error kinds, without the line break: a file that
 // cannot be opened or read, and a circle whose radius is not positive.

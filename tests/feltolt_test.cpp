@@ -78,4 +78,74 @@ TEST(FeltoltTest, RadiusErrorKeepsTheRecordsBeforeItAndPrintsNothing) {
     }
 }
 
+// Where reading stopped, for both loaders: nothing when only white space is left (also
+// after a pair or triple cut short), else the word there from its start, its line and its
+// byte column, a long word cut. The lists read are the same as without asking.
+struct MegallasEset {
+    const char* nev;
+    std::string pontok;
+    std::string korok;
+    bool maradt;
+    std::size_t sor;
+    std::size_t oszlop;
+    std::string szoveg;
+    bool csonka;
+};
+
+const std::string hosszuSzo(100, 'x');
+const std::string bom = "\xEF\xBB\xBF";
+
+const MegallasEset megallasEsetek[] = {
+    {"empty", "", "", false, 0, 0, "", false},
+    {"only white space", " \n\t\r\n ", " \n\t\r\n ", false, 0, 0, "", false},
+    {"cut short at the end", "1 2\n3\n", "0 0 1\n2 2\n", false, 0, 0, "", false},
+    {"decimal comma", "1 2\n-1 2,5\n", "0 0 1\n2 2 2,5\n", true, 2, 4, "2,5", false},
+    {"comma word of two", "1 2\n 2,5 7\n", "0 0 1\n 2,5 1 1\n", true, 2, 2, "2,5", false},
+    {"byte-order mark", bom + "1 2\n", bom + "1 0 1\n", true, 1, 1, bom + "1", false},
+    {"word after white space", "1 2\n\n   szo\tmas", "0 0 1\n\n   szo\tmas", true, 3, 4, "szo",
+     false},
+    {"failed exponent", "1 2 3 4e+x 9", "0 0 1 4e+x 1 1", true, 1, 7, "4e+x", false},
+    {"control bytes", "1 2\x01\x02 3", "0 0 2\x01\x02 3", true, 1, 3, "2\x01\x02", false},
+    {"long word", "1 2 " + hosszuSzo + " 3", "0 0 1 " + hosszuSzo, true, 1, 5,
+     hosszuSzo.substr(0, OlvasasVege::olvasasVegeHossz), true},
+};
+
+TEST(FeltoltTest, ReadingStopTellsWhereAndWhat) {
+    for (const MegallasEset& e : megallasEsetek) {
+        SCOPED_TRACE(e.nev);
+        const IdeiglenesFajl pontFajl(e.pontok);
+        const IdeiglenesFajl korFajl(e.korok);
+        std::vector<Pont> pontok;
+        std::vector<Pont> pontokKerdezetlen;
+        std::vector<Kor> korok;
+        std::vector<Kor> korokKerdezetlen;
+        OlvasasVege pontVege;
+        OlvasasVege korVege;
+        pontokOlvas(pontok, pontFajl.nev(), &pontVege);
+        pontokOlvas(pontokKerdezetlen, pontFajl.nev());
+        korokOlvas(korok, korFajl.nev(), &korVege);
+        korokOlvas(korokKerdezetlen, korFajl.nev());
+        for (const OlvasasVege* v : {&pontVege, &korVege}) {
+            EXPECT_EQ(v->maradt, e.maradt);
+            EXPECT_EQ(v->szoveg, e.szoveg);
+            EXPECT_EQ(v->csonka, e.csonka);
+            if (e.maradt) {
+                EXPECT_EQ(v->sor, e.sor);
+            }
+        }
+        if (e.maradt) {
+            EXPECT_EQ(pontVege.oszlop, e.oszlop);
+        }
+        ASSERT_EQ(pontok.size(), pontokKerdezetlen.size());
+        for (std::size_t i = 0; i < pontok.size(); ++i) {
+            EXPECT_EQ(pontok[i].x, pontokKerdezetlen[i].x);
+            EXPECT_EQ(pontok[i].y, pontokKerdezetlen[i].y);
+        }
+        ASSERT_EQ(korok.size(), korokKerdezetlen.size());
+        for (std::size_t i = 0; i < korok.size(); ++i) {
+            EXPECT_EQ(korok[i].getr(), korokKerdezetlen[i].getr());
+        }
+    }
+}
+
 }  // namespace

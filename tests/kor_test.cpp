@@ -101,6 +101,14 @@ TEST(KorTest, ContainmentIsTheClosedDisc) {
     EXPECT_FALSE(Kor(0, 0, nan).rajtaVane(Pont()));
 }
 
+// Points exactly on the circle in decimal count as inside only when the computed distance
+// does not round above the radius as stored: 0.2 0.21 against r=0.29 falls just outside.
+TEST(KorTest, BoundaryFollowsTheComputedDistance) {
+    EXPECT_FALSE(Kor(0, 0, 0.29).rajtaVane(Pont(0.2, 0.21)));
+    EXPECT_TRUE(Kor(0, 0, 0.5).rajtaVane(Pont(0.3, 0.4)));
+    EXPECT_TRUE(Kor(0, 0, 1.3).rajtaVane(Pont(1.2, 0.5)));
+}
+
 TEST(KorTest, ContainmentHoldsForHugeAndTinyCircles) {
     EXPECT_TRUE(Kor(0, 0, 1e300).rajtaVane(Pont(1e200, 0)));
     EXPECT_FALSE(Kor(0, 0, 1e-201).rajtaVane(Pont(1e-200, 0)));

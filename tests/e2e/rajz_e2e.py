@@ -93,6 +93,21 @@ def no_circle_picture(root, _):
     return []
 
 
+def stop_warning(place, found):
+    return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
+            "resze kimaradt: " + found + "\n").encode()
+
+
+def worked_picture_but_caption(files_line):
+    """The worked example's picture, whose caption's files line is files_line."""
+    def check(root, picture):
+        failures = [f for f in worked_picture(root, picture) if not f.startswith("caption")]
+        if caption(root)[:2] != [WORKED_ANSWER_LINE, files_line]:
+            failures.append("caption: %r" % caption(root))
+        return failures
+    return check
+
+
 def caption_lines(*lines):
     def check(root, _):
         return [] if all(line in caption(root) for line in lines) else [
@@ -168,6 +183,42 @@ CASES = {
     "names-with-markup-and-bytes-not-utf8": Case(
         [b"<p&\"q'>.txt", b"k\xff\x01.txt"], {b"<p&\"q'>.txt": P_TXT, b"k\xff\x01.txt": K_TXT},
         check=caption_lines("Pontok: <p&\"q'>.txt (3 darab), korok: k\ufffd\ufffd.txt (3 darab)")),
+
+    # Reading that stops before a file's end: the picture as before, one warning line per
+    # file, and a note in the caption.
+    "decimal-comma-warns": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n3 4\n-1 2,5\n", "k.txt": K_TXT},
+        stderr=stop_warning("p.txt:3:4", '"2,5"; a tizedesjel pont, nem vesszo'),
+        check=caption_lines("Pontok: p.txt (3 darab, a beolvasas megallt: 3. sor), korok: "
+                            "k.txt (3 darab)"), same_answer=True),
+    "byte-order-mark-warns": Case(
+        ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "\ufeff" + K_TXT},
+        stderr=stop_warning("k.txt:1:1", '"\\xef\\xbb\\xbf0"; a fajl UTF-8 bajtsorrend-jellel '
+                            "(BOM) kezdodik, mentse el anelkul"),
+        check=caption_lines(NO_CIRCLE, "Pontok: p.txt (3 darab), korok: k.txt (0 darab, a "
+                            "beolvasas megallt: 1. sor)"), same_answer=True),
+    "stray-word-cut-and-escaped-warns": Case(
+        [b"p\x1b.txt", "k.txt"],
+        {b"p\x1b.txt": "0 0\n3 4\n\n  tovabbi\x01\x1b[31m\"szoveg\\ami_hosszu 5 5\n",
+         "k.txt": K_TXT},
+        stderr=stop_warning("p\\x1b.txt:4:3",
+                            '"tovabbi\\x01\\x1b[31m"szoveg\\ami..."'),
+        same_answer=True),
+    "both-files-warn-in-order-picture-to-file": Case(
+        ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT + "x\n", "k.txt": K_TXT + "0,5 0 2"},
+        stderr=stop_warning("p.txt:4:1", '"x"') + stop_warning("k.txt:4:1", '"0,5"; a tizedesjel '
+                                                             "pont, nem vesszo"),
+        check=worked_picture_but_caption("Pontok: p.txt (3 darab, a beolvasas megallt: 4. sor), "
+                                         "korok: k.txt (3 darab, a beolvasas megallt: 4. sor)"),
+        output_file="kep.svg", leaves={"p.txt", "k.txt", "kep.svg"}),
+    "white-space-after-a-cut-record-does-not-warn": Case(
+        ["p.txt", "k.txt"], {"p.txt": P_TXT + "5\n \t\n", "k.txt": K_TXT + "1 2\n\n"},
+        check=worked_picture),
+    "warning-then-radius-error": Case(
+        ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": "0 0 1,5 2", "k.txt": "0 0 1 1 1 -2"},
+        status=1, stderr=stop_warning("p.txt:1:5", '"1,5"; a tizedesjel pont, nem vesszo')
+        + b"korok-rajz: k.txt fajlban negativ sugaru kort talaltam!\n",
+        leaves={"p.txt", "k.txt"}),
 
     # Usage errors: status 2 and a one-line hint.
     "no-arguments": Case([], status=2, stderr=usage_error("ket fajlnev kell, a pontoke es a koroke")),
