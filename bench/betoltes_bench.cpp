@@ -17,6 +17,7 @@
 
 #include "feltolt.h"
 #include "kereses.h"
+#include "szamiras.h"
 #include "szamolvaso.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "Pont.h"
 #include "feltolt.h"
 #include "kereses.h"
+#include "szamiras.h"
 
 void Teszt();
 void Feladat();
