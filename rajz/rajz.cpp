@@ -1,10 +1,11 @@
 // Composes the picture from the data, the search's answer and the layout.
 #include "rajz.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 
 #include "elrendezes.h"
+#include "feltolt.h"
 #include "kereses.h"
 #include "svg.h"
 
@@ -38,17 +39,15 @@ constexpr std::size_t legtobbOsztas = 50;
 
 // A point as the console program writes it: "(x,y)".
 std::string pontSzoveg(const Pont& p) {
-    char x[szamHossz];
-    char y[szamHossz];
-    return "(" + std::string(x, szamIr(x, p.x)) + "," + std::string(y, szamIr(y, p.y)) + ")";
+    std::string s;
+    pontIr(s, p);
+    return s;
 }
 
 // A circle's line of the console program's listing: "2. kor adatai: kp=(0,0) r=5".
 std::string korSzoveg(const Kor& k, std::size_t i) {
-    std::ostringstream ki;
-    ki << i + 1 << ". " << k;
-    std::string s = ki.str();
-    s.pop_back();  // the line break that ends the circle's form
+    std::string s;
+    korListaSor(s, i + 1, k);
     return s;
 }
 

@@ -1,8 +1,11 @@
 // The circle's containment test, scaling operators and stream operators.
 #include "Kor.h"
 
-#include <algorithm>
-#include <istream>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "szamiras.h"
 
 namespace {
 constexpr double pi = 3.141592653589793238462643383279502884;
@@ -34,24 +37,19 @@ Kor operator*(double q, const Kor& k) {
     return Kor(k.kp, k.r * q);
 }
 
-// The line is composed first and handed over in one piece; the line break and the flush
-// that follow are what std::endl does.
+void korIr(std::string& ki, const Kor& k) {
+    ki += "kor adatai: kp=";
+    pontIr(ki, k.getkp());
+    ki += " r=";
+    szamIr(ki, k.getr());
+}
+
+// The line is composed first and handed over in one piece.
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
-    static constexpr char eleje[] = "kor adatai: kp=(";
-    char sor[sizeof eleje + 3 * szamHossz + 8];
-    char* p = std::copy(eleje, eleje + sizeof eleje - 1, sor);
-    p = szamIr(p, k.kp.x);
-    *p++ = ',';
-    p = szamIr(p, k.kp.y);
-    *p++ = ')';
-    *p++ = ' ';
-    *p++ = 'r';
-    *p++ = '=';
-    p = szamIr(p, k.r);
-    *p++ = '\n';
-    out.write(sor, p - sor);
-    out.flush();
-    return out;
+    std::string sor;
+    korIr(sor, k);
+    out.write(sor.data(), static_cast<std::streamsize>(sor.size()));
+    return out << std::endl;
 }
 
 // The check runs whatever the stream's state: a short record leaves the earlier radius in

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "szamiras.h"
 
@@ -17,18 +18,9 @@ public:
     // Also the default constructor: a point made without arguments is the origin.
     explicit Pont(double a = 0, double b = 0) : x(a), y(b) {}
 
-    // Writes "(x,y)" to standard output without a line break; the caller ends the line.
-    // The text is composed first and handed over in one piece.
-    void kiir() const {
-        char szoveg[2 * szamHossz + 3];
-        char* p = szoveg;
-        *p++ = '(';
-        p = szamIr(p, x);
-        *p++ = ',';
-        p = szamIr(p, y);
-        *p++ = ')';
-        std::cout.write(szoveg, p - szoveg);
-    }
+    // Writes the point's text form to standard output without a line break; the caller
+    // ends the line. The text is composed first and handed over in one piece.
+    void kiir() const;
 
     void setXY(double a, double b) {
         x = a;
@@ -63,5 +55,24 @@ private:
         return std::sqrt(negyzetosszeg);
     }
 };
+
+// Appends the point's text form "(x,y)" to ki. Every text of a point, in the listings
+// and in the picture, is made here.
+inline void pontIr(std::string& ki, const Pont& p) {
+    char szoveg[2 * szamHossz + 3];
+    char* vege = szoveg;
+    *vege++ = '(';
+    vege = szamIr(vege, p.x);
+    *vege++ = ',';
+    vege = szamIr(vege, p.y);
+    *vege++ = ')';
+    ki.append(szoveg, static_cast<std::size_t>(vege - szoveg));
+}
+
+inline void Pont::kiir() const {
+    std::string szoveg;
+    pontIr(szoveg, *this);
+    std::cout.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+}
 
 #endif  // PONT_H

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "szamolvaso.h"
 
@@ -27,24 +29,30 @@ void olvashatosagEllenorzes(const std::ifstream& inp) {
     }
 }
 
+// Hands a composed line to standard output in one piece and ends it as std::endl does.
+void sorKiir(const std::string& sor) {
+    std::cout.write(sor.data(), static_cast<std::streamsize>(sor.size()));
+    std::cout << std::endl;
+}
+
+// One buffer serves every line of a listing.
 void pontokKiir(const std::vector<Pont>& p) {
     std::cout << "A beolvasott pontok (" << p.size() << " darab):\n";
+    std::string sor;
     for (const Pont& pont : p) {
-        pont.kiir();
-        std::cout << std::endl;
+        sor.clear();
+        pontIr(sor, pont);
+        sorKiir(sor);
     }
 }
 
 void korokKiir(const std::vector<Kor>& k) {
     std::cout << "A beolvasott korok (" << k.size() << " darab):\n";
+    std::string sor;
     for (std::size_t i = 0; i < k.size(); ++i) {
-        // "12. " in one piece, then the circle's own line.
-        char sorszam[24];
-        char* p = std::to_chars(sorszam, sorszam + sizeof sorszam - 2, i + 1).ptr;
-        *p++ = '.';
-        *p++ = ' ';
-        std::cout.write(sorszam, p - sorszam);
-        std::cout << k[i];
+        sor.clear();
+        korListaSor(sor, i + 1, k[i]);
+        sorKiir(sor);
     }
     std::cout << std::endl;
 }
@@ -84,6 +92,14 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
     olvashatosagEllenorzes(inp);
     k.swap(beolvasott);
     inp.close();
+}
+
+void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k) {
+    char szam[24];  // room for the largest std::size_t, 20 digits
+    const char* const vege = std::to_chars(szam, szam + sizeof szam, sorszam).ptr;
+    ki.append(szam, static_cast<std::size_t>(vege - szam));
+    ki += ". ";
+    korIr(ki, k);
 }
 
 std::string megnyitasiHiba(const std::string& fname) {

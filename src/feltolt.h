@@ -3,6 +3,7 @@
 #ifndef FELTOLT_H
 #define FELTOLT_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname);
 // cannot be opened or read, and a circle whose radius is not positive.
 std::string megnyitasiHiba(const std::string& fname);
 std::string sugarHiba(const std::string& fname);
+
+// Appends the listing's line of a circle, such as "2. kor adatai: kp=(0,0) r=5", without
+// the line break; sorszam counts from 1. The picture's hover texts are these lines too.
+void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k);
 
 // As pontokOlvas, then lists the points. May throw: feltoltHiba only.
 void feltoltPont(std::vector<Pont>& p, const std::string& fname);

@@ -44,6 +44,21 @@ TEST(KorTest, DefaultAndCheckedConstructionAndTextForm) {
     EXPECT_EQ(sora(Kor(1e-7, 1234567, 2.5)), "kor adatai: kp=(1e-07,1.23457e+06) r=2.5\n");
 }
 
+// The buffer form is the stream form without its line break, added after what the buffer
+// already holds.
+TEST(KorTest, KorIrAppendsTheLineThatTheStreamFormEnds) {
+    const Kor korok[] = {Kor(), Kor(1e-7, 1234567, 2.5), Kor(-0.0, 999999.5, DBL_MAX),
+                         Kor(nan, 0, vegtelen)};
+    for (const Kor& k : korok) {
+        std::string ki = "k2 ";
+        korIr(ki, k);
+        EXPECT_EQ(ki + "\n", "k2 " + sora(k));
+    }
+    std::string ki;
+    korIr(ki, Kor(1, 1, 5));
+    EXPECT_EQ(ki, "kor adatai: kp=(1,1) r=5");
+}
+
 TEST(KorTest, ConstructorsRefuseRadiiThatAreNotPositive) {
     EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, 0); }));
     EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -1); }));
