@@ -71,9 +71,9 @@ struct Szamlalok {
 // feliratSorok lines.
 std::vector<std::string> felirat(const Feladvany& f, const Valasz& v, const Szamlalok& sz) {
     std::vector<std::string> sorok = {
-        valaszSzoveg(v, f.korok.size()),
-        "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
-            " darab), korok: " + f.korFajl + " (" + std::to_string(f.korok.size()) + " darab)"};
+        valaszSzoveg(v), "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
+                             " darab), korok: " + f.korFajl + " (" +
+                             std::to_string(f.korok.size()) + " darab)"};
     if (sz.osszevontPont + sz.osszevontKor > 0) {
         sorok.push_back(
             "Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
@@ -105,7 +105,7 @@ public:
         svg_.elem("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#ffffff"}});
         racsRajz();
         korokRajz();
-        if (v_.kor == f_.korok.size()) {
+        if (!v_.kor) {
             kivulRajz();
         } else {
             valaszRajz();
@@ -251,7 +251,7 @@ private:
     }
 
     void valaszRajz() {
-        const Kor& k = f_.korok[v_.kor];
+        const Kor& k = f_.korok[*v_.kor];
         svg_.nyit("g", {{"id", "valasz"}});
         if (rajzolhato(k)) {
             const Pont c = k.getkp();
@@ -262,7 +262,7 @@ private:
                                  {"cx", oldalSzam(x)},
                                  {"cy", oldalSzam(y)},
                                  {"r", oldalSzam(r)}});
-            svg_.szovegElem("title", {}, korSzoveg(k, v_.kor));
+            svg_.szovegElem("title", {}, korSzoveg(k, *v_.kor));
             svg_.zar();
             // The label sits outside the circle, up and to the right.
             const double atlo = r * 0.7071;
@@ -270,7 +270,7 @@ private:
                             {{"class", "cimke"},
                              {"x", oldalSzam(x + atlo + 4)},
                              {"y", oldalSzam(y - atlo - 4)}},
-                            std::to_string(v_.kor + 1) + ".");
+                            std::to_string(*v_.kor + 1) + ".");
         }
         svg_.zar();
     }
@@ -319,24 +319,11 @@ private:
 
 }  // namespace
 
-Valasz valaszKeres(const std::vector<Kor>& korok, const std::vector<Pont>& pontok) {
-    Valasz v{korok.size(), {}};
-    v.elsoKulso.reserve(korok.size());
-    for (std::size_t i = 0; i < korok.size(); ++i) {
-        v.elsoKulso.push_back(elsoKulsoPont(korok[i], pontok));
-        if (v.elsoKulso.back() == pontok.size()) {
-            v.kor = i;
-            break;
-        }
-    }
-    return v;
-}
-
-std::string valaszSzoveg(const Valasz& v, std::size_t korDarab) {
-    if (v.kor == korDarab) {
+std::string valaszSzoveg(const Valasz& v) {
+    if (!v.kor) {
         return "Nincs olyan kor, amelyik az osszes pontot tartalmazza";
     }
-    return std::to_string(v.kor + 1) + ". kor tartalmazza valamennyi pontot.";
+    return std::to_string(*v.kor + 1) + ". kor tartalmazza valamennyi pontot.";
 }
 
 std::string rajz(const Feladvany& f) {
