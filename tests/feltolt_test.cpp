@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dobja.h"
 #include "seged.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,17 +27,6 @@ private:
     std::ostringstream puffer_;
     std::streambuf* regi_;
 };
-
-// True when the operation throws exactly the bare error value vart.
-template <class Hiba, class Muvelet>
-bool dobja(Hiba vart, Muvelet muvelet) {
-    try {
-        muvelet();
-    } catch (Hiba hiba) {
-        return hiba == vart;
-    }
-    return false;
-}
 
 // A file holding the given bytes, removed when the object goes.
 class IdeiglenesFajl {
