@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "elrendezes.h"
 #include "feltolt.h"

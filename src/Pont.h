@@ -1,10 +1,11 @@
-// Pont: a point of the plane, a plain value type with public coordinates.
-// Every member is defined here; there is no source file for it.
+// Pont: a point of the plane, a plain value type with public coordinates, and its text
+// form. Every member is defined here; there is no source file for it.
 #ifndef PONT_H
 #define PONT_H
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
 #include <string>
 

@@ -20,8 +20,9 @@ char* szamIr(char* ki, double v);
 // Appends the same text to ki.
 void szamIr(std::string& ki, double v);
 
-// Writes v as szamIr does. Every number the program writes goes through here or szamIr;
-// the streams' format state is never changed.
+// Writes v as szamIr does. Every number the console program writes, and every number of
+// the picture's hover texts, goes through here or szamIr; the streams' format state is
+// never changed.
 void szamKiir(std::ostream& out, double v);
 
 #endif  // SZAMIRAS_H
