@@ -1,6 +1,8 @@
 // The circle's containment test, scaling operators and stream operators.
 #include "Kor.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -37,18 +39,26 @@ Kor operator*(double q, const Kor& k) {
     return Kor(k.kp, k.r * q);
 }
 
+char* korIr(char* ki, const Kor& k) {
+    static constexpr char eleje[] = "kor adatai: kp=";
+    static_assert(sizeof eleje - 1 + pontHossz + 3 + szamHossz <= korHossz);
+    ki = std::copy(eleje, eleje + sizeof eleje - 1, ki);
+    ki = pontIr(ki, k.getkp());
+    *ki++ = ' ';
+    *ki++ = 'r';
+    *ki++ = '=';
+    return szamIr(ki, k.getr());
+}
+
 void korIr(std::string& ki, const Kor& k) {
-    ki += "kor adatai: kp=";
-    pontIr(ki, k.getkp());
-    ki += " r=";
-    szamIr(ki, k.getr());
+    char sor[korHossz];
+    ki.append(sor, static_cast<std::size_t>(korIr(sor, k) - sor));
 }
 
 // The line is composed first and handed over in one piece.
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
-    std::string sor;
-    korIr(sor, k);
-    out.write(sor.data(), static_cast<std::streamsize>(sor.size()));
+    char sor[korHossz];
+    out.write(sor, korIr(sor, k) - sor);
     return out << std::endl;
 }
 

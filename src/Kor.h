@@ -3,6 +3,7 @@
 #ifndef KOR_H
 #define KOR_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -53,8 +54,15 @@ private:
     }
 };
 
-// Appends the circle's line "kor adatai: kp=(x,y) r=radius", without the line break, to
-// ki. Every text of a circle, in the listings and in the picture, is made here.
+// Room for any text of korIr: "kor adatai: kp=", the centre, " r=" and the radius.
+constexpr std::size_t korHossz = 15 + pontHossz + 3 + szamHossz;
+
+// Writes the circle's line "kor adatai: kp=(x,y) r=radius", without the line break, at
+// ki, at most korHossz characters, and returns the end. Every text of a circle, in the
+// listings and in the picture, is made here.
+char* korIr(char* ki, const Kor& k);
+
+// Appends the same text to ki.
 void korIr(std::string& ki, const Kor& k);
 
 #endif  // KOR_H

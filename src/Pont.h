@@ -57,17 +57,24 @@ private:
     }
 };
 
-// Appends the point's text form "(x,y)" to ki. Every text of a point, in the listings
-// and in the picture, is made here.
+// Room for any text of pontIr.
+constexpr std::size_t pontHossz = 2 * szamHossz + 3;
+
+// Writes the point's text form "(x,y)" at ki, at most pontHossz characters, and returns
+// the end. Every text of a point, in the listings and in the picture, is made here.
+inline char* pontIr(char* ki, const Pont& p) {
+    *ki++ = '(';
+    ki = szamIr(ki, p.x);
+    *ki++ = ',';
+    ki = szamIr(ki, p.y);
+    *ki++ = ')';
+    return ki;
+}
+
+// Appends the same text to ki.
 inline void pontIr(std::string& ki, const Pont& p) {
-    char szoveg[2 * szamHossz + 3];
-    char* vege = szoveg;
-    *vege++ = '(';
-    vege = szamIr(vege, p.x);
-    *vege++ = ',';
-    vege = szamIr(vege, p.y);
-    *vege++ = ')';
-    ki.append(szoveg, static_cast<std::size_t>(vege - szoveg));
+    char szoveg[pontHossz];
+    ki.append(szoveg, static_cast<std::size_t>(pontIr(szoveg, p) - szoveg));
 }
 
 inline void Pont::kiir() const {

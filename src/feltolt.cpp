@@ -29,10 +29,12 @@ void olvashatosagEllenorzes(const std::ifstream& inp) {
     }
 }
 
-// Hands a composed line to standard output in one piece and ends it as std::endl does.
-void sorKiir(const std::string& sor) {
+// Ends a composed line and hands it to standard output in one piece; the line break and
+// the flush are what std::endl does.
+void sorKiir(std::string& sor) {
+    sor += '\n';
     std::cout.write(sor.data(), static_cast<std::streamsize>(sor.size()));
-    std::cout << std::endl;
+    std::cout.flush();
 }
 
 // One buffer serves every line of a listing.
@@ -94,12 +96,14 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
     inp.close();
 }
 
+// Composed in one piece: the number, its 20 digits at most, ". " and the circle's line.
 void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k) {
-    char szam[24];  // room for the largest std::size_t, 20 digits
-    const char* const vege = std::to_chars(szam, szam + sizeof szam, sorszam).ptr;
-    ki.append(szam, static_cast<std::size_t>(vege - szam));
-    ki += ". ";
-    korIr(ki, k);
+    char sor[24 + korHossz];
+    char* vege = std::to_chars(sor, sor + 22, sorszam).ptr;
+    *vege++ = '.';
+    *vege++ = ' ';
+    vege = korIr(vege, k);
+    ki.append(sor, static_cast<std::size_t>(vege - sor));
 }
 
 std::string megnyitasiHiba(const std::string& fname) {

@@ -59,8 +59,9 @@ struct Jegyek {
     int utolso;
 };
 
-inline Jegyek jegyekre(long n) {
-    Jegyek j{};
+// Filled in place: a copy of the digits, stored one by one, read back as one word would
+// wait for every store.
+inline void jegyekre(Jegyek& j, long n) {
     for (int i = 5; i >= 0; --i) {
         j.jegy[i] = static_cast<char>('0' + n % 10);
         n /= 10;
@@ -69,7 +70,6 @@ inline Jegyek jegyekre(long n) {
     while (j.jegy[j.utolso] == '0') {
         --j.utolso;
     }
-    return j;
 }
 
 // Writes the digits from position tol to ig, both included.
@@ -116,7 +116,8 @@ inline char* tizedesAlak(char* ki, const Jegyek& j, int kitevo) {
 
 // The layout step: the text of %.6g for a value of the given sign and rounded digits.
 inline char* elrendez(char* ki, bool negativ, const HatJegy& h) {
-    const Jegyek j = jegyekre(h.jegyek);
+    Jegyek j;
+    jegyekre(j, h.jegyek);
     if (negativ) {
         *ki++ = '-';
     }
