@@ -75,9 +75,10 @@ struct Szamlalok {
 // feliratSorok lines.
 std::vector<std::string> felirat(const Feladvany& f, const Valasz& v, const Szamlalok& sz) {
     std::vector<std::string> sorok = {
-        valaszSzoveg(v), "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
-                             " darab), korok: " + f.korFajl + " (" +
-                             std::to_string(f.korok.size()) + " darab)"};
+        valaszSzoveg(v),
+        "Pontok: " + f.pontFajl + " (" + std::to_string(f.pontok.size()) +
+            " darab), korok: " + f.korFajl + " (" + std::to_string(f.korok.size()) + " darab)",
+    };
     if (sz.osszevontPont + sz.osszevontKor > 0) {
         sorok.push_back(
             "Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +

@@ -78,9 +78,8 @@ inline void pontIr(std::string& ki, const Pont& p) {
 }
 
 inline void Pont::kiir() const {
-    std::string szoveg;
-    pontIr(szoveg, *this);
-    std::cout.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+    char szoveg[pontHossz];
+    std::cout.write(szoveg, pontIr(szoveg, *this) - szoveg);
 }
 
 #endif  // PONT_H
