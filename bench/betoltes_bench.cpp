@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -14,11 +15,14 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feltolt.h"
 #include "kereses.h"
+#include "szamiras.h"
 #include "szamolvaso.h"
 
 namespace {
@@ -189,17 +193,12 @@ struct Kereses {
 const Kereses kereses;
 constexpr std::int64_t keresesTesztjei = 10000 * 1000;
 
-// The program's search: the first circle that holds every point.
+// The search of kereses.h, as the picture program runs it: the first circle that holds
+// every point, with each circle's first point outside it.
 void keresesAProgrammal(benchmark::State& state) {
     for (auto _ : state) {
-        std::size_t talalt = kereses.korok.size();
-        for (std::size_t i = 0; i < kereses.korok.size(); ++i) {
-            if (elsoKulsoPont(kereses.korok[i], kereses.pontok) == kereses.pontok.size()) {
-                talalt = i;
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(talalt);
+        const Valasz valasz = valaszKeres(kereses.korok, kereses.pontok);
+        benchmark::DoNotOptimize(valasz.kor);
     }
     state.SetItemsProcessed(state.iterations() * keresesTesztjei);
 }

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <sstream>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "befoglalo.h"
 #include "elrendezes.h"
+#include "feltolt.h"
 #include "kereses.h"
 #include "megallas.h"
 #include "osztas.h"
@@ -86,23 +90,22 @@ std::string stilus(bool sokPontja) {
 
 // A point as the console program writes it: "(x,y)".
 std::string pontSzoveg(const Pont& p) {
-    char x[szamHossz];
-    char y[szamHossz];
-    return "(" + std::string(x, szamIr(x, p.x)) + "," + std::string(y, szamIr(y, p.y)) + ")";
+    std::string s;
+    pontIr(s, p);
+    return s;
 }
 
 // A circle's line of the console program's listing: "2. kor adatai: kp=(0,0) r=5".
 std::string korSzoveg(const Kor& k, std::size_t i) {
-    std::ostringstream ki;
-    ki << i + 1 << ". " << k;
-    std::string s = ki.str();
-    s.pop_back();  // the line break that ends the circle's form
+    std::string s;
+    korListaSor(s, i + 1, k);
     return s;
 }
 
 std::string szam(double v) {
-    char jegyek[szamHossz];
-    return std::string(jegyek, szamIr(jegyek, v));
+    std::string s;
+    szamIr(s, v);
+    return s;
 }
 
 // A long name keeps its beginning and its end, with an ellipsis between. Counts
@@ -222,7 +225,7 @@ public:
         pontokRajz();
         legkisebbRajz();
         korokRajz();
-        if (v_.kor == f_.korok.size()) {
+        if (!v_.kor) {
             kivulRajz();
         } else {
             valaszRajz();
@@ -518,7 +521,7 @@ private:
     }
 
     void valaszRajz() {
-        const Kor& k = f_.korok[v_.kor];
+        const Kor& k = f_.korok[*v_.kor];
         svg_.nyit("g", {{"id", "valasz"}, {"stroke", paletta::valasz}});
         if (rajzolhato(k)) {
             const Pont c = k.getkp();
@@ -529,10 +532,10 @@ private:
                                  {"cx", oldalSzam(x)},
                                  {"cy", oldalSzam(y)},
                                  {"r", oldalSzam(r)}});
-            svg_.szovegElem("title", {}, korSzoveg(k, v_.kor));
+            svg_.szovegElem("title", {}, korSzoveg(k, *v_.kor));
             svg_.zar();
             kpRajz(x, y);
-            const std::string cimke = std::to_string(v_.kor + 1) + ".";
+            const std::string cimke = std::to_string(*v_.kor + 1) + ".";
             double cx = 0;
             double cy = 0;
             if (cimkeHely(x, y, r, karakterek(cimke) * valaszKarakter, 14, true, cx, cy)) {
@@ -554,7 +557,7 @@ private:
     void szamokRajz() {
         svg_.nyit("g", {{"id", "korszamok"}});
         std::size_t szamozott = 0;
-        const bool nincsValasz = v_.kor == f_.korok.size();
+        const bool nincsValasz = !v_.kor;
         for (const RajzoltKor& k : rajzoltKorok_) {
             const bool magyarazott = nincsValasz && k.i < v_.elsoKulso.size();
             if (!magyarazott && szamozott >= szamozottKorok) {
@@ -667,7 +670,7 @@ private:
                                {"y2", oldalSzam(pixelKozep(y))},
                                {"stroke", szin}});
         };
-        if (v_.kor != f_.korok.size()) {
+        if (v_.kor) {
             vonal("valasz", paletta::valasz);
             sor("valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)");
         }
@@ -712,7 +715,7 @@ private:
 
     std::vector<Sor> felirat() const {
         std::vector<Sor> sorok;
-        sorok.push_back({valaszSzoveg(v_, f_.korok.size()), ""});
+        sorok.push_back({valaszSzoveg(v_), ""});
         const auto fajlok = [&](const std::string& p, const std::string& k) {
             return "Pontok: " + p + " (" + std::to_string(f_.pontok.size()) + " darab" +
                    megallasMegjegyzes(f_.pontVege) + "), korok: " + k + " (" +
@@ -785,24 +788,11 @@ private:
 
 }  // namespace
 
-Valasz valaszKeres(const std::vector<Kor>& korok, const std::vector<Pont>& pontok) {
-    Valasz v{korok.size(), {}};
-    v.elsoKulso.reserve(korok.size());
-    for (std::size_t i = 0; i < korok.size(); ++i) {
-        v.elsoKulso.push_back(elsoKulsoPont(korok[i], pontok));
-        if (v.elsoKulso.back() == pontok.size()) {
-            v.kor = i;
-            break;
-        }
-    }
-    return v;
-}
-
-std::string valaszSzoveg(const Valasz& v, std::size_t korDarab) {
-    if (v.kor == korDarab) {
+std::string valaszSzoveg(const Valasz& v) {
+    if (!v.kor) {
         return "Nincs olyan kor, amelyik az osszes pontot tartalmazza";
     }
-    return std::to_string(v.kor + 1) + ". kor tartalmazza valamennyi pontot.";
+    return std::to_string(*v.kor + 1) + ". kor tartalmazza valamennyi pontot.";
 }
 
 std::string rajz(const Feladvany& f) {

@@ -2,7 +2,12 @@
 #include "Kor.h"
 
 #include <algorithm>
-#include <istream>
+#include <cstddef>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "szamiras.h"
 
 namespace {
 constexpr double pi = 3.141592653589793238462643383279502884;
@@ -34,24 +39,27 @@ Kor operator*(double q, const Kor& k) {
     return Kor(k.kp, k.r * q);
 }
 
-// The line is composed first and handed over in one piece; the line break and the flush
-// that follow are what std::endl does.
+char* korIr(char* ki, const Kor& k) {
+    static constexpr char eleje[] = "kor adatai: kp=";
+    static_assert(sizeof eleje - 1 + pontHossz + 3 + szamHossz <= korHossz);
+    ki = std::copy(eleje, eleje + sizeof eleje - 1, ki);
+    ki = pontIr(ki, k.getkp());
+    *ki++ = ' ';
+    *ki++ = 'r';
+    *ki++ = '=';
+    return szamIr(ki, k.getr());
+}
+
+void korIr(std::string& ki, const Kor& k) {
+    char sor[korHossz];
+    ki.append(sor, static_cast<std::size_t>(korIr(sor, k) - sor));
+}
+
+// The line is composed first and handed over in one piece.
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
-    static constexpr char eleje[] = "kor adatai: kp=(";
-    char sor[sizeof eleje + 3 * szamHossz + 8];
-    char* p = std::copy(eleje, eleje + sizeof eleje - 1, sor);
-    p = szamIr(p, k.kp.x);
-    *p++ = ',';
-    p = szamIr(p, k.kp.y);
-    *p++ = ')';
-    *p++ = ' ';
-    *p++ = 'r';
-    *p++ = '=';
-    p = szamIr(p, k.r);
-    *p++ = '\n';
-    out.write(sor, p - sor);
-    out.flush();
-    return out;
+    char sor[korHossz];
+    out.write(sor, korIr(sor, k) - sor);
+    return out << std::endl;
 }
 
 // The check runs whatever the stream's state: a short record leaves the earlier radius in

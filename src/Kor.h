@@ -3,8 +3,9 @@
 #ifndef KOR_H
 #define KOR_H
 
-#include <fstream>
-#include <ostream>
+#include <cstddef>
+#include <iosfwd>
+#include <string>
 
 #include "Pont.h"
 
@@ -38,7 +39,7 @@ public:
 
     // May throw: KorHiba only. Factor first, otherwise as the member operator*.
     friend Kor operator*(double q, const Kor& k);
-    // "kor adatai: kp=(x,y) r=radius" and end of line.
+    // The circle's line, as korIr makes it, and std::endl.
     friend std::ostream& operator<<(std::ostream& out, const Kor& k);
     // Reads one record "x y radius" from a file. Stores what it read, then throws
     // HibasSugar if the radius it now holds is not positive.
@@ -52,5 +53,16 @@ private:
         }
     }
 };
+
+// Room for any text of korIr: "kor adatai: kp=", the centre, " r=" and the radius.
+constexpr std::size_t korHossz = 15 + pontHossz + 3 + szamHossz;
+
+// Writes the circle's line "kor adatai: kp=(x,y) r=radius", without the line break, at
+// ki, at most korHossz characters, and returns the end. Every text of a circle, in the
+// listings and in the picture, is made here.
+char* korIr(char* ki, const Kor& k);
+
+// Appends the same text to ki.
+void korIr(std::string& ki, const Kor& k);
 
 #endif  // KOR_H

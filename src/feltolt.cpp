@@ -5,6 +5,8 @@
 #include <fstream>
 #include <ios>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "szamolvaso.h"
 
@@ -97,24 +99,32 @@ OlvasasVege olvasasVegeKeres(std::ifstream& inp) {
     return vege;
 }
 
+// Ends a composed line and hands it to standard output in one piece; the line break and
+// the flush are what std::endl does.
+void sorKiir(std::string& sor) {
+    sor += '\n';
+    std::cout.write(sor.data(), static_cast<std::streamsize>(sor.size()));
+    std::cout.flush();
+}
+
+// One buffer serves every line of a listing.
 void pontokKiir(const std::vector<Pont>& p) {
     std::cout << "A beolvasott pontok (" << p.size() << " darab):\n";
+    std::string sor;
     for (const Pont& pont : p) {
-        pont.kiir();
-        std::cout << std::endl;
+        sor.clear();
+        pontIr(sor, pont);
+        sorKiir(sor);
     }
 }
 
 void korokKiir(const std::vector<Kor>& k) {
     std::cout << "A beolvasott korok (" << k.size() << " darab):\n";
+    std::string sor;
     for (std::size_t i = 0; i < k.size(); ++i) {
-        // "12. " in one piece, then the circle's own line.
-        char sorszam[24];
-        char* p = std::to_chars(sorszam, sorszam + sizeof sorszam - 2, i + 1).ptr;
-        *p++ = '.';
-        *p++ = ' ';
-        std::cout.write(sorszam, p - sorszam);
-        std::cout << k[i];
+        sor.clear();
+        korListaSor(sor, i + 1, k[i]);
+        sorKiir(sor);
     }
     std::cout << std::endl;
 }
@@ -162,6 +172,16 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege
     }
     k.swap(beolvasott);
     inp.close();
+}
+
+// Composed in one piece: the number, its 20 digits at most, ". " and the circle's line.
+void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k) {
+    char sor[24 + korHossz];
+    char* vege = std::to_chars(sor, sor + 22, sorszam).ptr;
+    *vege++ = '.';
+    *vege++ = ' ';
+    vege = korIr(vege, k);
+    ki.append(sor, static_cast<std::size_t>(vege - sor));
 }
 
 std::string megnyitasiHiba(const std::string& fname) {

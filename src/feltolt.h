@@ -43,6 +43,10 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege
 std::string megnyitasiHiba(const std::string& fname);
 std::string sugarHiba(const std::string& fname);
 
+// Appends the listing's line of a circle, such as "2. kor adatai: kp=(0,0) r=5", without
+// the line break; sorszam counts from 1. The picture's hover texts are these lines too.
+void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k);
+
 // As pontokOlvas, then lists the points. May throw: feltoltHiba only.
 void feltoltPont(std::vector<Pont>& p, const std::string& fname);
 

@@ -1,5 +1,6 @@
-// The containment test of one circle against a list of points, shared by the programs
-// that search for a circle holding every point.
+// The search for a circle holding every point, shared by both programs and the
+// benchmark: the containment test of one circle against a list of points, and the search
+// with its answer.
 #ifndef KERESES_H
 #define KERESES_H
 
@@ -7,6 +8,7 @@
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Kor.h"
@@ -65,6 +67,28 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
         }
     }
     return i;
+}
+
+// The search's answer: the position of the first circle that holds every point, if one
+// does; and, for each circle examined, the position of its first point outside it (the
+// size of the point list for the answer itself).
+struct Valasz {
+    std::optional<std::size_t> kor;
+    std::vector<std::size_t> elsoKulso;
+};
+
+// Examines the circles in list order up to the first that holds every point.
+inline Valasz valaszKeres(const std::vector<Kor>& korok, const std::vector<Pont>& pontok) {
+    Valasz v;
+    v.elsoKulso.reserve(korok.size());
+    for (std::size_t i = 0; i < korok.size(); ++i) {
+        v.elsoKulso.push_back(elsoKulsoPont(korok[i], pontok));
+        if (v.elsoKulso.back() == pontok.size()) {
+            v.kor = i;
+            break;
+        }
+    }
+    return v;
 }
 
 #endif  // KERESES_H

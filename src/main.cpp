@@ -10,6 +10,7 @@
 #include "feltolt.h"
 #include "kereses.h"
 #include "kimenet.h"
+#include "szamiras.h"
 
 void Teszt();
 void Feladat();

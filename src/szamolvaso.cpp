@@ -14,6 +14,8 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "tizhatvany.h"
+
 namespace {
 
 // The get area of a stream buffer is protected; a pointer to member formed in a derived
@@ -29,10 +31,6 @@ bool szamjegy(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Exact powers of ten: every one of them up to 1e22 is a double.
-constexpr double tizHatvanyai[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
 // Where intermediate results are wider than a double they would round twice.
 constexpr bool egyszerKerekit = FLT_EVAL_METHOD == 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dobja.h"
 #include "seged.h"
 
 namespace {
@@ -44,26 +45,62 @@ TEST(KorTest, DefaultAndCheckedConstructionAndTextForm) {
     EXPECT_EQ(sora(Kor(1e-7, 1234567, 2.5)), "kor adatai: kp=(1e-07,1.23457e+06) r=2.5\n");
 }
 
-TEST(KorTest, ConstructorsRefuseRadiiThatAreNotPositive) {
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, 0); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -1); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -0.0); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(0, 0, -vegtelen); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(Pont(2, 3), 0); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [] { (void)Kor(Pont(), -5); }));
+// The buffer form is the stream form without its line break, added after what the buffer
+// already holds.
+TEST(KorTest, KorIrAppendsTheLineThatTheStreamFormEnds) {
+    const Kor korok[] = {Kor(), Kor(1e-7, 1234567, 2.5), Kor(-0.0, 999999.5, DBL_MAX),
+                         Kor(nan, 0, vegtelen)};
+    for (const Kor& k : korok) {
+        std::string ki = "k2 ";
+        korIr(ki, k);
+        EXPECT_EQ(ki + "\n", "k2 " + sora(k));
+    }
+    std::string ki;
+    korIr(ki, Kor(1, 1, 5));
+    EXPECT_EQ(ki, "kor adatai: kp=(1,1) r=5");
 }
 
-TEST(KorTest, ConstructorsAcceptEveryPositiveRadiusInfinityAndNan) {
-    kozeppontEsSugar(Kor(0, 0, 1e-300), 0, 0, 1e-300);
-    kozeppontEsSugar(Kor(0, 0, DBL_TRUE_MIN), 0, 0, DBL_TRUE_MIN);
-    kozeppontEsSugar(Kor(0, 0, vegtelen), 0, 0, vegtelen);
-    EXPECT_TRUE(std::isnan(Kor(0, 0, nan).getr()));
+// Every form that checks a radius or a factor, applied with the value v to the circle
+// k(1, 1, 5); the constructors' circle, of the same centre, is assigned to k. The radius
+// it gives is the value times alapSugar: 1 for the constructors, k's radius for scaling.
+struct EllenorzoAlak {
+    const char* nev;
+    void (*alkalmaz)(Kor& k, double v);
+    double alapSugar;
+};
+const EllenorzoAlak ellenorzoAlakok[] = {
+    {"Kor(x, y, r)", [](Kor& k, double v) { k = Kor(1, 1, v); }, 1},
+    {"Kor(p, r)", [](Kor& k, double v) { k = Kor(Pont(1, 1), v); }, 1},
+    {"k * q", [](Kor& k, double v) { k = k * v; }, 5},
+    {"q * k", [](Kor& k, double v) { k = v * k; }, 5},
+    {"k *= q", [](Kor& k, double v) { (void)(k *= v); }, 5},
+};
+
+TEST(KorTest, EveryCheckingFormRefusesValuesThatAreNotPositiveAndChangesNothing) {
+    for (const EllenorzoAlak& alak : ellenorzoAlakok) {
+        for (const double v : {0.0, -0.0, -1.0, -vegtelen}) {
+            SCOPED_TRACE(std::string(alak.nev) + " with " + ::testing::PrintToString(v));
+            Kor k(1, 1, 5);
+            EXPECT_TRUE(dobja(Kor::HibasSugar, [&] { alak.alkalmaz(k, v); }));
+            kozeppontEsSugar(k, 1, 1, 5);
+        }
+    }
 }
 
-TEST(KorTest, RefusedConstructionLeavesTheTargetAsItWas) {
-    Kor k(4, 5, 6);
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k = Kor(1, 1, -1); }));
-    kozeppontEsSugar(k, 4, 5, 6);
+// NaN passes every check on purpose, and so does infinity.
+TEST(KorTest, EveryCheckingFormTakesPositiveValuesInfinityAndNan) {
+    for (const EllenorzoAlak& alak : ellenorzoAlakok) {
+        for (const double v : {DBL_TRUE_MIN, 1e-300, 0.5, 3.0, vegtelen, nan}) {
+            SCOPED_TRACE(std::string(alak.nev) + " with " + ::testing::PrintToString(v));
+            Kor k(1, 1, 5);
+            EXPECT_NO_THROW(alak.alkalmaz(k, v));
+            if (std::isnan(v)) {
+                EXPECT_TRUE(std::isnan(k.getr()));
+            } else {
+                kozeppontEsSugar(k, 1, 1, alak.alapSugar * v);
+            }
+        }
+    }
 }
 
 TEST(KorTest, GetkpReturnsACopy) {
@@ -145,17 +182,6 @@ TEST(KorTest, BothProductFormsGiveIdenticalCircles) {
     }
 }
 
-TEST(KorTest, ScalingRefusesFactorsThatAreNotPositiveAndChangesNothing) {
-    Kor k(1, 1, 5);
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(k * 0); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(k * -2); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(0 * k); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { (void)(-0.0 * k); }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k *= 0; }));
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&k] { k *= -1; }));
-    kozeppontEsSugar(k, 1, 1, 5);
-}
-
 TEST(KorTest, UnderflowingProductIsRefusedByTheCreatingFormsOnly) {
     const Kor apro(0, 0, 1e-200);
     EXPECT_TRUE(dobja(Kor::HibasSugar, [&apro] { (void)(apro * 1e-200); }));
@@ -181,7 +207,11 @@ Olvasas olvas(const std::string& szoveg, Kor k = Kor()) {
     const IdeiglenesFajl fajl(szoveg);
     std::ifstream inp(fajl.nev());
     Olvasas o{};
-    o.dobott = dobja(Kor::HibasSugar, [&] { inp >> k; });
+    try {
+        inp >> k;
+    } catch (Kor::KorHiba) {
+        o.dobott = true;  // HibasSugar, its only value
+    }
     o.x = k.getkp().x;
     o.y = k.getkp().y;
     o.r = k.getr();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dobja.h"
 #include "kereses.h"
 #include "kereses_seged.h"
 #include "seged.h"

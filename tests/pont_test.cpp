@@ -36,6 +36,22 @@ TEST(PontTest, ConstructorsAndTextForm) {
     }
 }
 
+// The buffer form is what kiir writes, added after what the buffer already holds.
+TEST(PontTest, PontIrAppendsTheTextForm) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Pont pontok[] = {Pont(), Pont(-0.0, 1e-5), Pont(1234567, -999999.5),
+                           Pont(nan, -std::numeric_limits<double>::infinity())};
+    for (const Pont& p : pontok) {
+        std::string ki = "p=";
+        pontIr(ki, p);
+        EXPECT_EQ(ki, "p=" + kiirasa(p));
+    }
+    std::string ki;
+    pontIr(ki, Pont(1, 2));
+    pontIr(ki, Pont(3, 4));
+    EXPECT_EQ(ki, "(1,2)(3,4)");
+}
+
 TEST(PontTest, KiirWritesNoLineBreakSoTwoPointsShareALine) {
     KimenetElfogo kimenet;
     Pont(1, 2).kiir();

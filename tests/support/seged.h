@@ -28,17 +28,6 @@ private:
     std::streambuf* regi_;
 };
 
-// True when the operation throws exactly the bare error value vart.
-template <class Hiba, class Muvelet>
-bool dobja(Hiba vart, Muvelet muvelet) {
-    try {
-        muvelet();
-    } catch (Hiba hiba) {
-        return hiba == vart;
-    }
-    return false;
-}
-
 // A file holding the given bytes, removed when the object goes.
 class IdeiglenesFajl {
 public:

@@ -1,5 +1,7 @@
 // The fast number writer must give, byte for byte, what a stream in its default state
 // writes for the same double.
+#include "szamiras.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "Pont.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void mindAzonos(const std::vector<double>& ertekek) {
     EXPECT_EQ(elteresek, 0);
 }
 
-TEST(SzamKiirTest, EdgesOfTheDefaultFormat) {
+TEST(SzamirasTest, EdgesOfTheDefaultFormat) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     mindAzonos({0.0,     -0.0,      1.0,       -1.0,       0.1,         1.2,          -3.5,
@@ -51,7 +51,17 @@ TEST(SzamKiirTest, EdgesOfTheDefaultFormat) {
                 2.5e-7,  4.9e-324,  1e21,      1e22,       123e-310});
 }
 
-TEST(SzamKiirTest, IntegersAndShortDecimals) {
+// The form for a string buffer adds the same text after what the buffer holds.
+TEST(SzamirasTest, StringFormAppendsTheSameText) {
+    for (const double v :
+         {0.0, -0.0, 7.5, -3.25e-7, 999999.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        std::string ki = "r=";
+        szamIr(ki, v);
+        EXPECT_EQ(ki, "r=" + streamKiirasa(v));
+    }
+}
+
+TEST(SzamirasTest, IntegersAndShortDecimals) {
     std::vector<double> ertekek;
     for (int i = -20000; i <= 20000; ++i) {
         ertekek.push_back(i);
@@ -62,7 +72,7 @@ TEST(SzamKiirTest, IntegersAndShortDecimals) {
     mindAzonos(ertekek);
 }
 
-TEST(SzamKiirTest, RandomBitPatternsAndMagnitudes) {
+TEST(SzamirasTest, RandomBitPatternsAndMagnitudes) {
     std::mt19937_64 veletlen(2026);
     std::uniform_real_distribution<double> mantissza(1, 10);
     std::uniform_int_distribution<int> kitevo(-330, 310);
@@ -79,7 +89,7 @@ TEST(SzamKiirTest, RandomBitPatternsAndMagnitudes) {
 
 // The exact scaling path covers 1e-5 <= |v| < 1e6: its edges, six and seven significant
 // digits, roundings that carry into a new digit, and exact ties, each with its neighbours.
-TEST(SzamKiirTest, ScalingPathBoundaries) {
+TEST(SzamirasTest, ScalingPathBoundaries) {
     std::vector<double> ertekek;
     const auto szomszedokkal = [&](double v) {
         for (const double s : {v, -v}) {
@@ -109,7 +119,7 @@ TEST(SzamKiirTest, ScalingPathBoundaries) {
     mindAzonos(ertekek);
 }
 
-TEST(SzamKiirTest, DataLikeDecimalsAcrossTheScalingRange) {
+TEST(SzamirasTest, DataLikeDecimalsAcrossTheScalingRange) {
     std::mt19937_64 veletlen(9);
     std::uniform_real_distribution<double> kitevo(-5.5, 6.5);
     std::uniform_int_distribution<int> tizedes(0, 8);

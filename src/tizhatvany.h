@@ -1,0 +1,12 @@
+// The exact powers of ten, one table for the number reader and the number writer, which
+// both scale by them.
+#ifndef TIZHATVANY_H
+#define TIZHATVANY_H
+
+// Every power of ten up to 1e22 is a double, so one multiplication or division by one of
+// them rounds once.
+inline constexpr double tizHatvanyai[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+#endif  // TIZHATVANY_H
