@@ -62,9 +62,11 @@ def usage_error(reason):
 def worked_picture(root, _):
     failures = []
     titles = texts(root, "title")
-    # Each point and circle is shown as the console program lists it.
+    # Each point and circle is shown as the console program lists it: a circle's hover
+    # text starts with its line, and a failing circle's tells the radius it would need.
+    first_lines = [t.split("\n")[0] for t in titles]
     for expected in listed(P_LISTING) + listed(K_LISTING):
-        if expected not in titles:
+        if expected not in first_lines:
             failures.append("no hover text %r among %r" % (expected, titles))
     answer = list(group(root, "valasz").iter(SVG + "circle"))
     if len(answer) != 1 or answer[0].get("class") != "valasz":
