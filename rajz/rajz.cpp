@@ -401,8 +401,10 @@ private:
         vektorban_.assign(f_.korok.size(), false);
         const bool nincsValasz = v_.kor == f_.korok.size();
         KeppontHalmaz korvonalak;
+        KeppontHalmaz vektorSzakaszok;  // merged as the evidence is drawn, by colour
         KeppontHalmaz szakaszok;
         std::size_t vektor = 0;
+        std::size_t vektorKivul = 0;
         for (std::size_t i = 0; i < f_.korok.size(); ++i) {
             const Kor& k = f_.korok[i];
             if (!rajzolhato(k) || i == v_.kor) {
@@ -413,21 +415,24 @@ private:
             const double y = m_.oldalY(c.y);
             const double r = m_.hossz(k.getr());
             const bool magyarazott = nincsValasz && i < v_.elsoKulso.size();
-            if (magyarazott && vektor < d_.vektorKor) {
+            const std::size_t j = magyarazott ? v_.elsoKulso[i] : f_.pontok.size();
+            const bool vanKulso = j < f_.pontok.size() && rajzolhato(f_.pontok[j]);
+            const double x1 = vanKulso ? m_.oldalX(f_.pontok[j].x) : 0;
+            const double y1 = vanKulso ? m_.oldalY(f_.pontok[j].y) : 0;
+            // Outlines and evidence marks in vector are each held to the limit.
+            if (magyarazott && vektor < d_.vektorKor && vektorKivul < d_.vektorKor) {
                 vektorban_[i] = true;
                 vektor += korvonalak.uj(x, y, r < lathatoSugar ? 0 : r);
+                vektorKivul +=
+                    vanKulso && vektorSzakaszok.ujSzakasz(
+                                    x, y, x1, y1, static_cast<unsigned>(i % paletta::korDarab));
                 continue;
             }
             kod.hozzaad(x, y, r);
             ++sz_.kodKor;
-            const std::size_t j = magyarazott ? v_.elsoKulso[i] : f_.pontok.size();
-            if (j < f_.pontok.size() && rajzolhato(f_.pontok[j])) {
-                const double x1 = m_.oldalX(f_.pontok[j].x);
-                const double y1 = m_.oldalY(f_.pontok[j].y);
-                if (szakaszok.ujSzakasz(x, y, x1, y1, 0)) {
-                    kod.szakaszHozzaad(x, y, x1, y1);
-                    ++sz_.kodSzakasz;
-                }
+            if (vanKulso && szakaszok.ujSzakasz(x, y, x1, y1, 0)) {
+                kod.szakaszHozzaad(x, y, x1, y1);
+                ++sz_.kodSzakasz;
             }
         }
         if (kod.korDarab() + kod.szakaszDarab() > 0) {
