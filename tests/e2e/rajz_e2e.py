@@ -121,7 +121,8 @@ def density_picture(root, _):
         failures.append("points drawn as dots above the dot limit")
     if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
         failures.append("no density image")
-    counts = [int(t.split(" ")[0]) for t in texts(group(root, "racscellak"), "title")]
+    cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
+    counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells else []
     if sum(counts) != 20000:
         failures.append("hover cells count %d points" % sum(counts))
     if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root):
