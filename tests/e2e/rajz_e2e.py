@@ -122,7 +122,7 @@ def density_picture(root, _):
     if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
         failures.append("no density image")
     cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
-    counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells else []
+    counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells is not None else []
     if sum(counts) != 20000:
         failures.append("hover cells count %d points" % sum(counts))
     if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root):
