@@ -112,8 +112,9 @@ def check(picture, png, Image):
 
     # The answer's outline in its colour where it lies inside the plot, away from points.
     answer = next((c for c in root.iter(SVG + "circle") if c.get("class") == "valasz"), None)
-    points = group(root, "pontok")
-    dots = [numbers(c, "cx", "cy") for c in points.iter(SVG + "circle")] if points is not None else []
+    points = group(root, "pontok")  # none when the points are a density
+    dots = ([numbers(c, "cx", "cy") for c in points.iter(SVG + "circle")]
+            if points is not None else [])
     if answer is not None:
         cx, cy, r = numbers(answer, "cx", "cy", "r")
         seen = 0
