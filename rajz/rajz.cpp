@@ -65,9 +65,10 @@ constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
 // which deflate never makes more than some bytes longer, and base64 a third more.
 constexpr std::size_t raszterBajt = 108000;
 // Explained circles that keep their outline and evidence in vector beside the haze, at
-// most: a thousand of them, with their numbers and hovers, paint in about a tenth of a
-// second and fit beside the rasters.
-constexpr std::size_t legtobbVektorKor = 1000;
+// most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
+// hundred coloured outlines with their lines and numbers leave the density and the haze
+// readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
+constexpr std::size_t legtobbVektorKor = 100;
 
 // A class for text in each circle colour: the style sheet's fill for text would win over
 // a fill attribute.

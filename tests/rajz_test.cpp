@@ -204,12 +204,12 @@ TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
         }
     }
     // Beside the haze, fewer explained circles stay in vector the more the points take.
+    // Few dots, or a density, leave the budget to the limit; many dots take from it.
     const std::size_t keves = retegDontes(100, 5000, 5000, 10).vektorKor;
-    const std::size_t tobb = retegDontes(8000, 5000, 5000, 10).vektorKor;
+    const std::size_t tobb = retegDontes(9000, 5000, 5000, 10).vektorKor;
     const std::size_t suru = retegDontes(legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
     EXPECT_GT(keves, tobb);
-    EXPECT_GT(suru, tobb);
-    EXPECT_LE(keves, 1000U);
+    EXPECT_EQ(suru, keves);
     EXPECT_GT(tobb, 0U);
 }
 
