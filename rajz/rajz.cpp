@@ -1,6 +1,7 @@
 // Composes the picture from the data, the search's answer and the layout. Drawn from the
-// bottom up: background and grid, the heavy layers' place, points, the reference circle,
-// circles, the evidence, the answer, numbers; then the key and the caption.
+// bottom up: background and grid, the circles' haze, points or their density, the
+// reference circle, the coarse hover cells, circles, the evidence, the answer, numbers;
+// then the key and the caption.
 #include "rajz.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,12 @@
 #include "elrendezes.h"
 #include "feltolt.h"
 #include "kereses.h"
+#include "korraszter.h"
 #include "megallas.h"
 #include "osztas.h"
 #include "paletta.h"
+#include "retegek.h"
+#include "suruseg.h"
 #include "svg.h"
 
 namespace {
@@ -50,6 +55,26 @@ constexpr double sorMagassag = 18;
 constexpr int osztasDarab = 8;
 constexpr std::size_t legtobbOsztas = 50;
 constexpr std::size_t nevHossz = 40;  // longer file names are shortened in the caption
+
+// The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
+// show their grading, coarse enough that one point in a cell is seen.
+constexpr double retegCella = 2;
+
+// The SVG's bytes by kind of mark, measured on pictures with coordinates of six digits
+// and rounded up: the budget that keeps a picture within kepKeret.
+constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
+constexpr std::size_t pontJelBajt = 95;    // a titled dot
+constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
+constexpr std::size_t kivulJelBajt = 330;  // a titled dashed line and ring, the number
+constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
+// An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
+// which deflate never makes more than some bytes longer, and base64 a third more.
+constexpr std::size_t raszterBajt = 108000;
+// Explained circles that keep their outline and evidence in vector beside the haze, at
+// most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
+// hundred coloured outlines with their lines and numbers leave the density and the haze
+// readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
+constexpr std::size_t legtobbVektorKor = 100;
 
 // A class for text in each circle colour: the style sheet's fill for text would win over
 // a fill attribute.
@@ -139,13 +164,16 @@ double pixelKozep(double v) {
     return std::floor(v) + 0.5;
 }
 
-// What the picture left out or merged, for the caption.
+// What the picture left out, merged or aggregated, for the caption.
 struct Szamlalok {
     std::size_t osszevontPont = 0;
     std::size_t osszevontKor = 0;
     std::size_t pontkentKor = 0;
     std::size_t kimaradtPont = 0;
     std::size_t kimaradtKor = 0;
+    std::size_t surusegPont = 0;
+    std::size_t kodKor = 0;
+    std::size_t kodSzakasz = 0;
 };
 
 // A caption line and its hover text, if it has one.
@@ -201,13 +229,14 @@ struct RajzoltKor {
 class Rajzolo {
 public:
     Rajzolo(const Feladvany& f, const Valasz& v, const Lekepezes& m, const Tengelyek& t,
-            const std::vector<Pont>& burok, const BefoglaloKor& legkisebb)
+            const std::vector<Pont>& burok, const BefoglaloKor& legkisebb, const RetegDontes& d)
         : f_(f),
           v_(v),
           m_(m),
           t_(t),
           burok_(burok),
           legkisebb_(legkisebb),
+          d_(d),
           svg_(1, 1),
           racsSzel_(static_cast<std::size_t>(std::ceil(jobb() / racsCella)) + 1),
           foglalt_(racsSzel_ * (static_cast<std::size_t>(std::ceil(also() / racsCella)) + 1)) {}
@@ -221,9 +250,19 @@ public:
         osztasRajz();
         // Everything of the plane is clipped to the plot area.
         svg_.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
-        // The heavy layers of very many points or circles belong here, beneath the points.
-        pontokRajz();
+        if (d_.korKod) {
+            kodRajz();  // beneath the points
+        }
+        if (d_.pontSuruseg) {
+            surusegRajz();
+        } else {
+            pontokRajz();
+        }
         legkisebbRajz();
+        if (d_.pontSuruseg) {
+            // Above the density, so that its cells answer a hover; below the evidence.
+            durvaRacsReteg(svg_, "racscellak", durvaRacs_, durva_, m_);
+        }
         korokRajz();
         if (!v_.kor) {
             kivulRajz();
@@ -359,6 +398,70 @@ private:
         svg_.zar();
     }
 
+    // The circles' outlines as the haze, but for the explained ones that keep their outline
+    // and evidence in vector: the first ones in file order, as many distinct ones as the
+    // decision allows. The lines to the first points outside of the others go into the
+    // haze as well. Marks which circles stay in vector.
+    void kodRajz() {
+        KorvonalRaszter kod(Racs::rajzTerulet(m_, retegCella));
+        vektorban_.assign(f_.korok.size(), false);
+        const bool nincsValasz = !v_.kor;
+        KeppontHalmaz korvonalak;
+        KeppontHalmaz vektorSzakaszok;  // merged as the evidence is drawn, by colour
+        KeppontHalmaz szakaszok;
+        std::size_t vektor = 0;
+        std::size_t vektorKivul = 0;
+        for (std::size_t i = 0; i < f_.korok.size(); ++i) {
+            const Kor& k = f_.korok[i];
+            if (!rajzolhato(k) || i == v_.kor) {
+                continue;
+            }
+            const Pont c = k.getkp();
+            const double x = m_.oldalX(c.x);
+            const double y = m_.oldalY(c.y);
+            const double r = m_.hossz(k.getr());
+            const bool magyarazott = nincsValasz && i < v_.elsoKulso.size();
+            const std::size_t j = magyarazott ? v_.elsoKulso[i] : f_.pontok.size();
+            const bool vanKulso = j < f_.pontok.size() && rajzolhato(f_.pontok[j]);
+            const double x1 = vanKulso ? m_.oldalX(f_.pontok[j].x) : 0;
+            const double y1 = vanKulso ? m_.oldalY(f_.pontok[j].y) : 0;
+            // Outlines and evidence marks in vector are each held to the limit.
+            if (magyarazott && vektor < d_.vektorKor && vektorKivul < d_.vektorKor) {
+                vektorban_[i] = true;
+                vektor += korvonalak.uj(x, y, r < lathatoSugar ? 0 : r);
+                vektorKivul +=
+                    vanKulso && vektorSzakaszok.ujSzakasz(
+                                    x, y, x1, y1, static_cast<unsigned>(i % paletta::korDarab));
+                continue;
+            }
+            kod.hozzaad(x, y, r);
+            ++sz_.kodKor;
+            if (vanKulso && szakaszok.ujSzakasz(x, y, x1, y1, 0)) {
+                kod.szakaszHozzaad(x, y, x1, y1);
+                ++sz_.kodSzakasz;
+            }
+        }
+        if (kod.korDarab() + kod.szakaszDarab() > 0) {
+            raszterReteg(svg_, "korkod", kod.racs(), kod.kep(), KorvonalRaszter::paletta());
+            vanKod_ = true;
+        }
+    }
+
+    // The points as counts per cell in logarithmic classes, and the coarse cells for the
+    // hover drawn later.
+    void surusegRajz() {
+        const Suruseg s = surusegSzamol(f_.pontok, m_, Racs::rajzTerulet(m_, retegCella));
+        sz_.kimaradtPont += s.kimaradt;
+        sz_.surusegPont = s.pontDarab;
+        osztalyok_ = surusegOsztalyok(s.legtobb);
+        if (s.pontDarab > 0) {
+            raszterReteg(svg_, "suruseg", s.racs, surusegKep(s, osztalyok_),
+                         surusegPaletta(osztalyok_));
+        }
+        durvaRacs_ = s.racs;
+        durva_ = durvaRacs(s);
+    }
+
     void pontokRajz() {
         KeppontHalmaz rajzolt;
         const std::string sugar = oldalSzam(f_.pontok.size() > sokPont ? kisPontSugar : pontSugar);
@@ -443,8 +546,8 @@ private:
                 ++sz_.kimaradtKor;
                 continue;
             }
-            if (i == v_.kor) {
-                continue;  // drawn on top, emphasised
+            if (i == v_.kor || (d_.korKod && !vektorban_[i])) {
+                continue;  // drawn on top, emphasised; or in the haze
             }
             const Pont c = k.getkp();
             const double x = m_.oldalX(c.x);
@@ -470,7 +573,9 @@ private:
                                      {"cy", oldalSzam(y)},
                                      {"r", oldalSzam(r)}});
             }
-            svg_.szovegElem("title", {}, korSzoveg(k, i));
+            svg_.szovegElem(
+                "title", {},
+                bukott(i) ? korSzoveg(k, i) + "\n" + szuksegesSzoveg(i) : korSzoveg(k, i));
             svg_.zar();
             if (!pontkent) {
                 kpRajz(x, y);
@@ -482,14 +587,17 @@ private:
     }
 
     // For each circle, the first point outside it: a dashed line from the centre and a
-    // ring around the point, in the circle's colour.
+    // ring around the point, in the circle's colour. With the haze, only for the circles
+    // kept in vector, and one ring a pixel.
     void kivulRajz() {
         KeppontHalmaz rajzolt;
+        KeppontHalmaz gyuruk;
         svg_.nyit("g", {{"id", "kivul"}});
         for (std::size_t i = 0; i < v_.elsoKulso.size(); ++i) {
             const Kor& k = f_.korok[i];
             const std::size_t j = v_.elsoKulso[i];
-            if (!rajzolhato(k) || j >= f_.pontok.size() || !rajzolhato(f_.pontok[j])) {
+            if (!rajzolhato(k) || j >= f_.pontok.size() || !rajzolhato(f_.pontok[j]) ||
+                (d_.korKod && !vektorban_[i])) {
                 continue;
             }
             const Pont c = k.getkp();
@@ -511,10 +619,12 @@ private:
                                {"y1", oldalSzam(y0)},
                                {"x2", oldalSzam(x1)},
                                {"y2", oldalSzam(y1)}});
-            svg_.elem("circle", {{"class", "jel"},
-                                 {"cx", oldalSzam(x1)},
-                                 {"cy", oldalSzam(y1)},
-                                 {"r", oldalSzam(2 * pontSugar)}});
+            if (!d_.korKod || gyuruk.uj(x1, y1)) {
+                svg_.elem("circle", {{"class", "jel"},
+                                     {"cx", oldalSzam(x1)},
+                                     {"cy", oldalSzam(y1)},
+                                     {"r", oldalSzam(2 * pontSugar)}});
+            }
             svg_.zar();
         }
         svg_.zar();
@@ -678,12 +788,24 @@ private:
             vonal("k", paletta::korok[0]);
             sor("kor, mellette a sorszama; kereszt: a kozeppontja");
         }
+        if (vanKod_) {
+            svg_.elem("rect", {{"x", oldalSzam(x0)},
+                               {"y", oldalSzam(y - 5)},
+                               {"width", oldalSzam(x1 - x0)},
+                               {"height", "10"},
+                               {"fill", szinKod(KorvonalRaszter::paletta().back())},
+                               {"fill-opacity", "0.35"}});
+            sor("szurke reteg: a korok vonalai (a sotetebb helyeken tobb fut)");
+        }
         if (vanPont_) {
             svg_.elem("circle", {{"class", "p"},
                                  {"cx", oldalSzam(x0 + 12)},
                                  {"cy", oldalSzam(y)},
                                  {"r", oldalSzam(pontSugar)}});
             sor("pont");
+        }
+        if (!osztalyok_.empty()) {
+            y = surusegKulcs(x0, y);
         }
         if (vanKivul_) {
             svg_.elem("line", {{"class", "kivul"},
@@ -713,6 +835,26 @@ private:
         return y;
     }
 
+    // The density's classes in one row: a swatch and a count range each, then what they
+    // count.
+    double surusegKulcs(double x, double y) {
+        for (const SurusegOsztaly& o : osztalyok_) {
+            svg_.elem("rect", {{"x", oldalSzam(x)},
+                               {"y", oldalSzam(y - 5)},
+                               {"width", "10"},
+                               {"height", "10"},
+                               {"fill", szinKod(o.szin)}});
+            const std::string tartomany = tartomanySzoveg(o);
+            szoveg(x + 14, y + 4, tartomany, szovegKarakter);
+            x += 14 + karakterek(tartomany) * szovegKarakter + 10;
+        }
+        szoveg(x, y + 4,
+               "pont egy " + oldalSzam(retegCella) + " x " + oldalSzam(retegCella) +
+                   " keppontos cellaban",
+               szovegKarakter);
+        return y + sorMagassag;
+    }
+
     std::vector<Sor> felirat() const {
         std::vector<Sor> sorok;
         sorok.push_back({valaszSzoveg(v_), ""});
@@ -740,6 +882,24 @@ private:
         if (sz_.pontkentKor > 0) {
             sorok.push_back(
                 {"Tul kicsi, pontkent rajzolva: " + std::to_string(sz_.pontkentKor) + " kor", ""});
+        }
+        std::vector<std::string> osszesitett;
+        if (d_.pontSuruseg) {
+            osszesitett.push_back(std::to_string(sz_.surusegPont) + " pont surusegkent");
+        }
+        if (sz_.kodKor + sz_.kodSzakasz > 0) {
+            osszesitett.push_back(std::to_string(sz_.kodKor) + " kor" +
+                                  (sz_.kodSzakasz > 0 ? " es " + std::to_string(sz_.kodSzakasz) +
+                                                            " vonal a kulso pontig"
+                                                      : "") +
+                                  " szurke retegkent");
+        }
+        if (!osszesitett.empty()) {
+            std::string sor = "Osszesitve rajzolva: " + osszesitett[0];
+            for (std::size_t i = 1; i < osszesitett.size(); ++i) {
+                sor += ", " + osszesitett[i];
+            }
+            sorok.push_back({sor, ""});
         }
         if (sz_.kimaradtPont + sz_.kimaradtKor > 0) {
             sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz_.kimaradtPont) +
@@ -773,20 +933,86 @@ private:
     const Tengelyek& t_;
     const std::vector<Pont>& burok_;
     const BefoglaloKor& legkisebb_;
+    const RetegDontes d_;
     SvgIro svg_;
     Szamlalok sz_;
+    std::vector<bool> vektorban_;  // with the haze: circles kept in vector
+    std::vector<SurusegOsztaly> osztalyok_;
+    Racs durvaRacs_;
+    DurvaRacs durva_;
     std::vector<RajzoltKor> rajzoltKorok_;
     std::size_t racsSzel_;
     std::vector<bool> foglalt_;
     double jobbSzel_ = 0;
     bool vanPont_ = false;
     bool vanKor_ = false;
+    bool vanKod_ = false;
     bool vanKivul_ = false;
     bool vanLegkisebb_ = false;
     bool vanSzukseges_ = false;
 };
 
+// Distinct outlines that the circles other than the answer would give, merged per pixel as
+// they are drawn, counted up to one past `legfeljebb`.
+std::size_t kulonbozoKorok(const std::vector<Kor>& korok, std::optional<std::size_t> valasz,
+                           const Lekepezes& m, std::size_t legfeljebb) {
+    KeppontHalmaz latott;
+    std::size_t darab = 0;
+    for (std::size_t i = 0; i < korok.size() && darab <= legfeljebb; ++i) {
+        if (i == valasz || !rajzolhato(korok[i])) {
+            continue;
+        }
+        const Pont c = korok[i].getkp();
+        const double r = m.hossz(korok[i].getr());
+        darab += latott.uj(m.oldalX(c.x), m.oldalY(c.y), r < lathatoSugar ? 0 : r);
+    }
+    return darab;
+}
+
+// Distinct marks of first points outside, merged as they are drawn, up to one past
+// `legfeljebb`.
+std::size_t kulonbozoKivulJelek(const Feladvany& f, const Valasz& v, const Lekepezes& m,
+                                std::size_t legfeljebb) {
+    KeppontHalmaz latott;
+    std::size_t darab = 0;
+    for (std::size_t i = 0; i < v.elsoKulso.size() && darab <= legfeljebb; ++i) {
+        const std::size_t j = v.elsoKulso[i];
+        if (!rajzolhato(f.korok[i]) || j >= f.pontok.size() || !rajzolhato(f.pontok[j])) {
+            continue;
+        }
+        const Pont c = f.korok[i].getkp();
+        darab +=
+            latott.ujSzakasz(m.oldalX(c.x), m.oldalY(c.y), m.oldalX(f.pontok[j].x),
+                             m.oldalY(f.pontok[j].y), static_cast<unsigned>(i % paletta::korDarab));
+    }
+    return darab;
+}
+
 }  // namespace
+
+RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
+                        std::size_t nevBajt) {
+    // A name is written whole twice (title and caption's hover), escaped at worst fivefold.
+    const std::size_t kotott = std::min(kepKeret, alapBajt + 10 * nevBajt);
+    const std::size_t keret = kepKeret - kotott;
+    RetegDontes d;
+    d.pontSuruseg = pontJelek > legtobbPontJel;
+    const auto pontBajt = [&] {
+        return d.pontSuruseg ? raszterBajt + durvaRacsBajt : pontJelek * pontJelBajt;
+    };
+    d.korKod = korvonalak > legtobbKorvonal ||
+               pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
+    if (!d.korKod) {
+        return d;
+    }
+    // The haze's raster is paid for first; dots that leave it no room become a density.
+    if (pontBajt() + raszterBajt > keret) {
+        d.pontSuruseg = true;
+    }
+    const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
+    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
+    return d;
+}
 
 std::string valaszSzoveg(const Valasz& v) {
     if (!v.kor) {
@@ -808,5 +1034,11 @@ std::string rajz(const Feladvany& f) {
     }
     const Tengelyek t = tengelyek(Lekepezes(h));
     const Lekepezes m(h, t.bal, t.felso);
-    return Rajzolo(f, v, m, t, burok, legkisebb).kesz();
+    const bool nincsValasz = !v.kor;
+    const RetegDontes d =
+        retegDontes(kulonbozoPontok(f.pontok, m, legtobbPontJel),
+                    kulonbozoKorok(f.korok, v.kor, m, legtobbKorvonal),
+                    nincsValasz ? kulonbozoKivulJelek(f, v, m, kepKeret / kivulJelBajt) : 0,
+                    f.pontFajl.size() + f.korFajl.size());
+    return Rajzolo(f, v, m, t, burok, legkisebb, d).kesz();
 }

@@ -1,7 +1,7 @@
 // Unit tests of the picture as a whole: the search's answer and first points outside,
 // values that cannot be placed, which are counted and never written as numbers, the clip
-// to the plot area, long names, the needed radius in the hover, and the same bytes for
-// the same input.
+// to the plot area, long names, the needed radius in the hover, the same bytes for the
+// same input, and the switch to the aggregate layers at scale within the byte budget.
 #include "rajz.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "korraszter.h"
+#include "suruseg.h"
 
 namespace {
 
@@ -129,8 +132,20 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
                        "pontot (a rajz szamitasa)</title>"),
               std::string::npos);
     EXPECT_NE(kep.find("<title>3. kor: a kozeppontja korul r=3.60555 sugarral"), std::string::npos);
-    // The outlines' hover texts stay the console program's lines.
-    EXPECT_NE(kep.find("<title>2. kor adatai: kp=(0,0) r=4.9</title>"), std::string::npos);
+    // The outlines' hover texts start with the console program's lines, and a failing
+    // circle's outline tells the radius it would need on a second line.
+    EXPECT_NE(kep.find("<title>2. kor adatai: kp=(0,0) r=4.9\n2. kor: a kozeppontja korul r=5 "
+                       "sugarral tartalmazna minden pontot (a rajz szamitasa)</title>"),
+              std::string::npos);
+    EXPECT_NE(kep.find("<title>3. kor adatai: kp=(1,1) r=3\n3. kor: a kozeppontja korul "
+                       "r=3.60555 sugarral"),
+              std::string::npos);
+    // The answer's does not.
+    f.korok = {Kor(0, 0, 2), Kor(0, 0, 5)};
+    const std::string valasz = rajz(f);
+    EXPECT_NE(valasz.find("<title>2. kor adatai: kp=(0,0) r=5</title>"), std::string::npos);
+    EXPECT_NE(valasz.find("<title>1. kor adatai: kp=(0,0) r=2\n1. kor: a kozeppontja"),
+              std::string::npos);
     for (const char* szam : {">1.</text>", ">2.</text>", ">3.</text>"}) {
         EXPECT_NE(kep.find(szam), std::string::npos) << szam;
     }
@@ -156,6 +171,174 @@ TEST(RajzTest, TheFirstTwentyCirclesAndTheAnswerAreNumbered) {
         ++keresztek;
     }
     EXPECT_EQ(keresztek, 30U + 1U);  // and the smallest circle's centre
+}
+
+// How often a piece of text occurs.
+std::size_t darab(const std::string& s, const std::string& mit) {
+    std::size_t n = 0;
+    for (std::size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::size_t hol(const std::string& kep, const std::string& id) {
+    return kep.find("id=\"" + id + "\"");
+}
+
+TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
+    struct Eset {
+        const char* mi;
+        std::size_t pontJelek, korvonalak, kivulJelek, nevBajt;
+        bool suruseg, kod;
+    };
+    const Eset esetek[] = {
+        {"nothing", 0, 0, 0, 10, false, false},
+        {"dots up to the limit", legtobbPontJel, 10, 0, 10, false, false},
+        {"one dot more: density", legtobbPontJel + 1, 10, 0, 10, true, false},
+        {"outlines up to the limit", 100, legtobbKorvonal, 0, 10, false, false},
+        {"one outline more: haze", 100, legtobbKorvonal + 1, 0, 10, false, true},
+        {"outlines and evidence past the budget: haze first", 100, 1500, 1500, 10, false, true},
+        {"dots and outlines past the budget: haze, dots stay", 8000, 700, 0, 10, false, true},
+        {"dots leave the haze no room: density too", legtobbPontJel, 500, 0, 10, true, true},
+        {"long names take from the budget", legtobbPontJel, 10, 10, 20000, true, true},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        const RetegDontes d = retegDontes(e.pontJelek, e.korvonalak, e.kivulJelek, e.nevBajt);
+        EXPECT_EQ(d.pontSuruseg, e.suruseg);
+        EXPECT_EQ(d.korKod, e.kod);
+        if (!d.korKod) {
+            EXPECT_EQ(d.vektorKor, 0U);
+        }
+    }
+    // Beside the haze, fewer explained circles stay in vector the more the points take.
+    // Few dots, or a density, leave the budget to the limit; many dots take from it.
+    const std::size_t keves = retegDontes(100, 5000, 5000, 10).vektorKor;
+    const std::size_t tobb = retegDontes(9000, 5000, 5000, 10).vektorKor;
+    const std::size_t suru = retegDontes(legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
+    EXPECT_GT(keves, tobb);
+    EXPECT_EQ(suru, keves);
+    EXPECT_GT(tobb, 0U);
+}
+
+// Points on a grid of whole numbers, one pixel each, and a circle that holds them all.
+Feladvany racsPontok(int oszlopok, int sorok) {
+    Feladvany f;
+    f.pontFajl = "p.txt";
+    f.korFajl = "k.txt";
+    for (int j = 0; j < sorok; ++j) {
+        for (int i = 0; i < oszlopok; ++i) {
+            f.pontok.push_back(Pont(i, j));
+        }
+    }
+    f.korok = {Kor(50, 50, 100)};
+    return f;
+}
+
+TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
+    const std::string pontok = rajz(racsPontok(100, 100));
+    EXPECT_EQ(darab(pontok, "<circle class=\"p\""), legtobbPontJel + 1);  // and the key's
+    EXPECT_EQ(hol(pontok, "suruseg"), std::string::npos);
+    EXPECT_EQ(hol(pontok, "racscellak"), std::string::npos);
+    EXPECT_EQ(pontok.find("Osszesitve"), std::string::npos);
+
+    const std::string kep = rajz(racsPontok(101, 100));
+    EXPECT_EQ(hol(kep, "pontok"), std::string::npos);
+    EXPECT_EQ(darab(kep, "<circle class=\"p\""), 0U);
+    ASSERT_NE(hol(kep, "suruseg"), std::string::npos);
+    EXPECT_NE(kep.find("<image id=\"suruseg\""), std::string::npos);
+    EXPECT_NE(kep.find(">Osszesitve rajzolva: 10100 pont surusegkent</text>"), std::string::npos);
+    // Hover cells above the density, beneath the answer.
+    EXPECT_LT(hol(kep, "suruseg"), hol(kep, "racscellak"));
+    EXPECT_LT(hol(kep, "racscellak"), hol(kep, "valasz"));
+    // The key gives each class's count range beside a swatch of its colour: one class
+    // here, since every cell holds one point.
+    const std::string kulcs = kep.substr(hol(kep, "jelmagyarazat"));
+    EXPECT_NE(kulcs.find(">1</text>"), std::string::npos);
+    EXPECT_NE(kulcs.find(">pont egy 2 x 2 keppontos cellaban</text>"), std::string::npos);
+    EXPECT_NE(kulcs.find("<rect "), std::string::npos);
+    EXPECT_LE(kep.size(), kepKeret);
+}
+
+// Small circles on a grid, each on pixels of its own, none holding the point far away;
+// with `valasz`, a last circle that holds everything.
+Feladvany racsKorok(int darabKor, bool valasz) {
+    Feladvany f;
+    f.pontok = {Pont(200, 200), Pont(0, 0)};
+    for (int i = 0; i < darabKor; ++i) {
+        f.korok.push_back(Kor(i % 50 * 4.0, i / 50 * 4.0, 1));
+    }
+    if (valasz) {
+        f.korok.push_back(Kor(100, 100, 200));
+    }
+    return f;
+}
+
+TEST(RajzTest, CirclesAreOutlinesUpToTheLimitThenAHazeBeneathTheAnswer) {
+    const std::string korok = rajz(racsKorok(static_cast<int>(legtobbKorvonal), true));
+    EXPECT_EQ(darab(korok, "<circle class=\"k\""), legtobbKorvonal);
+    EXPECT_EQ(hol(korok, "korkod"), std::string::npos);
+    EXPECT_LE(korok.size(), kepKeret);
+
+    const std::string kep = rajz(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
+    // Only the answer is drawn in vector, on top of the haze.
+    EXPECT_EQ(darab(kep, "<circle class=\"k\""), 0U);
+    EXPECT_EQ(darab(kep, "<circle class=\"valasz\""), 1U);
+    ASSERT_NE(hol(kep, "korkod"), std::string::npos);
+    EXPECT_LT(hol(kep, "korkod"), hol(kep, "pontok"));
+    EXPECT_LT(hol(kep, "pontok"), hol(kep, "valasz"));
+    EXPECT_NE(kep.find(">Osszesitve rajzolva: 2001 kor szurke retegkent</text>"),
+              std::string::npos);
+    EXPECT_NE(kep.find(">szurke reteg: a korok vonalai"), std::string::npos);
+}
+
+TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
+    // Every circle fails at the far point first: one ring there, merged per pixel, and a
+    // dashed line from each circle kept in vector.
+    const Feladvany f = racsKorok(1500, false);
+    const RetegDontes d = retegDontes(2, 1500, 1500, 0);
+    ASSERT_TRUE(d.korKod);
+    ASSERT_LT(d.vektorKor, 1500U);
+    const std::string kep = rajz(f);
+    EXPECT_EQ(darab(kep, "<line class=\"kivul\""), d.vektorKor + 1);  // and the key's
+    EXPECT_EQ(darab(kep, "<circle class=\"k\""), d.vektorKor);
+    EXPECT_EQ(darab(kep, "<circle class=\"jel\""), 1U + 1U);
+    const std::string tobbi = std::to_string(1500 - d.vektorKor);
+    EXPECT_NE(kep.find(">Osszesitve rajzolva: " + tobbi + " kor es " + tobbi +
+                       " vonal a kulso pontig szurke retegkent</text>"),
+              std::string::npos);
+    // The evidence lies above the haze and the points; each drawn circle is numbered or
+    // tells its needed radius on its outline.
+    EXPECT_LT(hol(kep, "korkod"), hol(kep, "pontok"));
+    EXPECT_LT(hol(kep, "pontok"), hol(kep, "kivul"));
+    // (The key's sample number has no hover.)
+    EXPECT_EQ(darab(kep, " sugarral tartalmazna minden pontot"),
+              d.vektorKor + darab(kep, "<text class=\"szam") - 1);
+    EXPECT_LE(kep.size(), kepKeret);
+}
+
+TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
+    // Points that each take a pixel and a long text, with circles that all fail.
+    const auto eset = [](int pontok, int korok) {
+        Feladvany f;
+        f.pontFajl = std::string(200, 'p');
+        f.korFajl = std::string(200, 'k');
+        for (int i = 0; i < pontok; ++i) {
+            f.pontok.push_back(Pont(-123.456789 - i % 100 * 1.0001, 987.654321 + i / 100 * 1.0001));
+        }
+        for (int i = 0; i < korok; ++i) {
+            f.korok.push_back(Kor(-123.456789 - i % 45 * 2.2, 987.654321 + i / 45 * 2.2, 0.7));
+        }
+        return f;
+    };
+    const std::pair<int, int> esetek[] = {{10000, 0},   {10000, 60},  {9000, 300},
+                                          {8000, 2000}, {5000, 2000}, {10001, 1999},
+                                          {20000, 999}, {100, 2001},  {100, 1900}};
+    for (const auto& [pontok, korok] : esetek) {
+        SCOPED_TRACE(std::to_string(pontok) + " points, " + std::to_string(korok) + " circles");
+        EXPECT_LE(rajz(eset(pontok, korok)).size(), kepKeret);
+    }
 }
 
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {

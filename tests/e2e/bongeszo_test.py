@@ -4,12 +4,18 @@
 Headless Chromium takes a screenshot of each picture at its own size: the committed sample
 picture, and pictures that the program makes in a scratch folder of awkward cases (no
 circle holds every point; a circle far larger than the points; a large offset with a small
-span and negative values). The pixels are checked at places that the picture's own
-geometry gives: the answer's outline in its colour, the key's answer line too, points as
-black dots where nothing is drawn over them, nothing in a circle's colour outside the plot
-area (the clip), and no text or mark touching the canvas's edges (labels and caption
-inside it). Needs Debian's chromium and python3-pil (run with /usr/bin/python3). Without
-them the test is skipped on a person's machine, and fails under CI.
+span and negative values) and of pictures at scale from generated data (suru_adatok.py):
+clustered and uniform points above the dot limit, drawn as a density, and 1e4 points with
+50 circles of which none holds them all. The pixels are checked at places that the
+picture's own geometry gives: the answer's outline in its colour, the key's answer line
+too, points as black dots where nothing is drawn over them, nothing in a circle's colour
+outside the plot area (the clip), and no text or mark touching the canvas's edges (labels
+and caption inside it). At scale: at least four density shades on the clustered set with
+the cluster cores darker than their surroundings and the darkest shade only at cores, the
+answer's outline unbroken across the densest cells; uniform data neither one shade nor
+blank; every ring and dashed line of the evidence visible above the points. Needs
+Debian's chromium and python3-pil (run with /usr/bin/python3). Without them the test is
+skipped on a person's machine, and fails under CI.
 
   bongeszo_test.py --picture FILE [--program KOROK-RAJZ]
 """
@@ -22,6 +28,8 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+import suru_adatok
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for this test
 SVG = "{http://www.w3.org/2000/svg}"
@@ -68,6 +76,13 @@ def saturated(pixel):
     return max(pixel) - min(pixel) > 80
 
 
+def distance_to_segment(x, y, x1, y1, x2, y2):
+    dx, dy = x2 - x1, y2 - y1
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((x - x1) * dx + (y - y1) * dy) / length))
+    return math.hypot(x - x1 - t * dx, y - y1 - t * dy)
+
+
 def group(root, name):
     return next((g for g in root.iter(SVG + "g") if g.get("id") == name), None)
 
@@ -83,7 +98,7 @@ def check(picture, png, Image):
     image = Image.open(png).convert("RGB")
     failures = []
     if image.size != (width, height):
-        return ["screenshot is %r, the picture %r" % (image.size, (width, height))]
+        return ["screenshot is %r, the picture %r" % (image.size, (width, height))], root, None
     px = image.load()
 
     # The plot area is the frame's inside; the drawing is clipped to it.
@@ -97,7 +112,9 @@ def check(picture, png, Image):
 
     # The answer's outline in its colour where it lies inside the plot, away from points.
     answer = next((c for c in root.iter(SVG + "circle") if c.get("class") == "valasz"), None)
-    dots = [numbers(c, "cx", "cy") for c in group(root, "pontok").iter(SVG + "circle")]
+    points = group(root, "pontok")  # none when the points are a density
+    dots = ([numbers(c, "cx", "cy") for c in points.iter(SVG + "circle")]
+            if points is not None else [])
     if answer is not None:
         cx, cy, r = numbers(answer, "cx", "cy", "r")
         seen = 0
@@ -114,17 +131,22 @@ def check(picture, png, Image):
         if seen == 0:
             failures.append("no place of the answer's outline could be checked")
 
-    # Points are black where no outline, centre or number is drawn over them.
+    # Points are black where no outline, centre or number is drawn over them (above 500
+    # points a little transparent: (102, 102, 102) on white).
     labels = [numbers(t, "x", "y") for t in root.iter(SVG + "text") if t.get("x")]
+    marks = outlines + [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
+                        if c.get("class") != "p"]
+    lines = [numbers(g, "x1", "y1", "x2", "y2") for g in root.iter(SVG + "line")
+             if g.get("class") == "kivul"]
     for dx, dy in dots:
         if any(abs(math.hypot(dx - cx, dy - cy) - r) < 5 or math.hypot(dx - cx, dy - cy) < 6
-               for cx, cy, r in outlines + [numbers(c, "cx", "cy", "r") for c in
-                                            root.iter(SVG + "circle")
-                                            if c.get("class") != "p"]):
+               for cx, cy, r in marks):
             continue
         if any(tx - 4 <= dx <= tx + 34 and ty - 16 <= dy <= ty + 4 for tx, ty in labels):
             continue
-        if not near(px[int(dx), int(dy)], BLACK, 90):
+        if any(distance_to_segment(dx, dy, *line) < 4 for line in lines):
+            continue
+        if not near(px[int(dx), int(dy)], BLACK, 110):
             failures.append("point dot at (%d,%d) is %r" % (dx, dy, px[int(dx), int(dy)]))
 
     # The key is there, and its answer line has the answer's colour.
@@ -155,7 +177,167 @@ def check(picture, png, Image):
     if touched:
         failures.append("%d pixels at the canvas's edges drawn, first at %r"
                         % (len(touched), touched[0]))
+    return failures, root, px
+
+
+def lightness(pixel):
+    return 0.2126 * pixel[0] + 0.7152 * pixel[1] + 0.0722 * pixel[2]
+
+
+def mean_lightness(px, x, y):
+    """Of the 5 x 5 pixels around (x, y): cells are 2 px, and a core's may be speckled."""
+    return sum(lightness(px[x + dx, y + dy]) for dx in range(-2, 3) for dy in range(-2, 3)) / 25
+
+
+def density_shades(root, px):
+    """The density's classes from the key's swatches, light to dark, and the pixels of the
+    density image's area in each: {index: [(x, y), ...]}."""
+    key = group(root, "jelmagyarazat")
+    swatches = [r.get("fill") for r in key.iter(SVG + "rect") if r.get("width") == "10"]
+    colours = [tuple(int(f[i:i + 2], 16) for i in (1, 3, 5)) for f in swatches]
+    image = next(i for i in root.iter(SVG + "image") if i.get("id") == "suruseg")
+    x0, y0, w, h = numbers(image, "x", "y", "width", "height")
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    fx, fy, fw, fh = numbers(frame, "x", "y", "width", "height")
+    found = {k: [] for k in range(len(colours))}
+    shade_of = {}  # each colour seen, once: its class or None
+    for y in range(int(max(y0, fy + 1)), int(min(y0 + h, fy + fh - 1))):
+        for x in range(int(max(x0, fx + 1)), int(min(x0 + w, fx + fw - 1))):
+            pixel = px[x, y]
+            if pixel not in shade_of:
+                shade_of[pixel] = next((k for k, c in enumerate(colours) if near(pixel, c, 3)),
+                                       None)
+            if shade_of[pixel] is not None:
+                found[shade_of[pixel]].append((x, y))
+    return colours, found
+
+
+def plane_to_page(root, radius):
+    """The mapping from the plane to the page, from the answer: a circle of `radius`
+    around the origin."""
+    answer = next(c for c in root.iter(SVG + "circle") if c.get("class") == "valasz")
+    cx, cy, r = numbers(answer, "cx", "cy", "r")
+    scale = r / radius
+    return lambda x, y: (cx + x * scale, cy - y * scale), scale, (cx, cy, r)
+
+
+def clustered_density(root, px):
+    failures = []
+    colours, found = density_shades(root, px)
+    shades = [k for k, where in found.items() if len(where) >= 20]
+    if len(shades) < 4:
+        failures.append("%d density shades in the plot area, not four: %r"
+                        % (len(shades), {k: len(v) for k, v in found.items()}))
+    page, scale, (cx, cy, r) = plane_to_page(root, suru_adatok.RADIUS)
+    cores = []
+    for x, y, spread, _ in suru_adatok.CLUSTERS:
+        px_x, px_y = page(x, y)
+        cores.append((px_x, px_y, spread * scale))
+        if abs(math.hypot(px_x - cx, px_y - cy) - r) < 8 or spread > 10:
+            continue  # under the answer's outline, or too wide to have a core
+        around = [int(px_x + 3 * spread * scale * math.cos(a)) for a in
+                  [k * math.pi / 4 for k in range(8)]], \
+                 [int(px_y + 3 * spread * scale * math.sin(a)) for a in
+                  [k * math.pi / 4 for k in range(8)]]
+        core = mean_lightness(px, int(px_x), int(px_y))
+        ring = min(mean_lightness(px, x, y) for x, y in zip(*around))
+        if not core < ring:
+            failures.append("cluster core at (%d,%d) is %.0f light, not darker than %.0f"
+                            % (px_x, px_y, core, ring))
+    darkest = found[max(shades)] if shades else []
+    strays = [(x, y) for x, y in darkest
+              if not any(math.hypot(x - a, y - b) <= 3 * s + 4 for a, b, s in cores)]
+    if not darkest or strays:
+        failures.append("the darkest shade lies away from the cluster cores: %d of %d pixels"
+                        % (len(strays), len(darkest)))
+    # The answer's outline runs across the edge cluster's core, the densest cells.
+    edge_x, edge_y = page(*suru_adatok.CLUSTERS[-1][:2])
+    if lightness(px[int(edge_x), int(edge_y) - 4]) > lightness(colours[len(colours) // 2]):
+        failures.append("no dense cells beside the answer's outline at the edge cluster")
+    for tenth in range(-60, 61):
+        angle = math.radians(-90 + tenth / 10)
+        x, y = cx + r * math.cos(angle), cy - r * math.sin(angle)
+        if not near(px[int(x), int(y)], ANSWER, 40):
+            failures.append("answer outline across the dense cells at (%d,%d) is %r"
+                            % (x, y, px[int(x), int(y)]))
+            break
     return failures
+
+
+def uniform_density(root, px):
+    _, found = density_shades(root, px)
+    page, _, _ = plane_to_page(root, 150)
+    (left, top), (right, bottom) = page(-95, 95), page(95, -95)
+    inside = {k: [p for p in where if left <= p[0] <= right and top <= p[1] <= bottom]
+              for k, where in found.items()}
+    area = (right - left) * (bottom - top)
+    shaded = sum(len(v) for v in inside.values())
+    failures = []
+    if shaded < 0.8 * area:
+        failures.append("uniform points shade only %d of %d pixels" % (shaded, area))
+    if sorted(len(v) for v in inside.values())[-2] < 0.05 * area:
+        failures.append("uniform points are one solid shade: %r"
+                        % {k: len(v) for k, v in inside.items()})
+    return failures
+
+
+def palette_near(px, x, y, colours, tolerance=60):
+    return any(near(px[x + dx, y + dy], c, tolerance)
+               for dx in (-1, 0, 1) for dy in (-1, 0, 1) for c in colours)
+
+
+def evidence_visible(root, px):
+    """Every ring and every dashed line of the evidence shows its colours over the dots."""
+    failures = []
+    colours = set()
+    rings = set()
+    lines = []
+    for mark in group(root, "kivul").findall(SVG + "g"):
+        colour = tuple(int(mark.get("stroke")[i:i + 2], 16) for i in (1, 3, 5))
+        colours.add(colour)
+        for ring in mark.iter(SVG + "circle"):
+            rings.add(tuple(numbers(ring, "cx", "cy", "r")))
+        lines += [numbers(line, "x1", "y1", "x2", "y2") for line in mark.iter(SVG + "line")]
+    dots = len(list(group(root, "pontok").iter(SVG + "circle")))
+    if dots < 9000 or len(rings) == 0 or len(lines) < 40:
+        return ["%d dots, %d rings, %d lines drawn" % (dots, len(rings), len(lines))]
+    for cx, cy, r in rings:
+        seen = sum(palette_near(px, int(cx + r * math.cos(a)), int(cy + r * math.sin(a)),
+                                colours)
+                   for a in [k * math.pi / 8 for k in range(16)])
+        if seen < 14:
+            failures.append("ring at (%d,%d) shows in %d of 16 places" % (cx, cy, seen))
+    for x1, y1, x2, y2 in lines:
+        length = math.hypot(x2 - x1, y2 - y1)
+        places = [(x1 + (x2 - x1) * t / length, y1 + (y2 - y1) * t / length)
+                  for t in range(8, int(length) - 8, 2)]
+        if len(places) < 10:
+            continue
+        seen = sum(palette_near(px, int(x), int(y), colours) for x, y in places)
+        if seen < 0.5 * len(places):
+            failures.append("dashed line from (%d,%d) shows in %d of %d places"
+                            % (x1, y1, seen, len(places)))
+    return failures
+
+
+def lines_of(values, form):
+    return "".join(form % v for v in values)
+
+
+def scale_cases(folder):
+    """Pictures at scale: (name, points text, circles text, check of root and pixels)."""
+    uniform = suru_adatok.uniform(200000, 5)
+    evidence_points = suru_adatok.uniform(10000, 6)
+    clustered = suru_adatok.clustered(200000, 16)
+    return [
+        ("clustered-density", lines_of(clustered, "%.4f %.4f\n"),
+         lines_of(suru_adatok.circles(2999, 17, clustered) + [(0, 0, suru_adatok.RADIUS)],
+                  "%.4f %.4f %.4f\n"), clustered_density),
+        ("uniform-density", lines_of(uniform, "%.4f %.4f\n"), "0 0 150\n", uniform_density),
+        ("no-answer-evidence", lines_of(evidence_points, "%.4f %.4f\n"),
+         lines_of(suru_adatok.circles(50, 7, evidence_points), "%.4f %.4f %.4f\n"),
+         evidence_visible),
+    ]
 
 
 def main():
@@ -172,17 +354,20 @@ def main():
 
     failed = False
     with tempfile.TemporaryDirectory(prefix="korok_kep_") as folder:
-        pictures = [("sample", os.path.abspath(args.picture))]
-        for name, points, circles in CASES if args.program else []:
+        pictures = [("sample", os.path.abspath(args.picture), None)]
+        cases = [c + (None,) for c in CASES] + scale_cases(folder)
+        for name, points, circles, extra in cases if args.program else []:
             for file_name, content in (("p.txt", points), ("k.txt", circles)):
                 with open(os.path.join(folder, file_name), "w") as f:
                     f.write(content)
             path = os.path.join(folder, name + ".svg")
             subprocess.run([os.path.abspath(args.program), "-o", path, "p.txt", "k.txt"],
                            cwd=folder, check=True, timeout=60)
-            pictures.append((name, path))
-        for name, path in pictures:
-            failures = check(path, os.path.join(folder, name + ".png"), Image)
+            pictures.append((name, path, extra))
+        for name, path, extra in pictures:
+            failures, root, px = check(path, os.path.join(folder, name + ".png"), Image)
+            if extra and px is not None:
+                failures += extra(root, px)
             print("%s: %s" % (name, "FAILED" if failures else "ok"))
             for message in failures:
                 print("  " + message)

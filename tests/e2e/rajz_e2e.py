@@ -62,9 +62,11 @@ def usage_error(reason):
 def worked_picture(root, _):
     failures = []
     titles = texts(root, "title")
-    # Each point and circle is shown as the console program lists it.
+    # Each point and circle is shown as the console program lists it: a circle's hover
+    # text starts with its line, and a failing circle's tells the radius it would need.
+    first_lines = [t.split("\n")[0] for t in titles]
     for expected in listed(P_LISTING) + listed(K_LISTING):
-        if expected not in titles:
+        if expected not in first_lines:
             failures.append("no hover text %r among %r" % (expected, titles))
     answer = list(group(root, "valasz").iter(SVG + "circle"))
     if len(answer) != 1 or answer[0].get("class") != "valasz":
@@ -127,6 +129,22 @@ def merged_points(root, _):
     return []
 
 
+def density_picture(root, _):
+    """20000 points, each on a pixel of its own: a density, whose hover cells count them all."""
+    failures = []
+    if any(g.get("id") == "pontok" for g in root.iter(SVG + "g")):
+        failures.append("points drawn as dots above the dot limit")
+    if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
+        failures.append("no density image")
+    cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
+    counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells is not None else []
+    if sum(counts) != 20000:
+        failures.append("hover cells count %d points" % sum(counts))
+    if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root):
+        failures.append("caption: %r" % caption(root))
+    return failures
+
+
 def many_points():
     return " ".join("%d %d" % (i % 200, i // 200) for i in range(20000))
 
@@ -179,7 +197,7 @@ CASES = {
                                            check=merged_points, same_answer=True),
     "many-points-and-leftovers": Case(["p.txt", "k.txt"],
                                       {"p.txt": many_points() + " 7", "k.txt": "100 50 300 1 1"},
-                                      same_answer=True),
+                                      check=density_picture, same_answer=True),
     "names-with-markup-and-bytes-not-utf8": Case(
         [b"<p&\"q'>.txt", b"k\xff\x01.txt"], {b"<p&\"q'>.txt": P_TXT, b"k\xff\x01.txt": K_TXT},
         check=caption_lines("Pontok: <p&\"q'>.txt (3 darab), korok: k\ufffd\ufffd.txt (3 darab)")),

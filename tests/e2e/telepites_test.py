@@ -26,6 +26,7 @@ EXPECTED = {
     "share/doc/korok/examples/p.txt", "share/doc/korok/examples/k.txt",
     "share/doc/korok/examples/p2.txt", "share/doc/korok/examples/k2.txt",
     "share/doc/korok/examples/pelda.svg",
+    "share/doc/korok/examples/suru_pelda.svg",
 }
 GZIP_FNAME = 0x08
 
