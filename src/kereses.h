@@ -25,9 +25,12 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     // radius's threshold is infinity), the threshold passes only normal sums.
     const double kuszob = std::min(negyzetKuszob(k.getr()), DBL_MAX);
     std::size_t i = 0;
-    if (!(kuszob >= DBL_MIN)) {
-        // No normal sum lies in the circle (a radius below 2^-511, about 1.5e-154, zero,
-        // negative or NaN): every point goes through the distance.
+    // Where arithmetic may keep a sum in a wider register than a double (FLT_EVAL_METHOD
+    // other than 0, as on x87), the rounded sum compared here need not be the distance's
+    // own, so there every point goes through the distance. No normal sum lies in the
+    // circle when the threshold is below DBL_MIN (a radius below 2^-511, about 1.5e-154,
+    // zero, negative or NaN): there too.
+    if (FLT_EVAL_METHOD != 0 || !(kuszob >= DBL_MIN)) {
         while (i < p.size() && k.rajtaVane(p[i])) {
             ++i;
         }
