@@ -71,15 +71,11 @@ int linkekKovet(std::string& ut, struct stat& allapot, bool& letezik) {
     return ELOOP;
 }
 
-// Whether the process could write the file, as a redirection would find: by opening it
-// for writing, which changes nothing in it.
+// Whether the process could write the file, as a redirection would find, by its effective
+// user and groups: asked without opening the file, so that nothing watching it or holding
+// a lease on it sees an open.
 int irhato(const std::string& ut) {
-    const int fd = open(ut.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    close(fd);
-    return 0;
+    return faccessat(AT_FDCWD, ut.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
 }
 
 // Writes all of the bytes to the descriptor; false with errno set when that fails.

@@ -6,13 +6,14 @@ Each case lays its targets in a scratch folder of its own beside a points and a 
 file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
 there with mknod. It runs the program there as a separate process and checks its status,
 its standard error, what the target holds and is afterwards, and that the folder holds
-nothing else: no temporary file, nothing replaced that should stay. The read-only case
-runs as an unprivileged user (through setpriv) when the test runs as root. The
-interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making a picture
-of 1e6 points: at fixed delays over the run, as the temporary file appears, while it is
-written and after the rename; the program must end by that signal, leave no temporary
-file, and leave the target holding the old picture or the whole new one. A SIGHUP that
-the program was started to ignore stays ignored.
+nothing else: no temporary file, nothing replaced that should stay. Where a case says so,
+inotify tells that the run never opened a file that is only to be looked at or replaced.
+The read-only case runs as an unprivileged user (through setpriv) when the test runs as
+root. The interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making
+a picture of 1e6 points: at fixed delays over the run, as the temporary file appears,
+while it is written and after the rename; the program must end by that signal, leave no
+temporary file, and leave the target holding the old picture or the whole new one. A
+SIGHUP that the program was started to ignore stays ignored.
 
   kimenet_cel_test.py --list
   kimenet_cel_test.py --program PATH [--case NAME]...
@@ -21,12 +22,14 @@ A case that needs root, or setpriv, is skipped with status 77 without them.
 """
 
 import argparse
+import ctypes
 import os
 import random
 import re
 import signal
 import socket
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
@@ -84,9 +87,10 @@ class Facts:
     """What the checks of a case look at: the folder before and after, the picture that
     the same inputs give on standard output, the run's result."""
 
-    def __init__(self, folder, before, picture, result, fifo_got):
+    def __init__(self, folder, before, picture, result, fifo_got, opened):
         self.folder, self.before, self.picture = folder, before, picture
         self.result, self.fifo_got = result, fifo_got
+        self.opened = opened
 
     def lstat(self, name):
         return os.lstat(os.path.join(self.folder, name))
@@ -181,6 +185,10 @@ def node(name, kind, device=None):
     return check
 
 
+def not_opened(f):
+    return ["%s was opened" % name for name in sorted(f.opened)]
+
+
 def nothing_on_stdout(f):
     return [] if not f.result.stdout else ["standard output not empty: %r" % f.result.stdout[:60]]
 
@@ -212,6 +220,7 @@ class Case:
     root: bool = False            # needs root (device nodes, chown)
     unprivileged: bool = False    # run as an unprivileged user (when root)
     fifo: str = None              # a FIFO in the folder whose reader collects what comes
+    unopened: tuple = ()          # files that the run must not open (the check not_opened)
 
 
 def root_setup(*steps):
@@ -282,8 +291,9 @@ CASES = {
         b"l1", root_setup(lambda d: link(d, "l1", "l2"), lambda d: link(d, "l2", "l1")),
         status=1, stderr=write_error(b"l1", b"Too many levels of symbolic links")),
     "regular-file-replaced-keeping-its-mode": Case(
-        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600),
-        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg")]),
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600), unopened=("kep.svg",),
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg"),
+                not_opened]),
     "regular-file-keeps-owner-and-group": Case(
         b"kep.svg", lambda d: (put(d, "kep.svg", mode=0o640),
                                os.chown(os.path.join(d, "kep.svg"), NOBODY, NOBODY)),
@@ -291,11 +301,12 @@ CASES = {
                            mode("kep.svg", 0o640), renamed("kep.svg")]),
     "read-only-file-refused-untouched": Case(
         b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
-        status=1, stderr=write_error(b"ro.svg", b"Permission denied"),
-        checks=[untouched("ro.svg")]),
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"), unopened=("ro.svg",),
+        checks=[untouched("ro.svg"), not_opened]),
     "read-only-file-written-by-root-as-a-redirection-would": Case(
-        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True,
-        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg")]),
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True, unopened=("ro.svg",),
+        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg"),
+                not_opened]),
     "hard-linked-file-written-in-place": Case(
         b"a.svg", root_setup(lambda d: put(d, "a.svg", mode=0o640),
                              lambda d: os.link(os.path.join(d, "a.svg"), os.path.join(d, "b.svg"))),
@@ -336,6 +347,44 @@ CASES = {
         b"here/k.txt", lambda d: link(d, "here", "."), status=1,
         stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
 }
+
+
+IN_OPEN = 0x20
+EVENT = struct.Struct("iIII")  # struct inotify_event without its name
+
+
+class OpenWatch:
+    """Tells which of the named files were opened while it watched, by inotify."""
+
+    def __init__(self, folder, names):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.fd < 0:
+            raise OSError(ctypes.get_errno(), "inotify_init1")
+        self.names = {}
+        for name in names:
+            wd = libc.inotify_add_watch(self.fd, os.fsencode(os.path.join(folder, name)),
+                                        IN_OPEN)
+            if wd < 0:
+                raise OSError(ctypes.get_errno(), "inotify_add_watch " + name)
+            self.names[wd] = name
+
+    def opened(self):
+        found = set()
+        try:
+            while True:
+                try:
+                    data = os.read(self.fd, 65536)
+                except BlockingIOError:
+                    return found
+                at = 0
+                while at < len(data):
+                    wd, mask, _, length = EVENT.unpack_from(data, at)
+                    at += EVENT.size + length
+                    if mask & IN_OPEN:
+                        found.add(self.names[wd])
+        finally:
+            os.close(self.fd)
 
 
 def demote():
@@ -384,6 +433,7 @@ def run_case(program, name, case):
                     os.lchown(entry, NOBODY, NOBODY)
             prefix = demote()
         before = snapshot(folder)
+        watch = OpenWatch(folder, case.unopened)
 
         fifo_got = []
         reader = holder = None
@@ -403,6 +453,7 @@ def run_case(program, name, case):
         args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
         process = start(prefix + [program] + args, folder, case.umask)
         out, err = process.communicate(timeout=600)
+        opened = watch.opened()
         if reader:
             os.close(holder)
             reader.join(timeout=600)
@@ -421,7 +472,7 @@ def run_case(program, name, case):
         if left != expected:
             failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
         else:
-            facts = Facts(folder, before, picture, result, fifo_got)
+            facts = Facts(folder, before, picture, result, fifo_got, opened)
             for check in case.checks:
                 failures += check(facts)
         return failures
