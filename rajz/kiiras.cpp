@@ -265,7 +265,8 @@ int atnevezve(const Cel& cel, const std::string& tartalom) {
 }
 
 // Opens what stands at the target and writes it there: a file of several names
-// truncated first, a device, FIFO or socket as it is.
+// truncated first, a device or FIFO as it is. A socket is opened as a redirection would
+// open it, which fails with ENXIO; it is never connected to, nor replaced.
 int kozvetlenul(const Cel& cel, const std::string& tartalom) {
     const bool fajl = cel.fajta == CelFajta::helyben;
     const int fd = open(cel.ut.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fajl ? O_TRUNC : 0));
