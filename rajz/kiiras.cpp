@@ -247,10 +247,27 @@ int ujJogok(int fd) {
     return fchmod(fd, 0666 & ~maszk) != 0 ? errno : 0;
 }
 
+// Syncs the folder, so that the rename in it outlives a crash as the file's bytes do. A
+// filesystem that cannot sync a folder says so with EINVAL or EROFS, and a folder that
+// the process may write but not read cannot be opened to sync; neither is an error.
+int mappaSzinkron(const std::string& mappa) {
+    const int fd = open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == EACCES ? 0 : errno;
+    }
+    int hiba = 0;
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        hiba = errno;
+    }
+    close(fd);
+    return hiba;
+}
+
 // The picture goes to a fresh file beside the target and replaces it only once it is
 // written in full, so a failure never leaves half a picture under the target's name.
 int atnevezve(const Cel& cel, const std::string& tartalom) {
-    IdeiglenesFajl ideiglenes(mappaja(cel.ut));
+    const std::string mappa = mappaja(cel.ut);
+    IdeiglenesFajl ideiglenes(mappa);
     if (ideiglenes.hiba() != 0) {
         return ideiglenes.hiba();
     }
@@ -261,7 +278,10 @@ int atnevezve(const Cel& cel, const std::string& tartalom) {
         return hiba;
     }
     hiba = irEsZar(fd, tartalom, true);
-    return hiba != 0 ? hiba : ideiglenes.athelyez(cel.ut);
+    if (hiba == 0) {
+        hiba = ideiglenes.athelyez(cel.ut);
+    }
+    return hiba != 0 ? hiba : mappaSzinkron(mappa);
 }
 
 // Opens what stands at the target and writes it there: a file of several names

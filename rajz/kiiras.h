@@ -37,8 +37,9 @@ int celKeres(const std::string& nev, Cel& cel);
 bool ugyanaz(const Cel& cel, const std::string& fajl);
 
 // Writes the picture to the target. Returns 0, or the errno of the step that failed; a
-// target replaced by rename is then as it was, and no temporary file is left, also when
-// SIGINT, SIGTERM or SIGHUP ends the program meanwhile, which it then does by that signal.
+// target replaced by rename is then as it was, unless only the folder's sync after the
+// rename failed, and no temporary file is left, also when SIGINT, SIGTERM or SIGHUP ends
+// the program meanwhile, which it then does by that signal.
 int kepIr(const Cel& cel, const std::string& tartalom);
 
 #endif  // KIIRAS_H
