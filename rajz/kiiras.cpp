@@ -71,15 +71,11 @@ int linkekKovet(std::string& ut, struct stat& allapot, bool& letezik) {
     return ELOOP;
 }
 
-// Whether the process could write the file, as a redirection would find: by opening it
-// for writing, which changes nothing in it.
+// Whether the process could write the file, as a redirection would find, by its effective
+// user and groups: asked without opening the file, so that nothing watching it or holding
+// a lease on it sees an open.
 int irhato(const std::string& ut) {
-    const int fd = open(ut.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    close(fd);
-    return 0;
+    return faccessat(AT_FDCWD, ut.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
 }
 
 // Writes all of the bytes to the descriptor; false with errno set when that fails.
@@ -251,10 +247,27 @@ int ujJogok(int fd) {
     return fchmod(fd, 0666 & ~maszk) != 0 ? errno : 0;
 }
 
+// Syncs the folder, so that the rename in it outlives a crash as the file's bytes do. A
+// filesystem that cannot sync a folder says so with EINVAL or EROFS, and a folder that
+// the process may write but not read cannot be opened to sync; neither is an error.
+int mappaSzinkron(const std::string& mappa) {
+    const int fd = open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == EACCES ? 0 : errno;
+    }
+    int hiba = 0;
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        hiba = errno;
+    }
+    close(fd);
+    return hiba;
+}
+
 // The picture goes to a fresh file beside the target and replaces it only once it is
 // written in full, so a failure never leaves half a picture under the target's name.
 int atnevezve(const Cel& cel, const std::string& tartalom) {
-    IdeiglenesFajl ideiglenes(mappaja(cel.ut));
+    const std::string mappa = mappaja(cel.ut);
+    IdeiglenesFajl ideiglenes(mappa);
     if (ideiglenes.hiba() != 0) {
         return ideiglenes.hiba();
     }
@@ -265,11 +278,15 @@ int atnevezve(const Cel& cel, const std::string& tartalom) {
         return hiba;
     }
     hiba = irEsZar(fd, tartalom, true);
-    return hiba != 0 ? hiba : ideiglenes.athelyez(cel.ut);
+    if (hiba == 0) {
+        hiba = ideiglenes.athelyez(cel.ut);
+    }
+    return hiba != 0 ? hiba : mappaSzinkron(mappa);
 }
 
 // Opens what stands at the target and writes it there: a file of several names
-// truncated first, a device, FIFO or socket as it is.
+// truncated first, a device or FIFO as it is. A socket is opened as a redirection would
+// open it, which fails with ENXIO; it is never connected to, nor replaced.
 int kozvetlenul(const Cel& cel, const std::string& tartalom) {
     const bool fajl = cel.fajta == CelFajta::helyben;
     const int fd = open(cel.ut.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fajl ? O_TRUNC : 0));

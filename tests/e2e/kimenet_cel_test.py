@@ -6,27 +6,31 @@ Each case lays its targets in a scratch folder of its own beside a points and a 
 file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
 there with mknod. It runs the program there as a separate process and checks its status,
 its standard error, what the target holds and is afterwards, and that the folder holds
-nothing else: no temporary file, nothing replaced that should stay. The read-only case
-runs as an unprivileged user (through setpriv) when the test runs as root. The
-interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making a picture
-of 1e6 points: at fixed delays over the run, as the temporary file appears, while it is
-written and after the rename; the program must end by that signal, leave no temporary
-file, and leave the target holding the old picture or the whole new one. A SIGHUP that
-the program was started to ignore stays ignored.
+nothing else: no temporary file, nothing replaced that should stay. Where a case says so,
+inotify tells that the run never opened a file that is only to be looked at or replaced,
+and strace that the folder of a renamed target was synced after the rename. The
+read-only case runs as an unprivileged user (through setpriv) when the test runs as root.
+The interruption cases send SIGINT, SIGTERM or SIGHUP at several moments of making a
+picture of 1e6 points: at fixed delays over the run, as the temporary file appears, while
+it is written and after the rename; the program must end by that signal, leave no
+temporary file, and leave the target holding the old picture or the whole new one. A
+SIGHUP that the program was started to ignore stays ignored.
 
   kimenet_cel_test.py --list
   kimenet_cel_test.py --program PATH [--case NAME]...
 
-A case that needs root, or setpriv, is skipped with status 77 without them.
+A case that needs root, setpriv or strace is skipped with status 77 without them.
 """
 
 import argparse
+import ctypes
 import os
 import random
 import re
 import signal
 import socket
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
@@ -84,9 +88,10 @@ class Facts:
     """What the checks of a case look at: the folder before and after, the picture that
     the same inputs give on standard output, the run's result."""
 
-    def __init__(self, folder, before, picture, result, fifo_got):
+    def __init__(self, folder, before, picture, result, fifo_got, opened, calls):
         self.folder, self.before, self.picture = folder, before, picture
         self.result, self.fifo_got = result, fifo_got
+        self.opened, self.calls = opened, calls
 
     def lstat(self, name):
         return os.lstat(os.path.join(self.folder, name))
@@ -181,6 +186,32 @@ def node(name, kind, device=None):
     return check
 
 
+def not_opened(f):
+    return ["%s was opened" % name for name in sorted(f.opened)]
+
+
+def folder_synced_after_rename(name):
+    """In the traced calls: the rename onto name, then the folder that holds it opened and
+    synced by the descriptor that opening gave."""
+    folder = os.path.dirname(name) or "."
+    renamed_to = re.compile(r'rename\w*\(.*"%s"(, \w+)?\) = 0$' % re.escape(name))
+    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (?=\S*O_DIRECTORY)O_RDONLY[|\w]*\) '
+                        r'= (\d+)$' % re.escape(folder))
+
+    def check(f):
+        steps = iter(f.calls)
+        if not any(renamed_to.search(c) for c in steps):
+            return ["no rename onto %s among %r" % (name, f.calls)]
+        for call in steps:
+            found = opened.search(call)
+            if found:
+                synced = "fsync(%s) = 0" % found.group(2)
+                if any(c == synced for c in steps):
+                    return []
+        return ["%s not opened and synced after the rename: %r" % (folder, f.calls)]
+    return check
+
+
 def nothing_on_stdout(f):
     return [] if not f.result.stdout else ["standard output not empty: %r" % f.result.stdout[:60]]
 
@@ -212,6 +243,8 @@ class Case:
     root: bool = False            # needs root (device nodes, chown)
     unprivileged: bool = False    # run as an unprivileged user (when root)
     fifo: str = None              # a FIFO in the folder whose reader collects what comes
+    unopened: tuple = ()          # files that the run must not open (the check not_opened)
+    traced: bool = False          # run under strace, its calls in Facts.calls
 
 
 def root_setup(*steps):
@@ -282,8 +315,18 @@ CASES = {
         b"l1", root_setup(lambda d: link(d, "l1", "l2"), lambda d: link(d, "l2", "l1")),
         status=1, stderr=write_error(b"l1", b"Too many levels of symbolic links")),
     "regular-file-replaced-keeping-its-mode": Case(
-        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600),
-        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg")]),
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600), unopened=("kep.svg",),
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg"),
+                not_opened]),
+    "renamed-target-folder-synced-after-the-rename": Case(
+        b"sub/kep.svg", root_setup(sub, lambda d: put(d, "sub/kep.svg")), traced=True,
+        checks=[holds_picture("sub/kep.svg"), renamed("sub/kep.svg"),
+                folder_synced_after_rename("sub/kep.svg")]),
+    "folder-writable-but-not-readable-still-takes-the-picture": Case(
+        b"w/kep.svg", root_setup(lambda d: sub(d, "w"), lambda d: put(d, "w/kep.svg"),
+                                 lambda d: os.chmod(os.path.join(d, "w"), 0o300)),
+        root=True, unprivileged=True,
+        checks=[holds_picture("w/kep.svg"), renamed("w/kep.svg")]),
     "regular-file-keeps-owner-and-group": Case(
         b"kep.svg", lambda d: (put(d, "kep.svg", mode=0o640),
                                os.chown(os.path.join(d, "kep.svg"), NOBODY, NOBODY)),
@@ -291,11 +334,12 @@ CASES = {
                            mode("kep.svg", 0o640), renamed("kep.svg")]),
     "read-only-file-refused-untouched": Case(
         b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
-        status=1, stderr=write_error(b"ro.svg", b"Permission denied"),
-        checks=[untouched("ro.svg")]),
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"), unopened=("ro.svg",),
+        checks=[untouched("ro.svg"), not_opened]),
     "read-only-file-written-by-root-as-a-redirection-would": Case(
-        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True,
-        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg")]),
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True, unopened=("ro.svg",),
+        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg"),
+                not_opened]),
     "hard-linked-file-written-in-place": Case(
         b"a.svg", root_setup(lambda d: put(d, "a.svg", mode=0o640),
                              lambda d: os.link(os.path.join(d, "a.svg"), os.path.join(d, "b.svg"))),
@@ -338,6 +382,71 @@ CASES = {
 }
 
 
+IN_OPEN = 0x20
+EVENT = struct.Struct("iIII")  # struct inotify_event without its name
+
+
+class OpenWatch:
+    """Tells which of the named files were opened while it watched, by inotify."""
+
+    def __init__(self, folder, names):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.fd < 0:
+            raise OSError(ctypes.get_errno(), "inotify_init1")
+        self.names = {}
+        for name in names:
+            wd = libc.inotify_add_watch(self.fd, os.fsencode(os.path.join(folder, name)),
+                                        IN_OPEN)
+            if wd < 0:
+                raise OSError(ctypes.get_errno(), "inotify_add_watch " + name)
+            self.names[wd] = name
+
+    def opened(self):
+        found = set()
+        try:
+            while True:
+                try:
+                    data = os.read(self.fd, 65536)
+                except BlockingIOError:
+                    return found
+                at = 0
+                while at < len(data):
+                    wd, mask, _, length = EVENT.unpack_from(data, at)
+                    at += EVENT.size + length
+                    if mask & IN_OPEN:
+                        found.add(self.names[wd])
+        finally:
+            os.close(self.fd)
+
+
+def trace_prefix(log):
+    """The command prefix that logs the program's opens, renames and syncs, of every
+    thread, to log. A sanitizer build's leak check cannot run under ptrace, so it is left
+    out of the traced run alone."""
+    options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return ["strace", "-f", "-qq", "-o", log, "-E", "ASAN_OPTIONS=" + options, "-e",
+            "trace=open,openat,rename,renameat,renameat2,fsync"]
+
+
+def traced_calls(log):
+    """The calls in the log, without strace's leading thread ids and the padding before
+    a result."""
+    with open(log) as f:
+        return [re.sub(r"\)\s+= ", ") = ", re.sub(r"^\d+\s+", "", line.rstrip("\n")))
+                for line in f]
+
+
+def can_trace(program):
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as folder:
+        try:
+            return subprocess.run(trace_prefix(os.path.join(folder, "log"))
+                                  + [program, "--version"], capture_output=True,
+                                  timeout=60).returncode == 0
+        except OSError:
+            return False
+
+
 def demote():
     """The command prefix that runs a program as the unprivileged user."""
     return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"]
@@ -368,10 +477,14 @@ def reference_picture(program, folder):
 
 
 def run_case(program, name, case):
-    if (case.root and not ROOT) or (case.unprivileged and ROOT and not can_demote(program)):
-        print("%s: skipped, needs %s" % (name, "root" if case.root else "setpriv"))
+    needs = ("root" if case.root and not ROOT else
+             "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
+             "strace" if case.traced and not can_trace(program) else None)
+    if needs:
+        print("%s: skipped, needs %s" % (name, needs))
         return None
-    with tempfile.TemporaryDirectory(prefix="korok_kimenet_") as folder:
+    with tempfile.TemporaryDirectory(prefix="korok_kimenet_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
         inputs(folder)
         if case.setup:
             case.setup(folder)
@@ -383,7 +496,11 @@ def run_case(program, name, case):
                 for entry in [top] + [os.path.join(top, n) for n in dirs + files]:
                     os.lchown(entry, NOBODY, NOBODY)
             prefix = demote()
+        if case.traced:
+            log = os.path.join(log_folder, "calls")
+            prefix = trace_prefix(log) + prefix
         before = snapshot(folder)
+        watch = OpenWatch(folder, case.unopened)
 
         fifo_got = []
         reader = holder = None
@@ -403,6 +520,7 @@ def run_case(program, name, case):
         args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
         process = start(prefix + [program] + args, folder, case.umask)
         out, err = process.communicate(timeout=600)
+        opened = watch.opened()
         if reader:
             os.close(holder)
             reader.join(timeout=600)
@@ -421,7 +539,8 @@ def run_case(program, name, case):
         if left != expected:
             failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
         else:
-            facts = Facts(folder, before, picture, result, fifo_got)
+            calls = traced_calls(log) if case.traced else []
+            facts = Facts(folder, before, picture, result, fifo_got, opened, calls)
             for check in case.checks:
                 failures += check(facts)
         return failures
