@@ -24,6 +24,7 @@
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
+#include "utf8.h"
 
 namespace {
 
@@ -133,14 +134,18 @@ std::string szam(double v) {
     return s;
 }
 
+// Bytes of the character at position i of UTF-8 text: a byte that is not UTF-8 is one of
+// its own, as the picture shows each as a replacement character.
+std::size_t karakterBajtjai(const std::string& s, std::size_t i) {
+    return std::max<std::size_t>(utf8Hossz(s, i), 1);
+}
+
 // A long name keeps its beginning and its end, with an ellipsis between. Counts
 // characters of UTF-8, never cutting one; bytes that are not UTF-8 count as one each.
 std::string rovidNev(const std::string& nev) {
     std::vector<std::size_t> kezdetek;
-    for (std::size_t i = 0; i < nev.size(); ++i) {
-        if ((static_cast<unsigned char>(nev[i]) & 0xC0) != 0x80) {
-            kezdetek.push_back(i);
-        }
+    for (std::size_t i = 0; i < nev.size(); i += karakterBajtjai(nev, i)) {
+        kezdetek.push_back(i);
     }
     if (kezdetek.size() <= nevHossz) {
         return nev;
@@ -151,11 +156,11 @@ std::string rovidNev(const std::string& nev) {
            nev.substr(kezdetek[kezdetek.size() - vege]);
 }
 
-// Characters of UTF-8 text, for its width on the page.
+// Characters of UTF-8 text, counted as rovidNev counts them, for its width on the page.
 double karakterek(const std::string& s) {
     double n = 0;
-    for (const char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (std::size_t i = 0; i < s.size(); i += karakterBajtjai(s, i)) {
+        ++n;
     }
     return n;
 }
