@@ -24,6 +24,7 @@
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
+#include "szamiras.h"
 #include "utf8.h"
 
 namespace {
@@ -125,12 +126,6 @@ std::string pontSzoveg(const Pont& p) {
 std::string korSzoveg(const Kor& k, std::size_t i) {
     std::string s;
     korListaSor(s, i + 1, k);
-    return s;
-}
-
-std::string szam(double v) {
-    std::string s;
-    szamIr(s, v);
     return s;
 }
 
@@ -492,8 +487,11 @@ private:
     }
 
     std::string legkisebbSzoveg() const {
-        return "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb_.kp) +
-               " r=" + szam(legkisebb_.r);
+        std::string s =
+            "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb_.kp) +
+            " r=";
+        szamIr(s, legkisebb_.r);
+        return s;
     }
 
     // The reference: the smallest circle that would have held every point.
@@ -537,9 +535,9 @@ private:
     bool bukott(std::size_t i) const { return i < v_.elsoKulso.size() && i != v_.kor; }
 
     std::string szuksegesSzoveg(std::size_t i) const {
-        return std::to_string(i + 1) +
-               ". kor: a kozeppontja korul r=" + szam(szuksegesSugar(f_.korok[i].getkp(), burok_)) +
-               " sugarral tartalmazna minden pontot (a rajz szamitasa)";
+        std::string s = std::to_string(i + 1) + ". kor: a kozeppontja korul r=";
+        szamIr(s, szuksegesSugar(f_.korok[i].getkp(), burok_));
+        return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
     }
 
     void korokRajz() {
