@@ -118,39 +118,31 @@ void KorvonalRaszter::sorba(std::size_t j, double f) {
     }
 }
 
-// The top and bottom quarters of a circle (in cells): one step per column, where the
-// outline is flatter than 45 degrees.
-void KorvonalRaszter::vizszintesIvek(double x, double y, double r) {
+// Two opposite quarters of a circle (in cells), one step per cell along u, where the
+// outline runs within 45 degrees of u: with u along x, the top and bottom quarters, one
+// step per column; with `meredek`, u along y, the left and right ones, one step per row.
+// A template, so that each loop has its own step inlined.
+template <bool meredek>
+void KorvonalRaszter::ivek(double x, double y, double r) {
+    const double u = meredek ? y : x;
+    const double v = meredek ? x : y;
     std::size_t elso = 0;
     std::size_t utolso = 0;
     const double fel = r / gyok2;
-    if (!tartomany(x - fel - 0.5, x + fel - 0.5, racs_.oszlopok, elso, utolso)) {
+    if (!tartomany(u - fel - 0.5, u + fel - 0.5, meredek ? racs_.sorok : racs_.oszlopok, elso,
+                   utolso)) {
         return;
     }
     lepesek_ += utolso - elso + 1;
-    for (std::size_t i = elso; i <= utolso; ++i) {
-        const double dx = static_cast<double>(i) + 0.5 - x;
-        const double dy = std::sqrt((r - dx) * (r + dx));
-        for (const double cy : {y - dy, y + dy}) {
-            oszlopba(i, cy - 0.5);
-        }
-    }
-}
-
-// The left and right quarters: one step per row.
-void KorvonalRaszter::fuggolegesIvek(double x, double y, double r) {
-    std::size_t elso = 0;
-    std::size_t utolso = 0;
-    const double fel = r / gyok2;
-    if (!tartomany(y - fel - 0.5, y + fel - 0.5, racs_.sorok, elso, utolso)) {
-        return;
-    }
-    lepesek_ += utolso - elso + 1;
-    for (std::size_t j = elso; j <= utolso; ++j) {
-        const double dy = static_cast<double>(j) + 0.5 - y;
-        const double dx = std::sqrt((r - dy) * (r + dy));
-        for (const double cx : {x - dx, x + dx}) {
-            sorba(j, cx - 0.5);
+    for (std::size_t k = elso; k <= utolso; ++k) {
+        const double du = static_cast<double>(k) + 0.5 - u;
+        const double dv = std::sqrt((r - du) * (r + du));
+        for (const double cv : {v - dv, v + dv}) {
+            if constexpr (meredek) {
+                sorba(k, cv - 0.5);
+            } else {
+                oszlopba(k, cv - 0.5);
+            }
         }
     }
 }
@@ -179,8 +171,8 @@ void KorvonalRaszter::hozzaad(double x, double y, double r) {
         tesz(cx, cy, egesz);  // smaller than a cell: the cell of its centre
         return;
     }
-    vizszintesIvek(cx, cy, cr);
-    fuggolegesIvek(cx, cy, cr);
+    ivek<false>(cx, cy, cr);
+    ivek<true>(cx, cy, cr);
 }
 
 // A segment in cells, cut to the grid, with u along its longer extent (x, or y when

@@ -47,8 +47,8 @@ private:
     void tesz(double oszlop, double sor, std::uint32_t suly);
     void oszlopba(std::size_t i, double f);
     void sorba(std::size_t j, double f);
-    void vizszintesIvek(double x, double y, double r);
-    void fuggolegesIvek(double x, double y, double r);
+    template <bool meredek>
+    void ivek(double x, double y, double r);
     void szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek);
 
     Racs racs_;

@@ -24,6 +24,8 @@
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
+#include "szamiras.h"
+#include "utf8.h"
 
 namespace {
 
@@ -127,20 +129,18 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
     return s;
 }
 
-std::string szam(double v) {
-    std::string s;
-    szamIr(s, v);
-    return s;
+// Bytes of the character at position i of UTF-8 text: a byte that is not UTF-8 is one of
+// its own, as the picture shows each as a replacement character.
+std::size_t karakterBajtjai(const std::string& s, std::size_t i) {
+    return std::max<std::size_t>(utf8Hossz(s, i), 1);
 }
 
 // A long name keeps its beginning and its end, with an ellipsis between. Counts
 // characters of UTF-8, never cutting one; bytes that are not UTF-8 count as one each.
 std::string rovidNev(const std::string& nev) {
     std::vector<std::size_t> kezdetek;
-    for (std::size_t i = 0; i < nev.size(); ++i) {
-        if ((static_cast<unsigned char>(nev[i]) & 0xC0) != 0x80) {
-            kezdetek.push_back(i);
-        }
+    for (std::size_t i = 0; i < nev.size(); i += karakterBajtjai(nev, i)) {
+        kezdetek.push_back(i);
     }
     if (kezdetek.size() <= nevHossz) {
         return nev;
@@ -151,11 +151,11 @@ std::string rovidNev(const std::string& nev) {
            nev.substr(kezdetek[kezdetek.size() - vege]);
 }
 
-// Characters of UTF-8 text, for its width on the page.
+// Characters of UTF-8 text, counted as rovidNev counts them, for its width on the page.
 double karakterek(const std::string& s) {
     double n = 0;
-    for (const char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (std::size_t i = 0; i < s.size(); i += karakterBajtjai(s, i)) {
+        ++n;
     }
     return n;
 }
@@ -487,8 +487,11 @@ private:
     }
 
     std::string legkisebbSzoveg() const {
-        return "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb_.kp) +
-               " r=" + szam(legkisebb_.r);
+        std::string s =
+            "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb_.kp) +
+            " r=";
+        szamIr(s, legkisebb_.r);
+        return s;
     }
 
     // The reference: the smallest circle that would have held every point.
@@ -532,9 +535,9 @@ private:
     bool bukott(std::size_t i) const { return i < v_.elsoKulso.size() && i != v_.kor; }
 
     std::string szuksegesSzoveg(std::size_t i) const {
-        return std::to_string(i + 1) +
-               ". kor: a kozeppontja korul r=" + szam(szuksegesSugar(f_.korok[i].getkp(), burok_)) +
-               " sugarral tartalmazna minden pontot (a rajz szamitasa)";
+        std::string s = std::to_string(i + 1) + ". kor: a kozeppontja korul r=";
+        szamIr(s, szuksegesSugar(f_.korok[i].getkp(), burok_));
+        return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
     }
 
     void korokRajz() {

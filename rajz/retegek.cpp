@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "szamiras.h"
+
 std::string szinKod(const PalettaSzin& sz) {
     char s[8];
     std::snprintf(s, sizeof s, "#%02x%02x%02x", sz.r, sz.g, sz.b);
@@ -30,12 +32,15 @@ void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const Inde
 }
 
 std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1) {
-    const auto szam = [](double v) {
-        char s[szamHossz];
-        return std::string(s, szamIr(s, v));
-    };
-    return std::to_string(darab) + " pont: x " + szam(x0) + " - " + szam(x1) + ", y " + szam(y0) +
-           " - " + szam(y1);
+    std::string s = std::to_string(darab) + " pont: x ";
+    szamIr(s, x0);
+    s += " - ";
+    szamIr(s, x1);
+    s += ", y ";
+    szamIr(s, y0);
+    s += " - ";
+    szamIr(s, y1);
+    return s;
 }
 
 void durvaRacsReteg(SvgIro& svg, std::string_view id, const Racs& racs, const DurvaRacs& d,

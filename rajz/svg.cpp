@@ -4,33 +4,20 @@
 #include <charconv>
 #include <utility>
 
+#include "utf8.h"
+
 namespace {
 
 const char* const helyettesito = "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
 
-// Length of the well-formed UTF-8 sequence at the start of s that XML 1.0 allows, or 0.
-std::size_t utf8Hossz(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const auto folytatas = [&](std::size_t i) { return i < s.size() && (b(i) & 0xC0) == 0x80; };
-    const unsigned char c = b(0);
-    if (c < 0x80) {
-        return (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') ? 1 : 0;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-        return folytatas(1) ? 2 : 0;
-    }
-    if (c >= 0xE0 && c <= 0xEF && folytatas(1) && folytatas(2)) {
-        const bool tulRovid = c == 0xE0 && b(1) < 0xA0;                      // overlong
-        const bool helyettes = c == 0xED && b(1) >= 0xA0;                    // UTF-16 surrogates
-        const bool nemKarakter = c == 0xEF && b(1) == 0xBF && b(2) >= 0xBE;  // U+FFFE, U+FFFF
-        return (tulRovid || helyettes || nemKarakter) ? 0 : 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4 && folytatas(1) && folytatas(2) && folytatas(3)) {
-        const bool tulRovid = c == 0xF0 && b(1) < 0x90;
-        const bool tulNagy = c == 0xF4 && b(1) >= 0x90;
-        return (tulRovid || tulNagy) ? 0 : 4;
-    }
-    return 0;
+// Length of the well-formed UTF-8 sequence at position i of s that XML 1.0 allows, or 0:
+// of the controls only tab, line feed and carriage return, and neither U+FFFE nor U+FFFF.
+std::size_t xmlHossz(std::string_view s, std::size_t i) {
+    const std::size_t n = utf8Hossz(s, i);
+    const auto b = [&](std::size_t j) { return static_cast<unsigned char>(s[i + j]); };
+    const bool vezerlo = n == 1 && b(0) < 0x20 && b(0) != '\t' && b(0) != '\n' && b(0) != '\r';
+    const bool nemKarakter = n == 3 && b(0) == 0xEF && b(1) == 0xBF && b(2) >= 0xBE;
+    return (vezerlo || nemKarakter) ? 0 : n;
 }
 
 }  // namespace
@@ -40,7 +27,7 @@ std::string SvgIro::xmlSzoveg(std::string_view szoveg) {
     ki.reserve(szoveg.size());
     std::size_t i = 0;
     while (i < szoveg.size()) {
-        const std::size_t n = utf8Hossz(szoveg.substr(i));
+        const std::size_t n = xmlHossz(szoveg, i);
         if (n == 0) {
             ki += helyettesito;
             ++i;

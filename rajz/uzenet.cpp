@@ -7,37 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "utf8.h"
+
 namespace {
-
-bool folytatas(std::string_view s, std::size_t i, unsigned char also = 0x80,
-               unsigned char felso = 0xBF) {
-    if (i >= s.size()) {
-        return false;
-    }
-    const auto c = static_cast<unsigned char>(s[i]);
-    return c >= also && c <= felso;
-}
-
-// Length of the well-formed UTF-8 sequence of more than one byte at the start of s, or 0.
-// The second byte's range rules out overlong forms, UTF-16 surrogates and values beyond
-// U+10FFFF.
-std::size_t utf8Hossz(std::string_view s) {
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (c >= 0xC2 && c <= 0xDF) {
-        return folytatas(s, 1) ? 2 : 0;
-    }
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char also = c == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char felso = c == 0xED ? 0x9F : 0xBF;
-        return folytatas(s, 1, also, felso) && folytatas(s, 2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned char also = c == 0xF0 ? 0x90 : 0x80;
-        const unsigned char felso = c == 0xF4 ? 0x8F : 0xBF;
-        return folytatas(s, 1, also, felso) && folytatas(s, 2) && folytatas(s, 3) ? 4 : 0;
-    }
-    return 0;
-}
 
 void hexaIr(std::string& ki, unsigned char c) {
     const char* const jegyek = "0123456789abcdef";
@@ -73,11 +45,12 @@ std::string lathato(std::string_view szoveg) {
     ki.reserve(szoveg.size());
     std::size_t i = 0;
     while (i < szoveg.size()) {
-        const std::size_t n = utf8Hossz(szoveg.substr(i));
+        const std::size_t n = utf8Hossz(szoveg, i);
         // U+0080 to U+009F are controls too: a terminal may take U+009B for an escape.
         const bool c1 = n == 2 && static_cast<unsigned char>(szoveg[i]) == 0xC2 &&
                         static_cast<unsigned char>(szoveg[i + 1]) < 0xA0;
-        if (n == 0 || c1) {
+        // A single byte, ASCII or not UTF-8, is shown as egyBajtIr decides.
+        if (n <= 1 || c1) {
             const std::size_t bajtok = n == 0 ? 1 : n;
             for (std::size_t j = 0; j < bajtok; ++j) {
                 egyBajtIr(ki, static_cast<unsigned char>(szoveg[i + j]));

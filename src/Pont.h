@@ -35,7 +35,7 @@ public:
         const double dx = x - p.x;
         const double dy = y - p.y;
         const double negyzetosszeg = dx * dx + dy * dy;
-        // One range test keeps the ordinary case cheap in the search's inner loop.
+        // One range test sends every ordinary case to the direct formula.
         if (negyzetosszeg >= DBL_MIN && negyzetosszeg <= DBL_MAX) {
             return std::sqrt(negyzetosszeg);
         }

@@ -174,14 +174,14 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege
     inp.close();
 }
 
-// Composed in one piece: the number, its 20 digits at most, ". " and the circle's line.
+// The number, its 20 digits at most, and ". ", then the circle's line.
 void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k) {
-    char sor[24 + korHossz];
-    char* vege = std::to_chars(sor, sor + 22, sorszam).ptr;
+    char eleje[22];
+    char* vege = std::to_chars(eleje, eleje + 20, sorszam).ptr;
     *vege++ = '.';
     *vege++ = ' ';
-    vege = korIr(vege, k);
-    ki.append(sor, static_cast<std::size_t>(vege - sor));
+    ki.append(eleje, static_cast<std::size_t>(vege - eleje));
+    korIr(ki, k);
 }
 
 std::string megnyitasiHiba(const std::string& fname) {

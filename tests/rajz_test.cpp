@@ -122,6 +122,25 @@ TEST(RajzTest, LongNamesAreShortenedInTheMiddleAndKeptWholeInTheHover) {
     EXPECT_GE(szel, 40 + 110 * 7.0);
 }
 
+// Each byte that is not UTF-8 shows as a replacement character, and counts as one.
+TEST(RajzTest, ANameOfBytesThatAreNotUtf8IsShortenedToTheCharactersItShows) {
+    Feladvany f;
+    f.pontFajl = std::string(10, 'a') + std::string(40, '\x80');  // 50 characters
+    f.korFajl = "k.txt";
+    const std::string kep = rajz(f);
+    const auto cserek = [](int n) {  // U+FFFD REPLACEMENT CHARACTER n times
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            s += "\xEF\xBF\xBD";
+        }
+        return s;
+    };
+    // The first 19 characters and the last 20, as of any long name.
+    const std::string rovid = std::string(10, 'a') + cserek(9) + "\xE2\x80\xA6" + cserek(20);
+    EXPECT_NE(kep.find(">Pontok: " + rovid + " (0 darab), korok: k.txt (0 darab)</text>"),
+              std::string::npos);
+}
+
 TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
     Feladvany f;
     f.pontok = {Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)};

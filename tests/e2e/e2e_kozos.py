@@ -3,7 +3,8 @@ session on them, the laying of a case's files in its scratch folder, and the com
 that lists a script's cases and runs them.
 
 Each script keeps its cases in a dict from name to case, and a function that runs one case
-and returns its failure messages; every expectation is in the case itself.
+and returns its failure messages; every expectation is in the case itself. A script that
+gathers its failures in one list instead ends with report.
 """
 
 import argparse
@@ -141,3 +142,12 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
             print(message)
         failed += bool(failures)
     return 1 if failed else 0
+
+
+def report(failures):
+    """The end of a script that gathers its failure messages in one list: prints them and
+    their count, and gives the script's exit status."""
+    for message in failures:
+        print(message)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+import e2e_kozos as e2e
+
 NAMES = b"p.txt\nk.txt\n"
 
 
@@ -80,10 +82,7 @@ def main():
                         % (reader.returncode, err))
 
     scratch.cleanup()
-    for message in failures:
-        print(message)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return e2e.report(failures)
 
 
 if __name__ == "__main__":

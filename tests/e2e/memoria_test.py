@@ -21,6 +21,8 @@ import sys
 import tempfile
 import threading
 
+import e2e_kozos as e2e
+
 LIMIT = 256 << 20          # bytes of address space
 ENDLESS = 4 * LIMIT        # what a writer gives at most, so a wrong program cannot hang
 CHUNK = b"1" * (1 << 20)
@@ -132,10 +134,7 @@ def main():
             failures.append("korok, a folder as standard input: status %d, %r"
                             % (result.returncode, result.stdout[-200:]))
 
-    for message in failures:
-        print(message)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return e2e.report(failures)
 
 
 if __name__ == "__main__":
