@@ -1,4 +1,12 @@
-# A Debian package: `cmake --workflow --preset package`.
+# A Debian package: `cmake --workflow --preset package`. Its dependencies are computed by
+# dpkg-shlibdeps; without it cpack would make a package that depends on nothing, so the
+# configure stops instead.
+find_program(KOROK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(NOT KOROK_DPKG_SHLIBDEPS)
+    message(FATAL_ERROR
+        "The Debian package needs dpkg-shlibdeps, which computes its dependencies, and it "
+        "was not found. Install Debian's dpkg-dev (apt-get install dpkg-dev).")
+endif()
 
 # Who answers for a package built here; a packager sets their own.
 set(KOROK_MAINTAINER "korok fejlesztok <fejlesztok@korok.invalid>" CACHE STRING
