@@ -224,7 +224,9 @@ private:
 int jogokAtvesz(int fd, const struct stat& regi) {
     if (fchown(fd, regi.st_uid, regi.st_gid) != 0) {
         // Not the owner: the group alone, where the process belongs to it.
-        static_cast<void>(fchown(fd, static_cast<uid_t>(-1), regi.st_gid));
+        if (fchown(fd, static_cast<uid_t>(-1), regi.st_gid) != 0) {
+            // Nor the group: what the file has is read back below, and the mode follows it.
+        }
     }
     struct stat uj {};
     if (fstat(fd, &uj) != 0) {

@@ -8,6 +8,7 @@ gathers its failures in one list instead ends with report.
 """
 
 import argparse
+import concurrent.futures
 import os
 import shlex
 
@@ -112,6 +113,7 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
       SCRIPT --program PATH ...          run them all
       SCRIPT ... --case NAME             run one (the option may be repeated)
       SCRIPT ... --wrapper CMD           run the programs under CMD, such as valgrind
+      SCRIPT ... --jobs N                run N cases at a time, reported in their order
 
     programs names the options that give a built program, all required but for --list;
     their paths are made absolute, since each case runs in a folder of its own.
@@ -124,6 +126,7 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
     parser.add_argument("--case", action="append")
     parser.add_argument("--wrapper", default="",
                         help="command to run the programs under, such as valgrind")
+    parser.add_argument("--jobs", type=int, default=1, help="cases run at a time")
     if add_arguments:
         add_arguments(parser)
     args = parser.parse_args()
@@ -134,13 +137,18 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
         if not getattr(args, program):
             parser.error("--%s is required" % program)
         setattr(args, program, os.path.abspath(getattr(args, program)))
+    names = args.case or list(cases)
+    wrapper = shlex.split(args.wrapper)
     failed = 0
-    for name in args.case or list(cases):
-        failures = run_case(cases[name], args, shlex.split(args.wrapper))
-        print("%s: %s" % (name, "FAILED" if failures else "ok"))
-        for message in failures:
-            print(message)
-        failed += bool(failures)
+    # Each case runs its programs as processes of their own in a scratch folder of its own,
+    # so threads that wait for them can run several cases at once.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        outcomes = pool.map(lambda name: run_case(cases[name], args, wrapper), names)
+        for name, failures in zip(names, outcomes):
+            print("%s: %s" % (name, "FAILED" if failures else "ok"), flush=True)
+            for message in failures:
+                print(message)
+            failed += bool(failures)
     return 1 if failed else 0
 
 

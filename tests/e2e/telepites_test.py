@@ -15,6 +15,7 @@ import argparse
 import gzip
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -81,12 +82,26 @@ def readme_link_failures(prefix):
 
 
 def manual_page_failures(prefix, version):
+    """The installed pages name the program and its version for groff's mdoc package, in
+    the header's volume name and in the footer, and leave .Os empty as the sources do. Where
+    groff is installed, its rendering shows them in the first and the last line."""
     failures = []
+    system = "korok " + version
+    groff = shutil.which("groff")
     for page in ["korok.1.gz", "korok-rajz.1.gz"]:
-        lines = gzip.open(os.path.join(prefix, "share/man/man1", page), "rt").read().split("\n")
-        for wanted in [".Os korok " + version, ".ds doc-volume-operating-system korok " + version]:
+        text = gzip.open(os.path.join(prefix, "share/man/man1", page), "rt").read()
+        lines = text.split("\n")
+        for wanted in [".Os", ".ds doc-volume-operating-system " + system,
+                       ".ds doc-default-operating-system " + system]:
             if wanted not in lines:
                 failures.append("%s lacks the line %r" % (page, wanted))
+        if groff:
+            shown = subprocess.run([groff, "-mdoc", "-Tascii", "-P-c"], input=text,
+                                   capture_output=True, text=True, check=True).stdout
+            shown = shown.strip("\n").split("\n")
+            for where, line in [("header", shown[0]), ("footer", shown[-1])]:
+                if system not in line:
+                    failures.append("%s's %s does not name %r: %r" % (page, where, system, line))
     return failures
 
 
