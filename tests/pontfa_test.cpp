@@ -16,6 +16,7 @@
 
 #include "kereses.h"
 #include "kereses_seged.h"
+#include "kuszob.h"
 #include "pontfa_seged.h"
 
 namespace {
@@ -91,6 +92,47 @@ Eset ismetelt() {
     e.pontok = p;
     e.korok.clear();
     korokKorul(e, Pont(2, 3), legtavolabbi(Pont(2, 3), p), 40);
+    return e;
+}
+
+// A cloud well inside a circle, 64 copies of one point q on its boundary and 64 of a point
+// just beyond it on the same ray, scattered among them, with circles a few units in the
+// last place either side of q's distance and one that holds them all. q is drawn until its computed
+// sum of squares is the threshold of its distance itself (`kuszobon`), or lies above the rounded
+// square of that distance: so a box of copies whose nearest corner is q is decided by nothing but
+// the threshold.
+Eset hatarPont(const std::string& nev, bool kuszobon, unsigned mag) {
+    std::mt19937_64 veletlen(mag);
+    std::uniform_real_distribution<double> egyseg(-1, 1);
+    const Pont c(0.3, -1.7);
+    Pont q;
+    double r = 0;
+    for (;;) {
+        const double a = 3.141592653589793 * egyseg(veletlen);
+        q = Pont(c.x + 10 * std::cos(a), c.y + 10 * std::sin(a));
+        const double dx = c.x - q.x;
+        const double dy = c.y - q.y;
+        const double s = dx * dx + dy * dy;
+        r = c.tavolsag(q);
+        if (kuszobon ? s == negyzetKuszob(r) : s > r * r) {
+            break;
+        }
+    }
+    Eset e{nev, {}, {}};
+    for (int i = 0; i < 400; ++i) {
+        e.pontok.emplace_back(c.x + 5 * egyseg(veletlen), c.y + 5 * egyseg(veletlen));
+    }
+    for (std::size_t i = 0; i < 64; ++i) {
+        e.pontok.insert(e.pontok.begin() + static_cast<std::ptrdiff_t>(30 + 5 * i), q);
+    }
+    const Pont tul(c.x + (q.x - c.x) * 1.001, c.y + (q.y - c.y) * 1.001);
+    for (std::size_t i = 0; i < 64; ++i) {
+        e.pontok.insert(e.pontok.begin() + static_cast<std::ptrdiff_t>(33 + 5 * i), tul);
+    }
+    for (int n = -2; n <= 2; ++n) {
+        e.korok.emplace_back(c, lepes(r, n));
+    }
+    e.korok.emplace_back(c, 11);
     return e;
 }
 
@@ -199,6 +241,10 @@ Eset sokKor() {
 std::vector<Eset> esetek() {
     return {gyuru("ring", Pont(0.3, -1.7), 1000.0 / 3),
             ismetelt(),
+            hatarPont("copies of a point at the threshold", true, 1),
+            hatarPont("copies of a point at the threshold, again", true, 2),
+            hatarPont("copies of a point above the rounded square", false, 1),
+            hatarPont("copies of a point above the rounded square, again", false, 2),
             egyenes("points on a row", 1, 0),
             egyenes("points on a column", 0, 1),
             egyenes("points on a diagonal", 1, 1),
