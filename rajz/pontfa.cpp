@@ -133,7 +133,7 @@ PontFa::PontFa(const std::vector<Pont>& pontok) : pontok_(&pontok) {
     elemek_.reserve(static_cast<std::size_t>(std::count_if(pontok.begin(), pontok.end(), veges)));
     constexpr double vegtelen = std::numeric_limits<double>::infinity();
     Doboz elotag{vegtelen, -vegtelen, vegtelen, -vegtelen};
-    elotagok_.reserve(pontok.size() / levelMeret);
+    elotagok_.reserve(pontok.size() / elotagLepes);
     for (std::size_t i = 0; i < pontok.size(); ++i) {
         if (veges(pontok[i])) {
             elemek_.push_back({pontok[i], i});
@@ -141,7 +141,7 @@ PontFa::PontFa(const std::vector<Pont>& pontok) : pontok_(&pontok) {
         } else {
             kulonallok_.push_back(i);
         }
-        if ((i + 1) % levelMeret == 0) {
+        if ((i + 1) % elotagLepes == 0) {
             elotagok_.push_back(elotag);
         }
     }
@@ -180,7 +180,7 @@ void PontFa::epit(std::size_t csucs, std::size_t eleje, std::size_t vege) {
 }
 
 // When the guess lies outside and every point before it inside, sets elso to it and
-// returns true: the finite points before the last multiple of levelMeret at or below it
+// returns true: the finite points before the last multiple of elotagLepes at or below it
 // by their box, the few after it one by one. The points that are not finite before elso
 // were tested already. Otherwise lowers elso to the guess where it lies outside.
 bool PontFa::sejtesIgaz(const Kereso& k, std::size_t sejtes, std::size_t& elso) const {
@@ -188,11 +188,11 @@ bool PontFa::sejtesIgaz(const Kereso& k, std::size_t sejtes, std::size_t& elso) 
         return false;
     }
     elso = sejtes;
-    const std::size_t blokk = sejtes / levelMeret;
+    const std::size_t blokk = sejtes / elotagLepes;
     if (blokk > 0 && !k.bennVan(elotagok_[blokk - 1])) {
         return false;
     }
-    for (std::size_t i = blokk * levelMeret; i < sejtes; ++i) {
+    for (std::size_t i = blokk * elotagLepes; i < sejtes; ++i) {
         if (k.kivul((*pontok_)[i])) {
             elso = i;
             break;
@@ -259,8 +259,10 @@ std::size_t PontFa::bajtok() const {
 }
 
 Valasz valaszKeresFaval(const std::vector<Kor>& korok, const std::vector<Pont>& pontok) {
-    // Building the tree costs about as much as this many plain tests a point.
-    constexpr std::size_t epitesTesztjei = 256;
+    // Plain tests a point spent before the tree is built: about half of what building it
+    // costs (some 300 a point), so that a search the plain loop ends soon builds none,
+    // and one that it would not ends paying at most half again for the wait.
+    constexpr std::size_t epitesTesztjei = 128;
     const std::size_t keret = epitesTesztjei * pontok.size();
     std::size_t tesztek = 0;
     std::optional<PontFa> fa;  // none until the plain tests have spent the budget

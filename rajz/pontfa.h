@@ -17,6 +17,9 @@ public:
     // Points in a leaf, tested one by one: few enough that a leaf on a circle's outline
     // costs little, many enough that the boxes take a few bytes a point.
     static constexpr std::size_t levelMeret = 32;
+    // Positions between the boxes of the points before them, which confirm a guess with
+    // at most this many points tested one by one, at 2 bytes a point.
+    static constexpr std::size_t elotagLepes = 16;
 
     // Builds the tree of the points; the list must outlive it, since the circles the tree
     // cannot decide by boxes (a radius below 2^-510, not a number, or a centre that is not
@@ -62,8 +65,8 @@ private:
     // children of node i are 2i+1 and 2i+2), each covering half of its parent's points.
     std::vector<Elem> elemek_;
     std::vector<Csucs> csucsok_;
-    // The box of the finite points before each multiple of levelMeret positions, so that a
-    // guess is confirmed by one box and fewer than levelMeret points.
+    // The box of the finite points before each multiple of elotagLepes positions, so that
+    // a guess is confirmed by one box and fewer than elotagLepes points.
     std::vector<Doboz> elotagok_;
     // The positions of the points with a coordinate that is infinite or not a number, kept
     // out of the boxes and tested directly, in file order.
