@@ -61,7 +61,33 @@ void korvonalKod(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(korvonalKod)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(korvonalKod)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// As many circles drawn from a thousand, as a file that repeats its circles has: the
+// haze's work grows with the classes, not with the circles.
+void korvonalKodIsmetelt(benchmark::State& state) {
+    std::mt19937 veletlen(16);
+    std::uniform_real_distribution<double> hol(-100, 100);
+    std::uniform_real_distribution<double> sugar(1, 50);
+    std::vector<Kor> ezer;
+    for (int i = 0; i < 1000; ++i) {
+        ezer.emplace_back(hol(veletlen), hol(veletlen), sugar(veletlen));
+    }
+    const Lekepezes m = lekepezes();
+    for (auto _ : state) {
+        KorvonalRaszter kod(Racs::rajzTerulet(m, 2));
+        for (long i = 0; i < state.range(0); ++i) {
+            const Kor& k = ezer[static_cast<std::size_t>(i) % ezer.size()];
+            kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
+        }
+        benchmark::DoNotOptimize(kod.kep());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(korvonalKodIsmetelt)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The raster of the density of that many points, 400 x 400 cells in 4 bits.
 void surusegPng(benchmark::State& state) {

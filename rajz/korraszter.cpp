@@ -3,12 +3,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+#include "kuszob.h"
 
 namespace {
 
 constexpr std::uint32_t egesz = 256;  // one cell's side of outline
 constexpr double gyok2 = 1.4142135623730951;
+// Outlines of a class share their centre and radius to a quarter of a cell: closer than
+// the two cells across which each step shares its weight, so no reader tells them apart.
+constexpr double osztalyonkent = 4;
+// Slots for classes gathered before they are drawn: 512 KB, room for a few thousand
+// classes before two meet in a slot.
+constexpr int gyujtoBitek = 14;
+constexpr std::size_t gyujtoMeret = std::size_t{1} << gyujtoBitek;
+
+double osztalyba(double v) {
+    return std::round(v * osztalyonkent) / osztalyonkent;
+}
+
+// The slot of a class: the bit patterns of its numbers mixed by odd multipliers, whose
+// top bits depend on all of theirs (the low bits of a quarter-cell value are zeros).
+std::size_t rekesz(double x, double y, double r) {
+    const std::uint64_t h = bitMinta(x) * 0x9E3779B97F4A7C15u ^ bitMinta(y) * 0xC2B2AE3D27D4EB4Fu ^
+                            bitMinta(r) * 0x165667B19E3779F9u;
+    return static_cast<std::size_t>(h >> (64 - gyujtoBitek));
+}
 
 // The haze's grey and its opacity at the lowest and highest level.
 constexpr std::uint8_t szurke = 0x55;
@@ -71,7 +93,9 @@ bool vag(double& x0, double& y0, double& x1, double& y1, double w, double h) {
 }  // namespace
 
 KorvonalRaszter::KorvonalRaszter(const Racs& racs)
-    : racs_(racs), fedes_(racs.oszlopok * racs.sorok, 0) {}
+    : racs_(racs),
+      gyujto_(gyujtoMeret, Osztaly{0, 0, 0, 0}),
+      fedes_(racs.oszlopok * racs.sorok, 0) {}
 
 // Shares a weight between the two cells nearest a position along the cross axis, as a
 // line drawn with soft edges would: oszlop and sor are in cells, cell centres at +0.5.
@@ -88,22 +112,22 @@ void KorvonalRaszter::tesz(double oszlop, double sor, std::uint32_t suly) {
 // One step's weight in column i, shared between the rows on either side of f (in cells,
 // from the first row's centre) as a line drawn with soft edges would. The inner loop of
 // the haze: whole numbers once f is known to lie near the grid.
-void KorvonalRaszter::oszlopba(std::size_t i, double f) {
+void KorvonalRaszter::oszlopba(std::size_t i, double f, std::uint32_t szam) const {
     if (!(f > -1 && f < static_cast<double>(racs_.sorok))) {
         return;
     }
     const long also = static_cast<long>(f + 1) - 1;  // floor(f), since f > -1
     const std::uint32_t felsoSuly = sulyResz(f - static_cast<double>(also));
     if (also >= 0) {
-        fedes_[static_cast<std::size_t>(also) * racs_.oszlopok + i] += egesz - felsoSuly;
+        fedes_[static_cast<std::size_t>(also) * racs_.oszlopok + i] += (egesz - felsoSuly) * szam;
     }
     if (static_cast<std::size_t>(also + 1) < racs_.sorok) {
-        fedes_[static_cast<std::size_t>(also + 1) * racs_.oszlopok + i] += felsoSuly;
+        fedes_[static_cast<std::size_t>(also + 1) * racs_.oszlopok + i] += felsoSuly * szam;
     }
 }
 
 // The same along row j, between the columns on either side of f.
-void KorvonalRaszter::sorba(std::size_t j, double f) {
+void KorvonalRaszter::sorba(std::size_t j, double f, std::uint32_t szam) const {
     if (!(f > -1 && f < static_cast<double>(racs_.oszlopok))) {
         return;
     }
@@ -111,19 +135,20 @@ void KorvonalRaszter::sorba(std::size_t j, double f) {
     const std::uint32_t jobbSuly = sulyResz(f - static_cast<double>(bal));
     std::uint32_t* sor = &fedes_[j * racs_.oszlopok];
     if (bal >= 0) {
-        sor[bal] += egesz - jobbSuly;
+        sor[bal] += (egesz - jobbSuly) * szam;
     }
     if (static_cast<std::size_t>(bal + 1) < racs_.oszlopok) {
-        sor[bal + 1] += jobbSuly;
+        sor[bal + 1] += jobbSuly * szam;
     }
 }
 
 // Two opposite quarters of a circle (in cells), one step per cell along u, where the
 // outline runs within 45 degrees of u: with u along x, the top and bottom quarters, one
 // step per column; with `meredek`, u along y, the left and right ones, one step per row.
-// A template, so that each loop has its own step inlined.
+// A template, so that each loop has its own step inlined. Each step weighs as much as
+// the szam outlines of the class.
 template <bool meredek>
-void KorvonalRaszter::ivek(double x, double y, double r) {
+void KorvonalRaszter::ivek(double x, double y, double r, std::uint32_t szam) const {
     const double u = meredek ? y : x;
     const double v = meredek ? x : y;
     std::size_t elso = 0;
@@ -139,9 +164,9 @@ void KorvonalRaszter::ivek(double x, double y, double r) {
         const double dv = std::sqrt((r - du) * (r + du));
         for (const double cv : {v - dv, v + dv}) {
             if constexpr (meredek) {
-                sorba(k, cv - 0.5);
+                sorba(k, cv - 0.5, szam);
             } else {
-                oszlopba(k, cv - 0.5);
+                oszlopba(k, cv - 0.5, szam);
             }
         }
     }
@@ -171,8 +196,35 @@ void KorvonalRaszter::hozzaad(double x, double y, double r) {
         tesz(cx, cy, egesz);  // smaller than a cell: the cell of its centre
         return;
     }
-    ivek<false>(cx, cy, cr);
-    ivek<true>(cx, cy, cr);
+    const Osztaly o{osztalyba(cx), osztalyba(cy), osztalyba(cr), 1};
+    Osztaly& hely = gyujto_[rekesz(o.x, o.y, o.r)];
+    if (hely.szam > 0 && hely.x == o.x && hely.y == o.y && hely.r == o.r &&
+        hely.szam < UINT32_MAX / egesz) {
+        ++hely.szam;
+        return;
+    }
+    osztalyRajza(hely);
+    hely = o;
+    vanGyujtott_ = true;
+}
+
+void KorvonalRaszter::osztalyRajza(Osztaly& o) const {
+    if (o.szam == 0) {
+        return;
+    }
+    ivek<false>(o.x, o.y, o.r, o.szam);
+    ivek<true>(o.x, o.y, o.r, o.szam);
+    o.szam = 0;
+}
+
+void KorvonalRaszter::osztalyokRajza() const {
+    if (!vanGyujtott_) {
+        return;
+    }
+    for (Osztaly& o : gyujto_) {
+        osztalyRajza(o);
+    }
+    vanGyujtott_ = false;
 }
 
 // A segment in cells, cut to the grid, with u along its longer extent (x, or y when
@@ -221,6 +273,7 @@ void KorvonalRaszter::szakaszHozzaad(double x0, double y0, double x1, double y1)
 }
 
 IndexKep KorvonalRaszter::kep(std::size_t szintek) const {
+    osztalyokRajza();
     szintek = std::clamp<std::size_t>(szintek, 1, 255);
     IndexKep ki(racs_.oszlopok, racs_.sorok);
     const std::uint32_t kuszob = egesz / 8;

@@ -19,9 +19,12 @@ class KorvonalRaszter {
 public:
     explicit KorvonalRaszter(const Racs& racs);
 
-    // Adds one outline, its centre and radius in page pixels. The work is at most about
-    // four steps per cell of the grid's longer side, however large the circle, and none
-    // for a circle that misses the grid or holds all of it.
+    // Adds one outline, its centre and radius in page pixels. Outlines are gathered by
+    // class, their centre and radius rounded to a quarter of a cell, and a class is drawn
+    // once with the weight of all its circles gathered so far: the work is at most about
+    // four steps per cell of the grid's longer side for each drawing of a class, however
+    // large the circle and however many share the class, and none for a circle that
+    // misses the grid or holds all of it.
     void hozzaad(double x, double y, double r);
     // Adds a segment between two page positions (the line from a circle's centre to its
     // first point outside, beyond those drawn in vector), clipped to the grid: at most
@@ -33,9 +36,15 @@ public:
     std::size_t szakaszDarab() const { return szakaszDarab_; }
     // The outline per cell in 1/256ths of a cell's side: one circle crossing a cell adds
     // about 256, shared between the two cells it passes between.
-    const std::vector<std::uint32_t>& fedes() const { return fedes_; }
-    // Steps taken along outlines so far: the work, which the grid's size bounds per circle.
-    std::size_t lepesek() const { return lepesek_; }
+    const std::vector<std::uint32_t>& fedes() const {
+        osztalyokRajza();
+        return fedes_;
+    }
+    // Steps taken along outlines so far: the work, which the grid's size bounds per class.
+    std::size_t lepesek() const {
+        osztalyokRajza();
+        return lepesek_;
+    }
 
     // Palette indices of `szintek` levels (1 to 255): 0 where less than an eighth of an
     // outline runs, otherwise levels growing with the logarithm of the outline, up to
@@ -44,18 +53,37 @@ public:
     static std::vector<PalettaSzin> paletta(std::size_t szintek = 15);
 
 private:
+    // A class of outlines in cells, centre and radius in whole quarters of a cell, and how
+    // many outlines it has gathered (none in an empty slot).
+    struct Osztaly {
+        double x;
+        double y;
+        double r;
+        std::uint32_t szam;
+    };
+
+    // Draws a slot's class once with its number as weight, and empties the slot.
+    void osztalyRajza(Osztaly& o) const;
+    // Draws every gathered class; called before the coverage is read, so that reading it
+    // sees every outline added.
+    void osztalyokRajza() const;
     void tesz(double oszlop, double sor, std::uint32_t suly);
-    void oszlopba(std::size_t i, double f);
-    void sorba(std::size_t j, double f);
+    void oszlopba(std::size_t i, double f, std::uint32_t szam) const;
+    void sorba(std::size_t j, double f, std::uint32_t szam) const;
     template <bool meredek>
-    void ivek(double x, double y, double r);
+    void ivek(double x, double y, double r, std::uint32_t szam) const;
     void szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek);
 
     Racs racs_;
-    std::vector<std::uint32_t> fedes_;
+    // The classes gathered and not yet drawn, one slot each, a slot chosen by the class:
+    // a class that meets another in its slot has that one drawn first. Pending work,
+    // with what it changes, that any read of the coverage completes first.
+    mutable std::vector<Osztaly> gyujto_;
+    mutable bool vanGyujtott_ = false;
+    mutable std::vector<std::uint32_t> fedes_;
+    mutable std::size_t lepesek_ = 0;
     std::size_t korDarab_ = 0;
     std::size_t szakaszDarab_ = 0;
-    std::size_t lepesek_ = 0;
 };
 
 #endif  // KORRASZTER_H

@@ -21,6 +21,7 @@
 #include "megallas.h"
 #include "osztas.h"
 #include "paletta.h"
+#include "pontfa.h"
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
@@ -1025,7 +1026,7 @@ std::string valaszSzoveg(const Valasz& v) {
 }
 
 std::string rajz(const Feladvany& f) {
-    const Valasz v = valaszKeres(f.korok, f.pontok);
+    const Valasz v = valaszKeresFaval(f.korok, f.pontok);
     const std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
     // The extent holds the reference circle too, so that it is drawn whole.

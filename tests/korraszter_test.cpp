@@ -124,6 +124,45 @@ TEST(KorraszterTest, WorkIsBoundedByTheGridHoweverLargeTheCircle) {
     EXPECT_EQ(k.korDarab(), 7U);
 }
 
+// Outlines whose centres and radii agree to a quarter of a cell are one class, drawn
+// once with their number as weight: as many steps as one of them, and that many times its
+// coverage, cell by cell. One a quarter of a cell off is a class of its own, and the
+// coverage is the two classes' own, each times its number, however often they meet.
+TEST(KorraszterTest, CirclesOfOneClassCostTheStepsOfOne) {
+    const auto egyKor = [](double eltolas) {
+        KorvonalRaszter k(racs(100, 60));
+        k.hozzaad(110.3 + eltolas, 80.1, 40.2);
+        return k;
+    };
+    const KorvonalRaszter egy = egyKor(0);
+    struct Eset {
+        std::uint32_t szam;
+        double eltolas;  // in pixels, of a cell of 2
+        bool masikOsztaly;
+    };
+    for (const Eset& e : {Eset{1000, 0.1, false}, Eset{100000, 0.2, false}, Eset{10, 0.6, true}}) {
+        SCOPED_TRACE(e.szam);
+        KorvonalRaszter sok(racs(100, 60));
+        for (std::uint32_t n = 0; n < e.szam; ++n) {
+            sok.hozzaad(110.3 + (n % 2 == 0 ? 0 : e.eltolas), 80.1, 40.2);
+        }
+        EXPECT_EQ(sok.korDarab(), e.szam);
+        const KorvonalRaszter masik = egyKor(e.masikOsztaly ? e.eltolas : 0);
+        if (!e.masikOsztaly) {
+            EXPECT_EQ(sok.lepesek(), egy.lepesek());
+        }
+        for (std::size_t c = 0; c < egy.fedes().size(); ++c) {
+            ASSERT_EQ(sok.fedes()[c],
+                      egy.fedes()[c] * (e.szam - e.szam / 2) + masik.fedes()[c] * (e.szam / 2))
+                << c;
+        }
+        if (e.masikOsztaly) {
+            EXPECT_NE(sok.fedes(), egy.fedes());
+            korvonalMenten(sok, 110.3, 80.1, 40.2);
+        }
+    }
+}
+
 TEST(KorraszterTest, CirclesThatShowNoOutlineAddNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
