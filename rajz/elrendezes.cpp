@@ -7,11 +7,6 @@
 
 namespace {
 
-// Sums, differences and products that may pass the largest double are held there.
-double korlatoz(double v) {
-    return std::clamp(v, -DBL_MAX, DBL_MAX);
-}
-
 // Extent of one axis kept as centre and half span: halving first keeps both finite.
 double kozep(double also, double felso) {
     return also / 2 + felso / 2;
@@ -24,14 +19,6 @@ constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each 
 constexpr double laposHatar = 10;     // the shorter half span is at least a tenth of the longer
 
 }  // namespace
-
-bool rajzolhato(const Pont& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-bool rajzolhato(const Kor& k) {
-    return rajzolhato(k.getkp()) && std::isfinite(k.getr());
-}
 
 void Hatarok::bovit(double xAlso, double xFelso, double yAlso, double yFelso) {
     if (ures) {

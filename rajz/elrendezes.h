@@ -11,11 +11,7 @@
 
 #include "Kor.h"
 #include "Pont.h"
-
-// Whether a point or circle can be placed on the page at all: NaN or infinite values
-// cannot, and are left out and counted instead of drawn at a wrong place.
-bool rajzolhato(const Pont& p);
-bool rajzolhato(const Kor& k);
+#include "veges.h"
 
 // The smallest box that holds every drawable point and every drawable whole circle.
 // A bound that would overflow is held at the largest finite double.
