@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "korraszter.h"
-#include "suruseg.h"
+#include "terv.h"
 
 namespace {
 
