@@ -96,22 +96,19 @@ bool bukott(const Valasz& v, std::size_t i) {
 }
 
 // Outlines in vector, merged per pixel (a dot's key has no radius): adds circle i to
-// the outline already on its pixels, or as a new one. True when new.
-bool korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
+// the outline already on its pixels, or as a new one.
+void korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
     KorJel j = korJel(t, i);
-    t.szamlalok.pontkentKor += j.pontkent;
     const auto [hol, uj] =
         terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
     if (!uj) {
         t.korok[hol].tobbi.push_back(i);
-        ++t.szamlalok.osszevontKor;
-        return false;
+        return;
     }
     if (j.pontkent) {
         j.r = korPontSugar;
     }
     t.korok.push_back(std::move(j));
-    return true;
 }
 
 // Circle i's first point outside, if the search found one that can be placed.
@@ -164,8 +161,6 @@ void kodTerv(Terv& t) {
     KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
     t.korok.clear();
     t.kivul.clear();
-    t.szamlalok.pontkentKor = 0;
-    t.szamlalok.osszevontKor = 0;
     JelTerkep korvonalTerkep;
     KeppontHalmaz vektorSzakaszok;  // merged by colour, as the evidence is drawn
     KeppontHalmaz szakaszok;
@@ -206,9 +201,6 @@ void kodTerv(Terv& t) {
 void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     const Lekepezes& m = t.vaszon.m;
     if (!t.dontes.pontSuruseg) {
-        for (const PontJel& j : jelek) {
-            t.szamlalok.osszevontPont += j.darab - 1;
-        }
         t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
             t.f.pontok.begin(), t.f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
         t.pontok = std::move(jelek);
@@ -221,6 +213,20 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     s.osztalyok = surusegOsztalyok(s.s.legtobb);
     s.durva = durvaRacs(s.s);
     t.suruseg = std::move(s);
+}
+
+// What the dots and outlines kept stand for beyond their first point or circle. Circles
+// merge only with circles of their kind: a dot's key has no radius, an outline's at least
+// one pixel.
+void osszevontak(Terv& t) {
+    Szamlalok& sz = t.szamlalok;
+    for (const PontJel& j : t.pontok) {
+        sz.osszevontPont += j.darab - 1;
+    }
+    for (const KorJel& k : t.korok) {
+        sz.osszevontKor += k.tobbi.size();
+        sz.pontkentKor += k.pontkent ? 1 + k.tobbi.size() : 0;
+    }
 }
 
 // The radius each failing circle drawn would need around its own centre.
@@ -246,10 +252,6 @@ void korokHelye(Terv& t) {
     }
 }
 
-std::string szamSzoveg(std::size_t kor) {
-    return std::to_string(kor + 1) + ".";
-}
-
 // The numbers: the answer's first, then the first circles in file order, and every one
 // the picture explains (when no circle holds every point, each has its mark outside).
 // Beyond the first ones a number is written only where it sits on no other, so that
@@ -261,7 +263,7 @@ void cimkek(Terv& t) {
         const KorHely& k = *t.valaszKor;
         const std::size_t i = *t.valasz.kor;
         if (const auto hely =
-                racs.hely(k.x, k.y, k.r, karakterek(szamSzoveg(i)) * valaszKarakter, 14, true)) {
+                racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
             t.valaszCimke = Cimke{i, *hely, std::nullopt};
         }
     }
@@ -274,7 +276,7 @@ void cimkek(Terv& t) {
         }
         const bool elsok = szamozott < szamozottKorok;
         ++szamozott;
-        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamSzoveg(k.kor)) * szamKarakter,
+        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamCimke(k.kor)) * szamKarakter,
                                         szovegMagassag, elsok)) {
             t.szamok.push_back({k.kor, *hely, k.szukseges});
         }
@@ -305,6 +307,10 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
     const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
     d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
     return d;
+}
+
+std::string szamCimke(std::size_t kor) {
+    return std::to_string(kor + 1) + ".";
 }
 
 std::vector<Jelfajta> Terv::jelfajtak() const {
@@ -349,6 +355,7 @@ Terv tervez(const Feladvany& f) {
     if (t.dontes.korKod) {
         kodTerv(t);
     }
+    osszevontak(t);
     szuksegesSugarak(t);
     korokHelye(t);
     cimkek(t);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,9 @@ struct Terv {
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;
 };
+
+// A circle's number as it is written: "2.".
+std::string szamCimke(std::size_t kor);
 
 // The plan of the picture of f.
 Terv tervez(const Feladvany& f);

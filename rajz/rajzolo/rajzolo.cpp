@@ -86,10 +86,6 @@ std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
     return s;
 }
 
-std::string szamCimke(std::size_t kor) {
-    return std::to_string(kor + 1) + ".";
-}
-
 void kpRajz(SvgIro& svg, double x, double y) {
     std::string d;
     const double px = pixelKozep(x);  // one pixel wide arms, sharp

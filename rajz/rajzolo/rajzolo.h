@@ -32,8 +32,6 @@ std::string pontSzoveg(const Pont& p);
 std::string korSzoveg(const Kor& k, std::size_t i);
 std::string szuksegesSzoveg(std::size_t kor, double sugar);
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
-// A circle's number: "2.".
-std::string szamCimke(std::size_t kor);
 
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 double pixelKozep(double v);
