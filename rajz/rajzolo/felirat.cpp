@@ -8,17 +8,50 @@
 #include "rajz.h"
 #include "rajzolo.h"
 
-std::vector<Sor> felirat(const Terv& t) {
-    const Feladvany& f = t.f;
-    std::vector<Sor> sorok;
-    sorok.push_back({valaszSzoveg(t.valasz), ""});
+namespace {
+
+// The files with their counts, and where reading stopped; the names shortened, whole in
+// the hover.
+Sor fajlSor(const Feladvany& f) {
     const auto fajlok = [&](const std::string& p, const std::string& k) {
         return "Pontok: " + p + " (" + std::to_string(f.pontok.size()) + " darab" +
                megallasMegjegyzes(f.pontVege) + "), korok: " + k + " (" +
                std::to_string(f.korok.size()) + " darab" + megallasMegjegyzes(f.korVege) + ")";
     };
-    sorok.push_back(
-        {fajlok(rovidNev(f.pontFajl), rovidNev(f.korFajl)), fajlok(f.pontFajl, f.korFajl)});
+    return {fajlok(rovidNev(f.pontFajl), rovidNev(f.korFajl)), fajlok(f.pontFajl, f.korFajl)};
+}
+
+// What went into the density and the haze, in one line; empty when nothing did.
+std::string osszesitettSor(const Terv& t) {
+    const Szamlalok& sz = t.szamlalok;
+    std::vector<std::string> reszek;
+    if (t.dontes.pontSuruseg) {
+        reszek.push_back(std::to_string(sz.surusegPont) + " pont surusegkent");
+    }
+    if (sz.kodKor + sz.kodSzakasz > 0) {
+        reszek.push_back(std::to_string(sz.kodKor) + " kor" +
+                         (sz.kodSzakasz > 0
+                              ? " es " + std::to_string(sz.kodSzakasz) + " vonal a kulso pontig"
+                              : "") +
+                         " szurke retegkent");
+    }
+    if (reszek.empty()) {
+        return "";
+    }
+    std::string sor = "Osszesitve rajzolva: " + reszek[0];
+    for (std::size_t i = 1; i < reszek.size(); ++i) {
+        sor += ", " + reszek[i];
+    }
+    return sor;
+}
+
+}  // namespace
+
+std::vector<Sor> felirat(const Terv& t) {
+    const Szamlalok& sz = t.szamlalok;
+    std::vector<Sor> sorok;
+    sorok.push_back({valaszSzoveg(t.valasz), ""});
+    sorok.push_back(fajlSor(t.f));
     if (!t.burok.empty()) {
         sorok.push_back({legkisebbSzoveg(t.legkisebb), ""});
         sorok.push_back(
@@ -26,39 +59,22 @@ std::vector<Sor> felirat(const Terv& t) {
              "valasz a korok program sajat vizsgalata.",
              ""});
     }
-    if (t.szamlalok.osszevontPont + t.szamlalok.osszevontKor > 0) {
+    if (sz.osszevontPont + sz.osszevontKor > 0) {
         sorok.push_back(
-            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(t.szamlalok.osszevontPont) +
-                 " pont, " + std::to_string(t.szamlalok.osszevontKor) + " kor",
+            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
+                 " pont, " + std::to_string(sz.osszevontKor) + " kor",
              ""});
     }
-    if (t.szamlalok.pontkentKor > 0) {
+    if (sz.pontkentKor > 0) {
         sorok.push_back(
-            {"Tul kicsi, pontkent rajzolva: " + std::to_string(t.szamlalok.pontkentKor) + " kor",
-             ""});
+            {"Tul kicsi, pontkent rajzolva: " + std::to_string(sz.pontkentKor) + " kor", ""});
     }
-    std::vector<std::string> osszesitett;
-    if (t.dontes.pontSuruseg) {
-        osszesitett.push_back(std::to_string(t.szamlalok.surusegPont) + " pont surusegkent");
-    }
-    if (t.szamlalok.kodKor + t.szamlalok.kodSzakasz > 0) {
-        osszesitett.push_back(
-            std::to_string(t.szamlalok.kodKor) + " kor" +
-            (t.szamlalok.kodSzakasz > 0
-                 ? " es " + std::to_string(t.szamlalok.kodSzakasz) + " vonal a kulso pontig"
-                 : "") +
-            " szurke retegkent");
-    }
-    if (!osszesitett.empty()) {
-        std::string sor = "Osszesitve rajzolva: " + osszesitett[0];
-        for (std::size_t i = 1; i < osszesitett.size(); ++i) {
-            sor += ", " + osszesitett[i];
-        }
+    if (const std::string sor = osszesitettSor(t); !sor.empty()) {
         sorok.push_back({sor, ""});
     }
-    if (t.szamlalok.kimaradtPont + t.szamlalok.kimaradtKor > 0) {
-        sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(t.szamlalok.kimaradtPont) +
-                             " pont, " + std::to_string(t.szamlalok.kimaradtKor) + " kor",
+    if (sz.kimaradtPont + sz.kimaradtKor > 0) {
+        sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) +
+                             " pont, " + std::to_string(sz.kimaradtKor) + " kor",
                          ""});
     }
     return sorok;
