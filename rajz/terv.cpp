@@ -153,48 +153,61 @@ void kivulJelek(Terv& t, std::size_t legfeljebb) {
 }
 
 // With the haze: the explained circles that keep their outline and evidence in vector,
-// the first ones in file order, as many distinct ones as the decision allows; every
-// other circle but the answer, and the lines to the first points outside of the others,
-// go into the haze. One ring a pixel.
-void kodTerv(Terv& t) {
-    const Lekepezes& m = t.vaszon.m;
-    KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
+// the first ones in file order, as many distinct ones as the decision allows, with one
+// ring a pixel. Gives which circles they are.
+std::vector<bool> vektorbanMarad(Terv& t) {
+    std::vector<bool> vektorban(t.f.korok.size(), false);
     t.korok.clear();
     t.kivul.clear();
+    if (t.valasz.kor) {
+        return vektorban;  // nothing to explain
+    }
     JelTerkep korvonalTerkep;
-    KeppontHalmaz vektorSzakaszok;  // merged by colour, as the evidence is drawn
-    KeppontHalmaz szakaszok;
+    KeppontHalmaz szakaszok;  // merged by colour, as the evidence is drawn
     KeppontHalmaz gyuruk;
     std::size_t vektorKivul = 0;
-    const bool nincsValasz = !t.valasz.kor;
-    for (std::size_t i = 0; i < t.f.korok.size(); ++i) {
-        if (!rajzolhato(t.f.korok[i]) || i == t.valasz.kor) {
+    // Outlines and evidence marks in vector are each held to the limit.
+    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
+                            vektorKivul < t.dontes.vektorKor;
+         ++i) {
+        if (!rajzolhato(t.f.korok[i])) {
             continue;
         }
-        const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
-        const std::optional<KivulJel> kivul =
-            magyarazott ? kivulJel(t, i) : std::optional<KivulJel>();
-        // Outlines and evidence marks in vector are each held to the limit.
-        if (magyarazott && t.korok.size() < t.dontes.vektorKor &&
-            vektorKivul < t.dontes.vektorKor) {
-            korHozzaad(t, korvonalTerkep, i);
-            if (kivul && vektorSzakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1,
-                                                   static_cast<unsigned>(kivul->szin))) {
-                ++vektorKivul;
-                t.kivul.push_back(*kivul);
-                t.kivul.back().gyuru = gyuruk.uj(kivul->x1, kivul->y1);
-            }
-            continue;
-        }
-        const KorJel j = korJel(t, i);
-        kod.hozzaad(j.x, j.y, j.r);
-        ++t.szamlalok.kodKor;
-        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
-            kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
-            ++t.szamlalok.kodSzakasz;
+        vektorban[i] = true;
+        korHozzaad(t, korvonalTerkep, i);
+        const std::optional<KivulJel> kivul = kivulJel(t, i);
+        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1,
+                                         static_cast<unsigned>(kivul->szin))) {
+            ++vektorKivul;
+            t.kivul.push_back(*kivul);
+            t.kivul.back().gyuru = gyuruk.uj(kivul->x1, kivul->y1);
         }
     }
-    t.kod = std::move(kod);
+    return vektorban;
+}
+
+// The haze's raster: every circle but the answer and those kept in vector, and the lines
+// to the first points outside of the explained ones among them, each line once.
+KorvonalRaszter kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok& sz) {
+    const Lekepezes& m = t.vaszon.m;
+    KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
+    KeppontHalmaz szakaszok;
+    const bool nincsValasz = !t.valasz.kor;
+    for (std::size_t i = 0; i < t.f.korok.size(); ++i) {
+        const Kor& k = t.f.korok[i];
+        if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
+            continue;
+        }
+        kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
+        ++sz.kodKor;
+        const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
+        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, i) : std::nullopt;
+        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
+            kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
+            ++sz.kodSzakasz;
+        }
+    }
+    return kod;
 }
 
 // The points' dots, or their density when the decision says so.
@@ -353,7 +366,8 @@ Terv tervez(const Feladvany& f) {
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
     pontTerv(t, std::move(jelek));
     if (t.dontes.korKod) {
-        kodTerv(t);
+        const std::vector<bool> vektorban = vektorbanMarad(t);
+        t.kod = kodRaszter(t, vektorban, t.szamlalok);
     }
     osszevontak(t);
     szuksegesSugarak(t);
