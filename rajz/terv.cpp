@@ -102,7 +102,7 @@ void korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
     const auto [hol, uj] =
         terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
     if (!uj) {
-        t.korok[hol].tobbi.push_back(i);
+        ++t.korok[hol].darab;
         return;
     }
     if (j.pontkent) {
@@ -237,8 +237,8 @@ void osszevontak(Terv& t) {
         sz.osszevontPont += j.darab - 1;
     }
     for (const KorJel& k : t.korok) {
-        sz.osszevontKor += k.tobbi.size();
-        sz.pontkentKor += k.pontkent ? 1 + k.tobbi.size() : 0;
+        sz.osszevontKor += k.darab - 1;
+        sz.pontkentKor += k.pontkent ? k.darab : 0;
     }
 }
 

@@ -86,7 +86,9 @@ struct KorJel {
     // For a circle that fails the console program's test: the radius it would need
     // around its own centre.
     std::optional<double> szukseges;
-    std::vector<std::size_t> tobbi;  // later circles on the same pixels, not drawn
+    // How many circles it stands for: it and the later ones on the same pixels, which are
+    // not drawn. A count, not a list, so that a hundred thousand equal circles cost nothing.
+    std::size_t darab = 1;
 };
 
 // A failing circle's first point outside: a dashed line from the centre, a ring on it.

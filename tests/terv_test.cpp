@@ -74,16 +74,16 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     EXPECT_EQ(t.szamlalok.kimaradtPont, 1U);
 }
 
-TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatKnowsThemAll) {
+TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
     // Two equal circles, one apart, and two too small to see at one centre.
     const Terv t = tervez(
         feladvany({Pont(0, 0), Pont(0.9, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1),
                                                Kor(0.4, 0.4, 1e-9), Kor(0.4, 0.4, 2e-9)}));
     EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(2));
     ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 3}));
-    EXPECT_EQ(t.korok[0].tobbi, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(t.korok[0].darab, 2U);
     EXPECT_FALSE(t.korok[0].pontkent);
-    EXPECT_EQ(t.korok[1].tobbi, (std::vector<std::size_t>{4}));
+    EXPECT_EQ(t.korok[1].darab, 2U);
     EXPECT_TRUE(t.korok[1].pontkent);
     EXPECT_EQ(t.korok[1].r, korPontSugar);
     EXPECT_EQ(t.szamlalok.osszevontKor, 2U);
