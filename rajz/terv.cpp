@@ -188,7 +188,7 @@ std::vector<bool> vektorbanMarad(Terv& t) {
 
 // The haze's raster: every circle but the answer and those kept in vector, and the lines
 // to the first points outside of the explained ones among them, each line once.
-KorvonalRaszter kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok& sz) {
+KodTerv kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok& sz) {
     const Lekepezes& m = t.vaszon.m;
     KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
     KeppontHalmaz szakaszok;
@@ -207,7 +207,8 @@ KorvonalRaszter kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Sz
             ++sz.kodSzakasz;
         }
     }
-    return kod;
+    // Only the levels are kept: a byte a cell, where the coverage takes four.
+    return {kod.racs(), kod.kep(), kod.korDarab(), kod.szakaszDarab()};
 }
 
 // The points' dots, or their density when the decision says so.
@@ -219,6 +220,7 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
         t.pontok = std::move(jelek);
         return;
     }
+    jelek = {};  // not drawn: their memory goes before the density's is taken
     SurusegTerv s;
     s.s = surusegSzamol(t.f.pontok, m, Racs::rajzTerulet(m, retegCella));
     t.szamlalok.kimaradtPont += s.s.kimaradt;
@@ -335,7 +337,7 @@ std::vector<Jelfajta> Terv::jelfajtak() const {
     };
     ha(valasz.kor.has_value(), Jelfajta::valasz);
     ha(!korok.empty(), Jelfajta::kor);
-    ha(kod && kod->korDarab() + kod->szakaszDarab() > 0, Jelfajta::kod);
+    ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
     ha(!pontok.empty(), Jelfajta::pont);
     ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
     ha(!kivul.empty(), Jelfajta::kivul);

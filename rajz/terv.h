@@ -125,6 +125,15 @@ struct SurusegTerv {
     DurvaRacs durva;
 };
 
+// The circles' haze: its levels per cell, and how many outlines and lines went into it
+// that touch the plot.
+struct KodTerv {
+    Racs racs;
+    IndexKep kep;
+    std::size_t korok = 0;
+    std::size_t szakaszok = 0;
+};
+
 // What the picture left out, merged or aggregated, for the caption.
 struct Szamlalok {
     std::size_t osszevontPont = 0;
@@ -157,7 +166,7 @@ struct Terv {
 
     std::vector<PontJel> pontok;          // the dots, unless the points are a density
     std::optional<SurusegTerv> suruseg;   // the density, if the points are one
-    std::optional<KorvonalRaszter> kod;   // the haze, if circles go into one
+    std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
     std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn

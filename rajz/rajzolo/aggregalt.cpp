@@ -5,8 +5,8 @@
 #include "retegek.h"
 
 void kodRajz(Lap& lap, const Terv& t) {
-    if (t.kod && t.kod->korDarab() + t.kod->szakaszDarab() > 0) {
-        raszterReteg(lap.svg, "korkod", t.kod->racs(), t.kod->kep(), KorvonalRaszter::paletta());
+    if (t.kod && t.kod->korok + t.kod->szakaszok > 0) {
+        raszterReteg(lap.svg, "korkod", t.kod->racs, t.kod->kep, KorvonalRaszter::paletta());
     }
 }
 
