@@ -137,12 +137,13 @@ void KorvonalRaszter::ivek(double x, double y, double r) {
     for (std::size_t k = elso; k <= utolso; ++k) {
         const double du = static_cast<double>(k) + 0.5 - u;
         const double dv = std::sqrt((r - du) * (r + du));
-        for (const double cv : {v - dv, v + dv}) {
-            if constexpr (meredek) {
-                sorba(k, cv - 0.5);
-            } else {
-                oszlopba(k, cv - 0.5);
-            }
+        // The two crossings of the column (or row), below and above the centre.
+        if constexpr (meredek) {
+            sorba(k, v - dv - 0.5);
+            sorba(k, v + dv - 0.5);
+        } else {
+            oszlopba(k, v - dv - 0.5);
+            oszlopba(k, v + dv - 0.5);
         }
     }
 }
