@@ -1,5 +1,5 @@
-// Unit tests of the picture as a whole: the search's answer and first points outside,
-// values that cannot be placed, which are counted and never written as numbers, the clip
+// Unit tests of the picture as a whole: the answer in the console program's words, values
+// that cannot be placed, which are counted and never written as numbers, the clip
 // to the plot area, long names, the needed radius in the hover, the same bytes for the
 // same input, and the switch to the aggregate layers at scale within the byte budget.
 #include "rajz.h"

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -72,6 +74,30 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     EXPECT_EQ(t.pontok[1].darab, 1U);
     EXPECT_EQ(t.szamlalok.osszevontPont, 299U);
     EXPECT_EQ(t.szamlalok.kimaradtPont, 1U);
+}
+
+TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
+    std::mt19937 veletlen(3);
+    std::uniform_real_distribution<double> koord(-50, 50);
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 3000; ++i) {
+        // Rounded to a coarse grid, so that many share a pixel.
+        pontok.push_back(Pont(std::round(koord(veletlen)), std::round(koord(veletlen))));
+    }
+    const Terv t = tervez(feladvany(pontok, {}));
+    KeppontHalmaz latott;
+    std::size_t kulonbozo = 0;
+    for (const Pont& p : pontok) {
+        kulonbozo += latott.uj(t.vaszon.m.oldalX(p.x), t.vaszon.m.oldalY(p.y));
+    }
+    ASSERT_LT(kulonbozo, pontok.size());
+    EXPECT_EQ(t.pontok.size(), kulonbozo);
+    std::size_t osszes = 0;
+    for (const PontJel& j : t.pontok) {
+        osszes += j.darab;
+    }
+    EXPECT_EQ(osszes, pontok.size());
+    EXPECT_EQ(t.szamlalok.osszevontPont, pontok.size() - kulonbozo);
 }
 
 TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
