@@ -3,6 +3,7 @@
 // same next character. The first byte chooses the buffering, the rest is the file.
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "fuzz_seged.h"
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     if (meret == 0) {
         return 0;
     }
-    const auto pufferezes = static_cast<Pufferezes>(adat[0] % 5);
+    const Pufferezes pufferezes = pufferezesek[adat[0] % std::size(pufferezesek)];
     const std::string& fajlnev = bajtokFajlba(reinterpret_cast<const char*>(adat) + 1, meret - 1);
     Ikerolvaso olvasok(fajlnev, pufferezes);
     const std::string elteres = olvasok.elteres();

@@ -8,15 +8,9 @@
 #include <random>
 #include <utility>
 
+#include "veges.h"
+
 namespace {
-
-bool rajzolhato(const Pont& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-double korlatoz(double v) {
-    return std::clamp(v, -DBL_MAX, DBL_MAX);
-}
 
 // Maps the points' box onto [-1, 1] around its centre and back; halving first keeps
 // every step finite.

@@ -7,11 +7,6 @@
 
 namespace {
 
-// Sums, differences and products that may pass the largest double are held there.
-double korlatoz(double v) {
-    return std::clamp(v, -DBL_MAX, DBL_MAX);
-}
-
 // Extent of one axis kept as centre and half span: halving first keeps both finite.
 double kozep(double also, double felso) {
     return also / 2 + felso / 2;
@@ -24,14 +19,6 @@ constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each 
 constexpr double laposHatar = 10;     // the shorter half span is at least a tenth of the longer
 
 }  // namespace
-
-bool rajzolhato(const Pont& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-bool rajzolhato(const Kor& k) {
-    return rajzolhato(k.getkp()) && std::isfinite(k.getr());
-}
 
 void Hatarok::bovit(double xAlso, double xFelso, double yAlso, double yFelso) {
     if (ures) {
@@ -103,6 +90,13 @@ double Lekepezes::hossz(double r) const {
     return r / fel_ * rajzFel;
 }
 
+Lekepezes Lekepezes::helyezve(double bal, double felso) const {
+    Lekepezes m = *this;
+    m.bal_ = bal;
+    m.felso_ = felso;
+    return m;
+}
+
 double Lekepezes::xAlso() const {
     return korlatoz(2 * (kozepX_ / 2 - felX_ / 2));
 }
@@ -116,20 +110,26 @@ double Lekepezes::yFelso() const {
     return korlatoz(2 * (kozepY_ / 2 + felY_ / 2));
 }
 
-bool KeppontHalmaz::uj(double x, double y, double meret) {
+std::uint64_t KeppontHalmaz::kulcs(double x, double y, double meret) {
     // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
     const auto mezo = [](double v) {
         return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 2097151.0)));
     };
-    const std::uint64_t kulcs = mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
-    return latott_.insert(kulcs).second;
+    return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
 }
 
-bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin) {
+std::uint64_t KeppontHalmaz::szakaszKulcs(double x0, double y0, double x1, double y1,
+                                          unsigned szin) {
     const auto mezo = [](double v) {
         return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 16383.0)));
     };
-    const std::uint64_t kulcs =
-        mezo(x0) << 50 | mezo(y0) << 36 | mezo(x1) << 22 | mezo(y1) << 8 | (szin & 0xFFU);
-    return szakaszok_.insert(kulcs).second;
+    return mezo(x0) << 50 | mezo(y0) << 36 | mezo(x1) << 22 | mezo(y1) << 8 | (szin & 0xFFU);
+}
+
+bool KeppontHalmaz::uj(double x, double y, double meret) {
+    return latott_.insert(kulcs(x, y, meret)).second;
+}
+
+bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin) {
+    return szakaszok_.insert(szakaszKulcs(x0, y0, x1, y1, szin)).second;
 }

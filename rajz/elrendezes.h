@@ -11,11 +11,7 @@
 
 #include "Kor.h"
 #include "Pont.h"
-
-// Whether a point or circle can be placed on the page at all: NaN or infinite values
-// cannot, and are left out and counted instead of drawn at a wrong place.
-bool rajzolhato(const Pont& p);
-bool rajzolhato(const Kor& k);
+#include "veges.h"
 
 // The smallest box that holds every drawable point and every drawable whole circle.
 // A bound that would overflow is held at the largest finite double.
@@ -60,6 +56,10 @@ public:
     double balMargo() const { return bal_; }
     double felsoMargo() const { return felso_; }
 
+    // The same mapping with the plot's top left corner at (bal, felso): the margins are
+    // known only once the ticks are chosen at this scale.
+    Lekepezes helyezve(double bal, double felso) const;
+
     // Pixels from the plot's centre to its edge along the longer axis.
     static constexpr double rajzFel = 400;
 
@@ -84,6 +84,10 @@ public:
     bool uj(double x, double y, double meret = 0);
     // The same for a segment between two page positions drawn in one of 256 colours.
     bool ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin);
+
+    // The keys themselves, for a caller that keeps what it merged under them.
+    static std::uint64_t kulcs(double x, double y, double meret = 0);
+    static std::uint64_t szakaszKulcs(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:
     std::unordered_set<std::uint64_t> latott_;

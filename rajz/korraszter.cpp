@@ -162,12 +162,13 @@ void KorvonalRaszter::ivek(double x, double y, double r, std::uint32_t szam) con
     for (std::size_t k = elso; k <= utolso; ++k) {
         const double du = static_cast<double>(k) + 0.5 - u;
         const double dv = std::sqrt((r - du) * (r + du));
-        for (const double cv : {v - dv, v + dv}) {
-            if constexpr (meredek) {
-                sorba(k, cv - 0.5, szam);
-            } else {
-                oszlopba(k, cv - 0.5, szam);
-            }
+        // The two crossings of the column (or row), below and above the centre.
+        if constexpr (meredek) {
+            sorba(k, v - dv - 0.5, szam);
+            sorba(k, v + dv - 0.5, szam);
+        } else {
+            oszlopba(k, v - dv - 0.5, szam);
+            oszlopba(k, v + dv - 0.5, szam);
         }
     }
 }

@@ -11,10 +11,6 @@
 #include "png.h"
 #include "suruseg.h"
 
-// Above this many circle outlines the rest go into the haze: a titled outline <circle>
-// costs the browser about 0.1 ms to paint (8.8 s for 1e5 of them) and some 70 bytes.
-constexpr std::size_t legtobbKorvonal = 2000;
-
 class KorvonalRaszter {
 public:
     explicit KorvonalRaszter(const Racs& racs);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "szamjegy.h"
 #include "uzenet.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr std::size_t mutatottHossz = 24;  // bytes of the word shown
 
 bool kezdodik(const std::string& szoveg, const std::string& eleje) {
     return szoveg.compare(0, eleje.size(), eleje) == 0;
-}
-
-bool szamjegy(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // A comma between two digits: a number written with a decimal comma.

@@ -4,27 +4,27 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
+
+#include "tizhatvany.h"
+#include "veges.h"
 
 namespace {
 
 // 10^p, exact wherever the double can hold it exactly.
 double tizHatvany(int p) {
-    if (p >= 0 && p <= 22) {
-        double v = 1;
-        for (int i = 0; i < p; ++i) {
-            v *= 10;
-        }
-        return v;
+    if (p >= 0 && p < static_cast<int>(std::size(tizHatvanyai))) {
+        return tizHatvanyai[p];
     }
     return std::pow(10.0, p);
 }
 
 // m * 10^p rounded once: a division where 10^-p is exact, so that 0.1 is the double 0.1.
 double tizesErtek(double m, int p) {
-    if (p < 0 && p >= -22) {
+    if (p < 0 && -p < static_cast<int>(std::size(tizHatvanyai))) {
         return m / tizHatvany(-p);
     }
-    return std::clamp(m * tizHatvany(p), -DBL_MAX, DBL_MAX);
+    return korlatoz(m * tizHatvany(p));
 }
 
 // An offset is shown when the axis's centre lies this many spans away from zero, so that

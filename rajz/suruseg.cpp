@@ -168,15 +168,3 @@ double sikY(const Lekepezes& m, double oldalY) {
     const double resz = (oldalY - m.felsoMargo()) / m.rajzMagassag();
     return 2 * (m.yFelso() / 2 - resz * (m.yFelso() / 2 - m.yAlso() / 2));
 }
-
-std::size_t kulonbozoPontok(const std::vector<Pont>& pontok, const Lekepezes& m,
-                            std::size_t legfeljebb) {
-    KeppontHalmaz latott;
-    std::size_t darab = 0;
-    for (const Pont& p : pontok) {
-        if (rajzolhato(p) && latott.uj(m.oldalX(p.x), m.oldalY(p.y)) && ++darab > legfeljebb) {
-            break;
-        }
-    }
-    return darab;
-}

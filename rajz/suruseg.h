@@ -12,11 +12,6 @@
 #include "elrendezes.h"
 #include "png.h"
 
-// Above this many distinct dots (points merged per pixel) the points are drawn as a
-// density: a titled <circle> each costs the browser about 0.1 ms to paint and the file
-// some 80 bytes, so ten thousand of them is about 1 MB and a second.
-constexpr std::size_t legtobbPontJel = 10000;
-
 // Square cells laid over the plot area from its top left corner, enough of them to cover
 // it; the last column and row may stick out by less than a cell, to be clipped with the
 // plot. Page coordinates are in pixels.
@@ -91,10 +86,5 @@ DurvaRacs durvaRacs(const Suruseg& s, std::size_t oszlopok = 40, std::size_t sor
 // The mapping is linear, so it is found from the plot's edges.
 double sikX(const Lekepezes& m, double oldalX);
 double sikY(const Lekepezes& m, double oldalY);
-
-// Distinct dots the points would give (merged per pixel as the dots are), counted up to
-// one past `legfeljebb`, so that the choice of dots or density costs little.
-std::size_t kulonbozoPontok(const std::vector<Pont>& pontok, const Lekepezes& m,
-                            std::size_t legfeljebb);
 
 #endif  // SURUSEG_H

@@ -7,11 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "pi.h"
 #include "szamiras.h"
-
-namespace {
-constexpr double pi = 3.141592653589793238462643383279502884;
-}
 
 double Kor::terulet() const {
     return pi * r * r;

@@ -1,5 +1,8 @@
-// Kor: a circle of the plane, a centre point and a radius that its checking
-// constructors and scaling operators keep positive.
+// Kor: a circle of the plane, a centre point and a radius. The constructors refuse a
+// radius, and the scaling operators a factor, for which v <= 0 holds, so NaN passes them;
+// `*=` stores its product unchecked (one that underflowed to zero stays), a product that
+// overflows is infinite in every form, and `>>` stores the radius it read before it
+// refuses it.
 #ifndef KOR_H
 #define KOR_H
 
@@ -31,7 +34,8 @@ public:
     // Closed disc: a point on the circle itself lies in it.
     bool rajtaVane(const Pont& p) const;
 
-    // May throw: KorHiba only. A new circle with the radius times q.
+    // May throw: KorHiba only. A new circle with the radius times q; the new circle's
+    // constructor refuses a product that underflowed to zero.
     Kor operator*(double q) const;
     // May throw: KorHiba only. Scales this circle, stores the product unchecked and
     // returns a copy, not a reference.

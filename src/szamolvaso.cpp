@@ -14,6 +14,7 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "szamjegy.h"
 #include "tizhatvany.h"
 
 namespace {
@@ -26,10 +27,6 @@ public:
     static const char* pufferVege(std::streambuf& sb) { return (sb.*&PufferNyito::egptr)(); }
     static void lep(std::streambuf& sb, int n) { (sb.*&PufferNyito::gbump)(n); }
 };
-
-bool szamjegy(char c) {
-    return c >= '0' && c <= '9';
-}
 
 constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
 // Where intermediate results are wider than a double they would round twice.

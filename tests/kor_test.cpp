@@ -10,6 +10,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "dobja.h"
@@ -104,6 +106,7 @@ TEST(KorTest, EveryCheckingFormTakesPositiveValuesInfinityAndNan) {
 }
 
 TEST(KorTest, GetkpReturnsACopy) {
+    static_assert(std::is_same_v<decltype(std::declval<const Kor&>().getkp()), Pont>);
     const Kor k(1, 1, 5);
     Pont kozeppont = k.getkp();
     kozeppont.setXY(9, 9);
@@ -168,9 +171,10 @@ TEST(KorTest, ScalingInAllThreeForms) {
 }
 
 TEST(KorTest, InPlaceScalingReturnsACopyNotAReference) {
+    static_assert(std::is_same_v<decltype(std::declval<Kor&>() *= 2.0), Kor>);
+    // Scaling the result again would scale k itself if it were a reference.
     Kor k(1, 1, 5);
-    Kor eredmeny = (k *= 2);
-    eredmeny *= 10;
+    (k *= 2) *= 10;
     kozeppontEsSugar(k, 1, 1, 10);
 }
 

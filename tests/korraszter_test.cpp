@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+#include "pi.h"
 
-const double pi = 3.14159265358979323846;
+namespace {
 
 // A grid of `w` x `h` cells of 2 px from the page's (10, 20).
 Racs racs(std::size_t w, std::size_t h) {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "pi.h"
+
 namespace {
 
 using Rgb = std::array<double, 3>;
 using Matrix = std::array<Rgb, 3>;
-
-constexpr double pi = 3.141592653589793;
 
 // Two colours this far apart in CIEDE2000 are told apart at a glance, even as thin lines:
 // a just noticeable difference is about 1 to 2, colours of different names about 20.

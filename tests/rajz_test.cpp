@@ -1,5 +1,5 @@
-// Unit tests of the picture as a whole: the search's answer and first points outside,
-// values that cannot be placed, which are counted and never written as numbers, the clip
+// Unit tests of the picture as a whole: the answer in the console program's words, values
+// that cannot be placed, which are counted and never written as numbers, the clip
 // to the plot area, long names, the needed radius in the hover, the same bytes for the
 // same input, and the switch to the aggregate layers at scale within the byte budget.
 #include "rajz.h"
@@ -13,34 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "korraszter.h"
-#include "suruseg.h"
+#include "terv.h"
 
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-TEST(RajzTest, AnswerAndFirstPointsOutsideFollowTheSearch) {
+TEST(RajzTest, TheAnswerIsInTheConsoleProgramsWords) {
     const std::vector<Pont> pontok{Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)};
-    const Valasz talalt = valaszKeres({Kor(0, 0, 2), Kor(0, 0, 5), Kor(1, 1, 7.5)}, pontok);
-    EXPECT_EQ(talalt.kor, std::optional<std::size_t>(1));
-    EXPECT_EQ(talalt.elsoKulso, (std::vector<std::size_t>{1, 3}));  // the third is never tested
-    EXPECT_EQ(valaszSzoveg(talalt), "2. kor tartalmazza valamennyi pontot.");
-
-    const Valasz nincs = valaszKeres({Kor(0, 0, 2), Kor(3, 4, 1)}, pontok);
-    EXPECT_EQ(nincs.kor, std::nullopt);
-    EXPECT_EQ(nincs.elsoKulso, (std::vector<std::size_t>{1, 0}));
-    EXPECT_EQ(valaszSzoveg(nincs), "Nincs olyan kor, amelyik az osszes pontot tartalmazza");
-
-    const Valasz uresPontok = valaszKeres({Kor(5, 5, 1)}, {});
-    EXPECT_EQ(uresPontok.kor, std::optional<std::size_t>(0));
-
-    // Without circles there is no answer.
-    const Valasz uresKorok = valaszKeres({}, pontok);
-    EXPECT_EQ(uresKorok.kor, std::nullopt);
-    EXPECT_TRUE(uresKorok.elsoKulso.empty());
-    EXPECT_EQ(valaszSzoveg(uresKorok), "Nincs olyan kor, amelyik az osszes pontot tartalmazza");
+    EXPECT_EQ(valaszSzoveg(valaszKeres({Kor(0, 0, 2), Kor(0, 0, 5)}, pontok)),
+              "2. kor tartalmazza valamennyi pontot.");
+    EXPECT_EQ(valaszSzoveg(valaszKeres({Kor(0, 0, 2)}, pontok)),
+              "Nincs olyan kor, amelyik az osszes pontot tartalmazza");
 }
 
 TEST(RajzTest, WhatCannotBePlacedIsCountedNotDrawn) {

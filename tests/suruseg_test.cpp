@@ -246,18 +246,4 @@ TEST(SurusegTest, PageGoesBackToThePlane) {
     }
 }
 
-TEST(SurusegTest, DistinctDotsAreCountedAsTheDotsMergeAndTheCountStopsEarly) {
-    const std::vector<Pont> pontok = veletlenPontok(3000, 3);
-    const Lekepezes m(hatarok(pontok, {}));
-    KeppontHalmaz h;
-    std::size_t kulonbozo = 0;
-    for (const Pont& p : pontok) {
-        kulonbozo += h.uj(m.oldalX(p.x), m.oldalY(p.y));
-    }
-    ASSERT_GT(kulonbozo, 100U);
-    EXPECT_EQ(kulonbozoPontok(pontok, m, pontok.size()), kulonbozo);
-    EXPECT_EQ(kulonbozoPontok(pontok, m, 100), 101U);
-    EXPECT_EQ(kulonbozoPontok({Pont(1, 1), Pont(1, 1), Pont(nan, 0)}, m, 10), 1U);
-}
-
 }  // namespace

@@ -15,9 +15,6 @@
 
 namespace {
 
-const Pufferezes pufferezesek[] = {Pufferezes::alap, Pufferezes::egyBajt, Pufferezes::hetBajt,
-                                   Pufferezes::hatvannegyBajt, Pufferezes::nelkule};
-
 // Pieces that tokens are glued from: every part of the number grammar, the values at and
 // beyond the ends of the doubles, words and bytes that end a number.
 const std::vector<std::string> darabok = {

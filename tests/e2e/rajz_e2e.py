@@ -40,6 +40,8 @@ class Case:
     # Standard output as bytes, or a compiled pattern to match; by default the picture
     # when the run succeeds and writes no file, else nothing.
     stdout: object = None
+    # A second run, another process with its own address layout, gives the same picture.
+    repeatable: bool = False
 
 
 def texts(root, tag):
@@ -156,7 +158,7 @@ def grid_points():
 
 CASES = {
     "worked-example-on-stdout": Case(["p.txt", "k.txt"], WORKED, check=worked_picture,
-                                     same_answer=True),
+                                     same_answer=True, repeatable=True),
     "worked-example-to-file": Case(["-o", "kep.svg", "p.txt", "k.txt"], WORKED,
                                    check=worked_picture, output_file="kep.svg",
                                    leaves={"p.txt", "k.txt", "kep.svg"}),
@@ -194,10 +196,12 @@ CASES = {
         same_answer=True),
     "points-on-one-pixel-drawn-once": Case(["p.txt", "k.txt"],
                                            {"p.txt": grid_points(), "k.txt": "0 0 1"},
-                                           check=merged_points, same_answer=True),
+                                           check=merged_points, same_answer=True,
+                                           repeatable=True),
     "many-points-and-leftovers": Case(["p.txt", "k.txt"],
                                       {"p.txt": many_points() + " 7", "k.txt": "100 50 300 1 1"},
-                                      check=density_picture, same_answer=True),
+                                      check=density_picture, same_answer=True,
+                                      repeatable=True),
     "names-with-markup-and-bytes-not-utf8": Case(
         [b"<p&\"q'>.txt", b"k\xff\x01.txt"], {b"<p&\"q'>.txt": P_TXT, b"k\xff\x01.txt": K_TXT},
         check=caption_lines("Pontok: <p&\"q'>.txt (3 darab), korok: k\ufffd\ufffd.txt (3 darab)")),
@@ -327,6 +331,11 @@ def run_case(case, args, wrapper):
                                                                       case.stdout))
         elif case.status == 0:
             picture = result.stdout
+            if case.repeatable:
+                again = subprocess.run([*wrapper, args.program, *[as_bytes(a) for a in case.args]],
+                                       cwd=folder, capture_output=True, timeout=600).stdout
+                if again != picture:
+                    failures.append("a second run gave other bytes")
         elif result.stdout:
             failures.append("standard output not empty on failure: %r" % result.stdout[:80])
 

@@ -16,6 +16,11 @@
 // numbers across their ends, or none.
 enum class Pufferezes { alap, egyBajt, hetBajt, hatvannegyBajt, nelkule };
 
+// Every kind, so that the tests and the fuzz target try them all.
+inline constexpr Pufferezes pufferezesek[] = {Pufferezes::alap, Pufferezes::egyBajt,
+                                              Pufferezes::hetBajt, Pufferezes::hatvannegyBajt,
+                                              Pufferezes::nelkule};
+
 class Ikerolvaso {
 public:
     Ikerolvaso(const std::string& fajlnev, Pufferezes p) {

@@ -1,0 +1,113 @@
+// The marks drawn one by one: dots, the smallest circle, the circles, the first points
+// outside and the answer, each with the console program's text as its hover.
+#include <string>
+
+#include "paletta.h"
+#include "rajzolo.h"
+
+void pontokRajz(Lap& lap, const Terv& t) {
+    const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
+    lap.svg.nyit("g", {{"id", "pontok"}});
+    for (const PontJel& p : t.pontok) {
+        lap.svg.nyit(
+            "circle",
+            {{"class", "p"}, {"cx", oldalSzam(p.x)}, {"cy", oldalSzam(p.y)}, {"r", sugar}});
+        lap.svg.szovegElem("title", {}, pontSzoveg(t.f.pontok[p.pont]));
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+}
+
+// The reference: the smallest circle that would have held every point.
+void legkisebbRajz(Lap& lap, const Terv& t) {
+    if (!t.legkisebbKor) {
+        return;
+    }
+    const KorHely& k = *t.legkisebbKor;
+    lap.svg.nyit("g", {{"id", "legkisebb"}, {"stroke", paletta::legkisebb}});
+    lap.svg.szovegElem("title", {}, legkisebbSzoveg(t.legkisebb) + " (a rajz szamitasa)");
+    lap.svg.elem("circle", {{"class", "legkisebb"},
+                            {"cx", oldalSzam(k.x)},
+                            {"cy", oldalSzam(k.y)},
+                            {"r", oldalSzam(k.r)}});
+    kpRajz(lap.svg, k.x, k.y);
+    lap.svg.zar();
+}
+
+void korokRajz(Lap& lap, const Terv& t) {
+    lap.svg.nyit("g", {{"id", "korok"}});
+    for (const KorJel& k : t.korok) {
+        const char* szin = paletta::korok[k.szin];
+        lap.svg.nyit("g", {{"stroke", szin}});
+        if (k.pontkent) {
+            lap.svg.nyit("circle", {{"cx", oldalSzam(k.x)},
+                                    {"cy", oldalSzam(k.y)},
+                                    {"r", oldalSzam(k.r)},
+                                    {"fill", szin}});
+        } else {
+            lap.svg.nyit("circle", {{"class", "k"},
+                                    {"cx", oldalSzam(k.x)},
+                                    {"cy", oldalSzam(k.y)},
+                                    {"r", oldalSzam(k.r)}});
+        }
+        const std::string sor = korSzoveg(t.f.korok[k.kor], k.kor);
+        lap.svg.szovegElem("title", {},
+                           k.szukseges ? sor + "\n" + szuksegesSzoveg(k.kor, *k.szukseges) : sor);
+        lap.svg.zar();
+        if (!k.pontkent) {
+            kpRajz(lap.svg, k.x, k.y);
+        }
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+}
+
+// For each failing circle, its first point outside: a dashed line from the centre and a
+// ring around the point, in the circle's colour.
+void kivulRajz(Lap& lap, const Terv& t) {
+    lap.svg.nyit("g", {{"id", "kivul"}});
+    for (const KivulJel& k : t.kivul) {
+        lap.svg.nyit("g", {{"stroke", paletta::korok[k.szin]}});
+        lap.svg.szovegElem(
+            "title", {},
+            std::to_string(k.kor + 1) + ". kor: kivul esik " + pontSzoveg(t.f.pontok[k.pont]));
+        lap.svg.elem("line", {{"class", "kivul"},
+                              {"x1", oldalSzam(k.x0)},
+                              {"y1", oldalSzam(k.y0)},
+                              {"x2", oldalSzam(k.x1)},
+                              {"y2", oldalSzam(k.y1)}});
+        if (k.gyuru) {
+            lap.svg.elem("circle", {{"class", "jel"},
+                                    {"cx", oldalSzam(k.x1)},
+                                    {"cy", oldalSzam(k.y1)},
+                                    {"r", oldalSzam(2 * pontSugar)}});
+        }
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+}
+
+// The circle that holds every point, thick and with its number.
+void valaszRajz(Lap& lap, const Terv& t) {
+    lap.svg.nyit("g", {{"id", "valasz"}, {"stroke", paletta::valasz}});
+    if (t.valaszKor) {
+        const KorHely& k = *t.valaszKor;
+        const std::size_t i = *t.valasz.kor;
+        lap.svg.nyit("circle", {{"class", "valasz"},
+                                {"cx", oldalSzam(k.x)},
+                                {"cy", oldalSzam(k.y)},
+                                {"r", oldalSzam(k.r)}});
+        lap.svg.szovegElem("title", {}, korSzoveg(t.f.korok[i], i));
+        lap.svg.zar();
+        kpRajz(lap.svg, k.x, k.y);
+        if (t.valaszCimke) {
+            lap.svg.szovegElem("text",
+                               {{"class", "cimke"},
+                                {"stroke", "none"},
+                                {"x", oldalSzam(t.valaszCimke->hely.x)},
+                                {"y", oldalSzam(t.valaszCimke->hely.y)}},
+                               szamCimke(i));
+        }
+    }
+    lap.svg.zar();
+}

@@ -1,0 +1,119 @@
+// The frame of the plot: its clip, the grid with the axes, and the tick labels.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "betu.h"
+#include "rajzolo.h"
+
+namespace {
+
+// A tick's place on the page.
+double xOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
+    return v.m.oldalX(o.eltolas) + v.m.hossz(o.helyek[i]);
+}
+double yOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
+    return v.m.oldalY(o.eltolas) - v.m.hossz(o.helyek[i]);
+}
+
+}  // namespace
+
+void vagasRajz(Lap& lap, const Vaszon& v) {
+    lap.svg.nyit("defs");
+    lap.svg.nyit("clipPath", {{"id", "vagas"}});
+    lap.svg.elem("rect", {{"x", oldalSzam(v.bal())},
+                          {"y", oldalSzam(v.fent())},
+                          {"width", oldalSzam(v.m.rajzSzelesseg())},
+                          {"height", oldalSzam(v.m.rajzMagassag())}});
+    lap.svg.zar();
+    lap.svg.zar();
+}
+
+// Grid lines on pixel centres, so that one pixel wide they are sharp; the axes and the
+// frame above them.
+void racsRajz(Lap& lap, const Vaszon& v) {
+    const std::string b = oldalSzam(v.bal());
+    const std::string fe = oldalSzam(v.fent());
+    const std::string a = oldalSzam(v.also());
+    const std::string j = oldalSzam(v.jobb());
+    std::vector<std::string> xTengely;
+    std::vector<std::string> yTengely;
+    lap.svg.nyit("g", {{"id", "racs"}});
+    for (std::size_t i = 0; i < v.t.x.helyek.size(); ++i) {
+        const double x = xOldal(v, v.t.x, i);
+        if (x < v.bal() || x > v.jobb()) {
+            continue;
+        }
+        const std::string xs = oldalSzam(std::min(pixelKozep(x), v.jobb() - 0.5));
+        if (v.t.x.eltolas + v.t.x.helyek[i] == 0) {
+            xTengely.push_back(xs);
+            continue;
+        }
+        lap.svg.elem("line", {{"class", "racs"}, {"x1", xs}, {"y1", fe}, {"x2", xs}, {"y2", a}});
+    }
+    for (std::size_t i = 0; i < v.t.y.helyek.size(); ++i) {
+        const double y = yOldal(v, v.t.y, i);
+        if (y < v.fent() || y > v.also()) {
+            continue;
+        }
+        const std::string ys = oldalSzam(std::min(pixelKozep(y), v.also() - 0.5));
+        if (v.t.y.eltolas + v.t.y.helyek[i] == 0) {
+            yTengely.push_back(ys);
+            continue;
+        }
+        lap.svg.elem("line", {{"class", "racs"}, {"x1", b}, {"y1", ys}, {"x2", j}, {"y2", ys}});
+    }
+    for (const std::string& xs : xTengely) {
+        lap.svg.elem("line", {{"class", "tengely"}, {"x1", xs}, {"y1", fe}, {"x2", xs}, {"y2", a}});
+    }
+    for (const std::string& ys : yTengely) {
+        lap.svg.elem("line", {{"class", "tengely"}, {"x1", b}, {"y1", ys}, {"x2", j}, {"y2", ys}});
+    }
+    lap.svg.elem("rect", {{"class", "keret"},
+                          {"x", oldalSzam(v.bal() - 0.5)},
+                          {"y", oldalSzam(v.fent() - 0.5)},
+                          {"width", oldalSzam(std::round(v.m.rajzSzelesseg()) + 1)},
+                          {"height", oldalSzam(std::round(v.m.rajzMagassag()) + 1)}});
+    lap.svg.zar();
+}
+
+// Tick labels, and the offset or scale of an axis once beside it: the x axis's below
+// its labels at the right, the y axis's above the plot at the left.
+void osztasRajz(Lap& lap, const Vaszon& v) {
+    lap.svg.nyit("g", {{"id", "osztasok"}});
+    for (std::size_t i = 0; i < v.t.x.cimkek.size(); ++i) {
+        lap.svg.szovegElem("text",
+                           {{"x", oldalSzam(xOldal(v, v.t.x, i))},
+                            {"y", oldalSzam(v.also() + 16)},
+                            {"text-anchor", "middle"}},
+                           v.t.x.cimkek[i]);
+    }
+    for (std::size_t i = 0; i < v.t.y.cimkek.size(); ++i) {
+        lap.svg.szovegElem("text",
+                           {{"x", oldalSzam(v.bal() - 6)},
+                            {"y", oldalSzam(yOldal(v, v.t.y, i) + 4)},
+                            {"text-anchor", "end"}},
+                           v.t.y.cimkek[i]);
+    }
+    if (!v.t.x.megjegyzes.empty()) {
+        const double szel = karakterek(v.t.x.megjegyzes) * cimkeKarakter;
+        const double x = std::max(v.jobb(), v.bal() + szel);
+        lap.svg.szovegElem("text",
+                           {{"class", "megjegyzes"},
+                            {"x", oldalSzam(x)},
+                            {"y", oldalSzam(v.also() + 34)},
+                            {"text-anchor", "end"}},
+                           "x: " + v.t.x.megjegyzes);
+        lap.jobbSzel = std::max(lap.jobbSzel, x + 3 * cimkeKarakter);
+    }
+    if (!v.t.y.megjegyzes.empty()) {
+        lap.svg.szovegElem(
+            "text",
+            {{"class", "megjegyzes"}, {"x", oldalSzam(v.bal())}, {"y", oldalSzam(v.fent() - 10)}},
+            "y: " + v.t.y.megjegyzes);
+        lap.jobbSzel =
+            std::max(lap.jobbSzel, v.bal() + (karakterek(v.t.y.megjegyzes) + 3) * cimkeKarakter);
+    }
+    lap.svg.zar();
+}

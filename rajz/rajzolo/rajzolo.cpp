@@ -1,0 +1,134 @@
+// The page: its style sheet and its layers in order, bottom up, and the texts they share.
+#include "rajzolo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "betu.h"
+#include "paletta.h"
+#include "szamiras.h"
+
+namespace {
+
+constexpr double kpKar = 5;  // arm of the cross at a circle's centre
+constexpr double kpRes = 2;  // and the gap in its middle
+
+// A class for text in each circle colour: the style sheet's fill for text would win over
+// a fill attribute.
+std::string szinOsztalyok() {
+    std::string s;
+    for (std::size_t i = 0; i < paletta::korDarab; ++i) {
+        s += ".sz" + std::to_string(i) + "{fill:" + paletta::korok[i] + "}";
+    }
+    return s;
+}
+
+std::string stilus(bool sokPontja) {
+    return std::string("text{font-family:sans-serif;font-size:12px;fill:") + paletta::szoveg +
+           "}"
+           ".racs{stroke:#e6e6e6;stroke-width:1}"
+           ".tengely{stroke:#808080;stroke-width:1}"
+           ".keret{fill:none;stroke:#b0b0b0;stroke-width:1}"
+           ".k{fill:none;stroke-width:1.5}"
+           ".kp{fill:none;stroke-width:1}"
+           ".valasz{fill:none;stroke:" +
+           paletta::valasz +
+           ";stroke-width:3}"
+           ".kivul{stroke-width:1;stroke-dasharray:4 3}"
+           ".jel{fill:none;stroke-width:1.5}"
+           ".legkisebb{fill:none;stroke:" +
+           paletta::legkisebb +
+           ";stroke-width:1;stroke-dasharray:2 3}"
+           ".p{fill:" +
+           paletta::pont + (sokPontja ? ";fill-opacity:0.6" : "") +
+           "}"
+           ".szam{font-weight:bold}"
+           ".cimke{font-size:14px;font-weight:bold;fill:" +
+           paletta::valasz +
+           "}"
+           ".megjegyzes{font-style:italic}" +
+           szinOsztalyok();
+}
+
+}  // namespace
+
+double pixelKozep(double v) {
+    return std::floor(v) + 0.5;
+}
+
+void Lap::szoveg(double x, double y, const std::string& s, double karakter) {
+    svg.szovegElem("text", {{"x", oldalSzam(x)}, {"y", oldalSzam(y)}}, s);
+    jobbSzel = std::max(jobbSzel, x + karakterek(s) * karakter);
+}
+
+std::string pontSzoveg(const Pont& p) {
+    std::string s;
+    pontIr(s, p);
+    return s;
+}
+
+std::string korSzoveg(const Kor& k, std::size_t i) {
+    std::string s;
+    korListaSor(s, i + 1, k);
+    return s;
+}
+
+std::string szuksegesSzoveg(std::size_t kor, double sugar) {
+    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul r=";
+    szamIr(s, sugar);
+    return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
+}
+
+std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
+    std::string s =
+        "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb.kp) + " r=";
+    szamIr(s, legkisebb.r);
+    return s;
+}
+
+void kpRajz(SvgIro& svg, double x, double y) {
+    std::string d;
+    const double px = pixelKozep(x);  // one pixel wide arms, sharp
+    const double py = pixelKozep(y);
+    for (const double irany : {-1.0, 1.0}) {
+        d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
+             oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
+             oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+    }
+    svg.elem("path", {{"class", "kp"}, {"d", d}});
+}
+
+std::string rajzol(const Terv& t) {
+    const Vaszon& v = t.vaszon;
+    Lap lap;
+    lap.svg.szovegElem("title", {}, "korok-rajz: " + t.f.pontFajl + ", " + t.f.korFajl);
+    lap.svg.szovegElem("style", {}, stilus(t.sokPont));
+    lap.svg.elem("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#ffffff"}});
+    vagasRajz(lap, v);
+    racsRajz(lap, v);
+    osztasRajz(lap, v);
+    // Everything of the plane is clipped to the plot area.
+    lap.svg.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
+    kodRajz(lap, t);  // beneath the points
+    if (t.suruseg) {
+        surusegRajz(lap, t);
+    } else {
+        pontokRajz(lap, t);
+    }
+    legkisebbRajz(lap, t);
+    // Above the density, so that its cells answer a hover; below the evidence.
+    durvaCellakRajz(lap, t);
+    korokRajz(lap, t);
+    if (!t.valasz.kor) {
+        kivulRajz(lap, t);
+    } else {
+        valaszRajz(lap, t);
+    }
+    szamokRajz(lap, t);
+    lap.svg.zar();
+    double y = v.also() + v.t.alsoSav + 8;
+    y = jelmagyarazatRajz(lap, t, y);
+    y = feliratRajz(lap, t, y + 6);
+    lap.svg.meret(std::ceil(std::max(v.jobb() + v.t.jobb, lap.jobbSzel + 10)), std::ceil(y));
+    return lap.svg.kesz();
+}

@@ -1,0 +1,77 @@
+// The layers that draw a plan, bottom up: the grid and ticks, the haze, the density or the
+// dots, the smallest circle, the density's hover cells, the circles, the evidence or the
+// answer, the numbers; then the key and the caption. Each draws its part of the plan and
+// nothing else.
+#ifndef RAJZOLO_H
+#define RAJZOLO_H
+
+#include <string>
+#include <vector>
+
+#include "svg.h"
+#include "terv.h"
+
+// The height of a row of the key and of the caption.
+constexpr double sorMagassag = 18;
+
+// The page being written, and how far right its texts reach, which sizes the canvas.
+struct Lap {
+    SvgIro svg{1, 1};
+    double jobbSzel = 0;
+
+    // Text at x, and how far right it reaches.
+    void szoveg(double x, double y, const std::string& s, double karakter);
+};
+
+// The whole SVG document of the plan.
+std::string rajzol(const Terv& t);
+
+// The texts that several layers share: a point, a circle's line of the console program's
+// listing, the radius a failing circle would need, the smallest circle.
+std::string pontSzoveg(const Pont& p);
+std::string korSzoveg(const Kor& k, std::size_t i);
+std::string szuksegesSzoveg(std::size_t kor, double sugar);
+std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
+
+// The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
+double pixelKozep(double v);
+
+// A cross open in the middle at a circle's centre, so that a point there stays visible.
+void kpRajz(SvgIro& svg, double x, double y);
+
+// The frame (keret.cpp): the clip of the plot area, the grid and the tick labels.
+void vagasRajz(Lap& lap, const Vaszon& v);
+void racsRajz(Lap& lap, const Vaszon& v);
+void osztasRajz(Lap& lap, const Vaszon& v);
+
+// The aggregates (aggregalt.cpp): the haze, the density and its coarse hover cells.
+void kodRajz(Lap& lap, const Terv& t);
+void surusegRajz(Lap& lap, const Terv& t);
+void durvaCellakRajz(Lap& lap, const Terv& t);
+
+// The marks (jelek.cpp).
+void pontokRajz(Lap& lap, const Terv& t);
+void legkisebbRajz(Lap& lap, const Terv& t);
+void korokRajz(Lap& lap, const Terv& t);
+void kivulRajz(Lap& lap, const Terv& t);
+void valaszRajz(Lap& lap, const Terv& t);
+
+// The circles' numbers (szamok.cpp).
+void szamokRajz(Lap& lap, const Terv& t);
+
+// The key (jelmagyarazat.cpp) and the caption (felirat.cpp) below the plot, from y on;
+// each gives where it ends.
+double jelmagyarazatRajz(Lap& lap, const Terv& t, double y);
+double feliratRajz(Lap& lap, const Terv& t, double y);
+
+// A caption line and its hover text, if it has one.
+struct Sor {
+    std::string szoveg;
+    std::string hover;
+};
+
+// The caption's lines: the answer, the files, the smallest circle, and what was merged,
+// aggregated or left out.
+std::vector<Sor> felirat(const Terv& t);
+
+#endif  // RAJZOLO_H

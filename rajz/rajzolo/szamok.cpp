@@ -1,0 +1,22 @@
+// The circles' numbers at the places the plan found for them, in the circles' colours;
+// a failing circle's number gives the radius it would need on hover.
+#include <string>
+
+#include "paletta.h"
+#include "rajzolo.h"
+
+void szamokRajz(Lap& lap, const Terv& t) {
+    lap.svg.nyit("g", {{"id", "korszamok"}});
+    for (const Cimke& c : t.szamok) {
+        lap.svg.nyit("g");
+        if (c.szukseges) {
+            lap.svg.szovegElem("title", {}, szuksegesSzoveg(c.kor, *c.szukseges));
+        }
+        const std::string osztaly = "szam sz" + std::to_string(c.kor % paletta::korDarab);
+        lap.svg.szovegElem(
+            "text", {{"class", osztaly}, {"x", oldalSzam(c.hely.x)}, {"y", oldalSzam(c.hely.y)}},
+            szamCimke(c.kor));
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+}

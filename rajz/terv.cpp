@@ -1,0 +1,380 @@
+// The plan: the search, the canvas, and each point's and circle's mark, decided once.
+#include "terv.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "betu.h"
+#include "paletta.h"
+#include "pontfa.h"
+
+namespace {
+
+// The SVG's bytes by kind of mark, measured on pictures with coordinates of six digits
+// and rounded up: the budget that keeps a picture within kepKeret.
+constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
+constexpr std::size_t pontJelBajt = 95;    // a titled dot
+constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
+constexpr std::size_t kivulJelBajt = 330;  // a titled dashed line and ring, the number
+constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
+// An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
+// which deflate never makes more than some bytes longer, and base64 a third more.
+constexpr std::size_t raszterBajt = 108000;
+// Explained circles that keep their outline and evidence in vector beside the haze, at
+// most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
+// hundred coloured outlines with their lines and numbers leave the density and the haze
+// readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
+constexpr std::size_t legtobbVektorKor = 100;
+
+// The extent of the points and circles, and of the smallest circle, so that it is drawn
+// whole.
+Hatarok kiterjedes(const Feladvany& f, bool vanBurok, const BefoglaloKor& legkisebb) {
+    Hatarok h = hatarok(f.pontok, f.korok);
+    if (vanBurok) {
+        h.bovit(korlatoz(legkisebb.kp.x - legkisebb.r), korlatoz(legkisebb.kp.x + legkisebb.r),
+                korlatoz(legkisebb.kp.y - legkisebb.r), korlatoz(legkisebb.kp.y + legkisebb.r));
+    }
+    return h;
+}
+
+// Marks merged under KeppontHalmaz's keys: the position of the mark that an earlier thing
+// made at a key, or of a new one.
+class JelTerkep {
+public:
+    // The mark at the key, and whether it is new; a new one is at `kovetkezo`.
+    std::pair<std::size_t, bool> hely(std::uint64_t kulcs, std::size_t kovetkezo) {
+        const auto [it, uj] = jelek_.try_emplace(kulcs, kovetkezo);
+        return {it->second, uj};
+    }
+
+private:
+    std::unordered_map<std::uint64_t, std::size_t> jelek_;
+};
+
+// The dots of the drawable points, merged per pixel with their counts, up to one past
+// `legfeljebb`, where they stop: more would be a density.
+std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
+                               std::size_t legfeljebb) {
+    std::vector<PontJel> jelek;
+    JelTerkep terkep;
+    for (std::size_t i = 0; i < pontok.size() && jelek.size() <= legfeljebb; ++i) {
+        if (!rajzolhato(pontok[i])) {
+            continue;
+        }
+        const double x = m.oldalX(pontok[i].x);
+        const double y = m.oldalY(pontok[i].y);
+        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
+        if (uj) {
+            jelek.push_back({x, y, i, 1});
+        } else {
+            ++jelek[hol].darab;
+        }
+    }
+    return jelek;
+}
+
+// The drawing's own figures for circle i: its outline or dot on the page.
+KorJel korJel(const Terv& t, std::size_t i) {
+    const Kor& k = t.f.korok[i];
+    const Lekepezes& m = t.vaszon.m;
+    const Pont c = k.getkp();
+    KorJel j;
+    j.kor = i;
+    j.x = m.oldalX(c.x);
+    j.y = m.oldalY(c.y);
+    j.r = m.hossz(k.getr());
+    j.pontkent = j.r < lathatoSugar;
+    j.szin = i % paletta::korDarab;
+    return j;
+}
+
+// Whether circle i fails the console program's test: examined, and not the answer.
+bool bukott(const Valasz& v, std::size_t i) {
+    return i < v.elsoKulso.size() && i != v.kor;
+}
+
+// Outlines in vector, merged per pixel (a dot's key has no radius): adds circle i to
+// the outline already on its pixels, or as a new one.
+void korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
+    KorJel j = korJel(t, i);
+    const auto [hol, uj] =
+        terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
+    if (!uj) {
+        ++t.korok[hol].darab;
+        return;
+    }
+    if (j.pontkent) {
+        j.r = korPontSugar;
+    }
+    t.korok.push_back(std::move(j));
+}
+
+// Circle i's first point outside, if the search found one that can be placed.
+std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
+    const std::size_t j = t.valasz.elsoKulso[i];
+    if (!rajzolhato(t.f.korok[i]) || j >= t.f.pontok.size() || !rajzolhato(t.f.pontok[j])) {
+        return std::nullopt;
+    }
+    const Lekepezes& m = t.vaszon.m;
+    const Pont c = t.f.korok[i].getkp();
+    return KivulJel{i,
+                    j,
+                    m.oldalX(c.x),
+                    m.oldalY(c.y),
+                    m.oldalX(t.f.pontok[j].x),
+                    m.oldalY(t.f.pontok[j].y),
+                    i % paletta::korDarab,
+                    true};
+}
+
+// Every circle but the answer as an outline, merged per pixel, until there are more than
+// `legfeljebb`: then the outlines would be a haze, and the list stops.
+void korvonalak(Terv& t, std::size_t legfeljebb) {
+    JelTerkep terkep;
+    for (std::size_t i = 0; i < t.f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
+        if (i != t.valasz.kor && rajzolhato(t.f.korok[i])) {
+            korHozzaad(t, terkep, i);
+        }
+    }
+}
+
+// Each examined circle's first point outside, merged per segment and colour, until there
+// are more than `legfeljebb`.
+void kivulJelek(Terv& t, std::size_t legfeljebb) {
+    KeppontHalmaz latott;
+    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.kivul.size() <= legfeljebb; ++i) {
+        const std::optional<KivulJel> j = kivulJel(t, i);
+        if (j && latott.ujSzakasz(j->x0, j->y0, j->x1, j->y1, static_cast<unsigned>(j->szin))) {
+            t.kivul.push_back(*j);
+        }
+    }
+}
+
+// With the haze: the explained circles that keep their outline and evidence in vector,
+// the first ones in file order, as many distinct ones as the decision allows, with one
+// ring a pixel. Gives which circles they are.
+std::vector<bool> vektorbanMarad(Terv& t) {
+    std::vector<bool> vektorban(t.f.korok.size(), false);
+    t.korok.clear();
+    t.kivul.clear();
+    if (t.valasz.kor) {
+        return vektorban;  // nothing to explain
+    }
+    JelTerkep korvonalTerkep;
+    KeppontHalmaz szakaszok;  // merged by colour, as the evidence is drawn
+    KeppontHalmaz gyuruk;
+    std::size_t vektorKivul = 0;
+    // Outlines and evidence marks in vector are each held to the limit.
+    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
+                            vektorKivul < t.dontes.vektorKor;
+         ++i) {
+        if (!rajzolhato(t.f.korok[i])) {
+            continue;
+        }
+        vektorban[i] = true;
+        korHozzaad(t, korvonalTerkep, i);
+        const std::optional<KivulJel> kivul = kivulJel(t, i);
+        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1,
+                                         static_cast<unsigned>(kivul->szin))) {
+            ++vektorKivul;
+            t.kivul.push_back(*kivul);
+            t.kivul.back().gyuru = gyuruk.uj(kivul->x1, kivul->y1);
+        }
+    }
+    return vektorban;
+}
+
+// The haze's raster: every circle but the answer and those kept in vector, and the lines
+// to the first points outside of the explained ones among them, each line once.
+KodTerv kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok& sz) {
+    const Lekepezes& m = t.vaszon.m;
+    KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
+    KeppontHalmaz szakaszok;
+    const bool nincsValasz = !t.valasz.kor;
+    for (std::size_t i = 0; i < t.f.korok.size(); ++i) {
+        const Kor& k = t.f.korok[i];
+        if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
+            continue;
+        }
+        kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
+        ++sz.kodKor;
+        const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
+        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, i) : std::nullopt;
+        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
+            kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
+            ++sz.kodSzakasz;
+        }
+    }
+    // Only the levels are kept: a byte a cell, where the coverage takes four.
+    return {kod.racs(), kod.kep(), kod.korDarab(), kod.szakaszDarab()};
+}
+
+// The points' dots, or their density when the decision says so.
+void pontTerv(Terv& t, std::vector<PontJel> jelek) {
+    const Lekepezes& m = t.vaszon.m;
+    if (!t.dontes.pontSuruseg) {
+        t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
+            t.f.pontok.begin(), t.f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+        t.pontok = std::move(jelek);
+        return;
+    }
+    jelek = {};  // not drawn: their memory goes before the density's is taken
+    SurusegTerv s;
+    s.s = surusegSzamol(t.f.pontok, m, Racs::rajzTerulet(m, retegCella));
+    t.szamlalok.kimaradtPont += s.s.kimaradt;
+    t.szamlalok.surusegPont = s.s.pontDarab;
+    s.osztalyok = surusegOsztalyok(s.s.legtobb);
+    s.durva = durvaRacs(s.s);
+    t.suruseg = std::move(s);
+}
+
+// What the dots and outlines kept stand for beyond their first point or circle. Circles
+// merge only with circles of their kind: a dot's key has no radius, an outline's at least
+// one pixel.
+void osszevontak(Terv& t) {
+    Szamlalok& sz = t.szamlalok;
+    for (const PontJel& j : t.pontok) {
+        sz.osszevontPont += j.darab - 1;
+    }
+    for (const KorJel& k : t.korok) {
+        sz.osszevontKor += k.darab - 1;
+        sz.pontkentKor += k.pontkent ? k.darab : 0;
+    }
+}
+
+// The radius each failing circle drawn would need around its own centre.
+void szuksegesSugarak(Terv& t) {
+    for (KorJel& j : t.korok) {
+        if (bukott(t.valasz, j.kor)) {
+            j.szukseges = szuksegesSugar(t.f.korok[j.kor].getkp(), t.burok);
+        }
+    }
+}
+
+// The answer and the smallest circle, where they can be drawn.
+void korokHelye(Terv& t) {
+    const Lekepezes& m = t.vaszon.m;
+    if (t.valasz.kor && rajzolhato(t.f.korok[*t.valasz.kor])) {
+        const Kor& k = t.f.korok[*t.valasz.kor];
+        t.valaszKor = KorHely{m.oldalX(k.getkp().x), m.oldalY(k.getkp().y),
+                              std::max(m.hossz(k.getr()), pontSugar)};
+    }
+    const double r = m.hossz(t.legkisebb.r);
+    if (!t.burok.empty() && r >= lathatoSugar) {
+        t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r};
+    }
+}
+
+// The numbers: the answer's first, then the first circles in file order, and every one
+// the picture explains (when no circle holds every point, each has its mark outside).
+// Beyond the first ones a number is written only where it sits on no other, so that
+// thousands of explained circles do not bury the plot in numbers.
+void cimkek(Terv& t) {
+    const Vaszon& v = t.vaszon;
+    CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
+    if (t.valaszKor) {
+        const KorHely& k = *t.valaszKor;
+        const std::size_t i = *t.valasz.kor;
+        if (const auto hely =
+                racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
+            t.valaszCimke = Cimke{i, *hely, std::nullopt};
+        }
+    }
+    std::size_t szamozott = 0;
+    const bool nincsValasz = !t.valasz.kor;
+    for (const KorJel& k : t.korok) {
+        const bool magyarazott = nincsValasz && k.kor < t.valasz.elsoKulso.size();
+        if (!magyarazott && szamozott >= szamozottKorok) {
+            continue;
+        }
+        const bool elsok = szamozott < szamozottKorok;
+        ++szamozott;
+        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamCimke(k.kor)) * szamKarakter,
+                                        szovegMagassag, elsok)) {
+            t.szamok.push_back({k.kor, *hely, k.szukseges});
+        }
+    }
+}
+
+}  // namespace
+
+RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
+                        std::size_t nevBajt) {
+    // A name is written whole twice (title and caption's hover), escaped at worst fivefold.
+    const std::size_t kotott = std::min(kepKeret, alapBajt + 10 * nevBajt);
+    const std::size_t keret = kepKeret - kotott;
+    RetegDontes d;
+    d.pontSuruseg = pontJelek > legtobbPontJel;
+    const auto pontBajt = [&] {
+        return d.pontSuruseg ? raszterBajt + durvaRacsBajt : pontJelek * pontJelBajt;
+    };
+    d.korKod = korvonalak > legtobbKorvonal ||
+               pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
+    if (!d.korKod) {
+        return d;
+    }
+    // The haze's raster is paid for first; dots that leave it no room become a density.
+    if (pontBajt() + raszterBajt > keret) {
+        d.pontSuruseg = true;
+    }
+    const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
+    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
+    return d;
+}
+
+std::string szamCimke(std::size_t kor) {
+    return std::to_string(kor + 1) + ".";
+}
+
+std::vector<Jelfajta> Terv::jelfajtak() const {
+    std::vector<Jelfajta> fajtak;
+    const auto ha = [&](bool van, Jelfajta fajta) {
+        if (van) {
+            fajtak.push_back(fajta);
+        }
+    };
+    ha(valasz.kor.has_value(), Jelfajta::valasz);
+    ha(!korok.empty(), Jelfajta::kor);
+    ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
+    ha(!pontok.empty(), Jelfajta::pont);
+    ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
+    ha(!kivul.empty(), Jelfajta::kivul);
+    ha(legkisebbKor.has_value(), Jelfajta::legkisebb);
+    ha(std::any_of(szamok.begin(), szamok.end(), [](const Cimke& c) { return c.szukseges; }),
+       Jelfajta::szukseges);
+    return fajtak;
+}
+
+Terv tervez(const Feladvany& f) {
+    Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
+    std::vector<Pont> burok = konvexBurok(f.pontok);
+    const BefoglaloKor legkisebb = legkisebbKor(burok);
+    const Hatarok h = kiterjedes(f, !burok.empty(), legkisebb);
+    Terv t(f, std::move(valasz), std::move(burok), legkisebb, vaszon(h));
+    t.sokPont = f.pontok.size() > sokPont;
+
+    // What every point and circle would be one by one, counted as far as the decision
+    // needs; what stays so is kept.
+    std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
+    korvonalak(t, legtobbKorvonal);
+    if (!t.valasz.kor) {
+        kivulJelek(t, kepKeret / kivulJelBajt);
+    }
+    t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
+                           f.pontFajl.size() + f.korFajl.size());
+    t.szamlalok.kimaradtKor = static_cast<std::size_t>(
+        std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
+    pontTerv(t, std::move(jelek));
+    if (t.dontes.korKod) {
+        const std::vector<bool> vektorban = vektorbanMarad(t);
+        t.kod = kodRaszter(t, vektorban, t.szamlalok);
+    }
+    osszevontak(t);
+    szuksegesSugarak(t);
+    korokHelye(t);
+    cimkek(t);
+    return t;
+}

@@ -1,0 +1,188 @@
+// The plan of a picture, decided before anything is drawn: the search's answer, the
+// mapping from the plane to the page, and what every point and circle becomes (a dot
+// merged per pixel with its count, a cell of the density, an outline, part of the haze,
+// evidence on top), within the byte budget, whose costs and limits live here. The plan is
+// plain data: the layers only draw it, and a test can read it without any SVG.
+#ifndef TERV_H
+#define TERV_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "befoglalo.h"
+#include "cimkehely.h"
+#include "feladvany.h"
+#include "kereses.h"
+#include "korraszter.h"
+#include "suruseg.h"
+#include "vaszon.h"
+
+// The SVG's bound in bytes.
+constexpr std::size_t kepKeret = 1000000;
+
+// Above this many distinct dots (points merged per pixel) the points are drawn as a
+// density: a titled <circle> each costs the browser about 0.1 ms to paint and the file
+// some 80 bytes, so ten thousand of them is about 1 MB and a second.
+constexpr std::size_t legtobbPontJel = 10000;
+
+// Above this many circle outlines the rest go into the haze: a titled outline <circle>
+// costs the browser about 0.1 ms to paint (8.8 s for 1e5 of them) and some 70 bytes.
+constexpr std::size_t legtobbKorvonal = 2000;
+
+// How the picture draws its heavy parts, from the counts of what it would draw one by
+// one: distinct dots (counted up to legtobbPontJel + 1), distinct circle outlines (up to
+// legtobbKorvonal + 1) and, when no circle holds every point, distinct marks of a first
+// point outside; and the bytes of the two file names, which the title and caption carry.
+// Everything is chosen so that the SVG stays within kepKeret bytes.
+struct RetegDontes {
+    bool pontSuruseg = false;  // the points as a density raster, not dots
+    bool korKod = false;       // the circles' outlines as the haze raster
+    // With the haze: how many explained circles keep their outline and evidence in
+    // vector, at most; the rest go into the haze.
+    std::size_t vektorKor = 0;
+};
+
+RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
+                        std::size_t nevBajt);
+
+// Sizes of marks on the page, in pixels, that the plan places and the layers draw.
+constexpr double pontSugar = 3;
+constexpr double kisPontSugar = 1.5;  // points when there are many of them
+// Above this many points the dots are small and a little transparent: 500 dots of
+// radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
+// evidence drawn over them.
+constexpr std::size_t sokPont = 500;
+constexpr double korPontSugar = 1.5;  // a circle too small to see
+constexpr double lathatoSugar = 1;    // below this a circle is drawn as a dot
+// The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
+// show their grading, coarse enough that one point in a cell is seen.
+constexpr double retegCella = 2;
+// Circles in file order that carry their number: with five colours in turn, numbers tell
+// apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
+// places beside their outlines in the plot. The answer, and the circles that the picture
+// explains, are numbered beyond it.
+constexpr std::size_t szamozottKorok = 20;
+
+// A dot: its page position, the first point on its pixel (whose listing is its hover),
+// and how many points it stands for.
+struct PontJel {
+    double x = 0;
+    double y = 0;
+    std::size_t pont = 0;
+    std::size_t darab = 1;
+};
+
+// A circle drawn in vector: its outline, or a dot when it is under a pixel.
+struct KorJel {
+    std::size_t kor = 0;  // the first circle in file order drawn here
+    double x = 0;
+    double y = 0;
+    double r = 0;           // page pixels; a dot's own radius when pontkent
+    bool pontkent = false;  // smaller than a pixel: drawn as a dot
+    std::size_t szin = 0;   // of paletta::korok
+    // For a circle that fails the console program's test: the radius it would need
+    // around its own centre.
+    std::optional<double> szukseges;
+    // How many circles it stands for: it and the later ones on the same pixels, which are
+    // not drawn. A count, not a list, so that a hundred thousand equal circles cost nothing.
+    std::size_t darab = 1;
+};
+
+// A failing circle's first point outside: a dashed line from the centre, a ring on it.
+struct KivulJel {
+    std::size_t kor = 0;
+    std::size_t pont = 0;
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+    std::size_t szin = 0;  // of paletta::korok
+    bool gyuru = true;     // false where an earlier ring is on the same pixel
+};
+
+// A circle on the page, for the answer and the smallest circle.
+struct KorHely {
+    double x = 0;
+    double y = 0;
+    double r = 0;
+};
+
+// A circle's number: which circle, the place of its text, and for a failing circle the
+// radius it would need, which its hover gives.
+struct Cimke {
+    std::size_t kor = 0;
+    CimkeHely hely;
+    std::optional<double> szukseges;
+};
+
+// The points as a density: counts per cell, their classes and the coarse hover cells.
+struct SurusegTerv {
+    Suruseg s;
+    std::vector<SurusegOsztaly> osztalyok;
+    DurvaRacs durva;
+};
+
+// The circles' haze: its levels per cell, and how many outlines and lines went into it
+// that touch the plot.
+struct KodTerv {
+    Racs racs;
+    IndexKep kep;
+    std::size_t korok = 0;
+    std::size_t szakaszok = 0;
+};
+
+// What the picture left out, merged or aggregated, for the caption.
+struct Szamlalok {
+    std::size_t osszevontPont = 0;
+    std::size_t osszevontKor = 0;
+    std::size_t pontkentKor = 0;
+    std::size_t kimaradtPont = 0;
+    std::size_t kimaradtKor = 0;
+    std::size_t surusegPont = 0;
+    std::size_t kodKor = 0;
+    std::size_t kodSzakasz = 0;
+};
+
+// The kinds of marks the key explains, in its order.
+enum class Jelfajta { valasz, kor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+
+struct Terv {
+    // What the rest is decided from: the search's answer, the hull and the smallest
+    // circle, and the canvas.
+    Terv(const Feladvany& feladvany, Valasz v, std::vector<Pont> b, const BefoglaloKor& k,
+         const Vaszon& vv)
+        : f(feladvany), valasz(std::move(v)), burok(std::move(b)), legkisebb(k), vaszon(vv) {}
+
+    const Feladvany& f;
+    Valasz valasz;
+    std::vector<Pont> burok;
+    BefoglaloKor legkisebb;
+    Vaszon vaszon;
+    RetegDontes dontes;
+    bool sokPont = false;  // the dots small and a little transparent
+
+    std::vector<PontJel> pontok;          // the dots, unless the points are a density
+    std::optional<SurusegTerv> suruseg;   // the density, if the points are one
+    std::optional<KodTerv> kod;           // the haze, if circles go into one
+    std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
+    std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
+    std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
+    std::optional<Cimke> valaszCimke;
+    std::vector<Cimke> szamok;  // numbers of the outlines
+    Szamlalok szamlalok;
+
+    // The kinds of marks drawn, which the key explains.
+    std::vector<Jelfajta> jelfajtak() const;
+};
+
+// A circle's number as it is written: "2.".
+std::string szamCimke(std::size_t kor);
+
+// The plan of the picture of f.
+Terv tervez(const Feladvany& f);
+
+#endif  // TERV_H

@@ -1,0 +1,72 @@
+// Unit tests of the labels' places: beside the outline from the upper right on, never on
+// an earlier label, within the plot, and the fallback for a label that must be written.
+#include "cimkehely.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "pi.h"
+
+namespace {
+
+constexpr double szel = 17;  // a label "1." of 12 px digits
+constexpr double mag = 12;
+
+// Whether two labels' boxes, given by start and baseline, overlap.
+bool fedik(const CimkeHely& a, const CimkeHely& b) {
+    return std::fabs(a.x - b.x) < szel && std::fabs(a.y - b.y) < mag;
+}
+
+TEST(CimkeHelyTest, TheFirstLabelSitsAtTheUpperRightJustOutsideTheOutline) {
+    CimkeRacs racs(0, 0, 400, 400);
+    const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+    ASSERT_TRUE(h.has_value());
+    const double kar = 53 * std::cos(pi / 4);
+    EXPECT_DOUBLE_EQ(h->x, 200 + kar);
+    EXPECT_DOUBLE_EQ(h->y, 200 - 53 * std::sin(pi / 4) - 2);
+}
+
+TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
+    CimkeRacs racs(0, 0, 400, 400);
+    std::vector<CimkeHely> helyek;
+    for (int i = 0; i < 16; ++i) {
+        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        if (!h) {
+            break;
+        }
+        for (const CimkeHely& korabbi : helyek) {
+            EXPECT_FALSE(fedik(*h, korabbi)) << i;
+        }
+        helyek.push_back(*h);
+    }
+    EXPECT_GT(helyek.size(), 4U);
+    EXPECT_LT(helyek.size(), 16U);  // neighbouring directions overlap
+    // With every place taken a label that may be left out is, one that must be written
+    // goes to the first direction.
+    EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, false).has_value());
+    const std::optional<CimkeHely> mindenkepp = racs.hely(200, 200, 50, szel, mag, true);
+    ASSERT_TRUE(mindenkepp.has_value());
+    EXPECT_DOUBLE_EQ(mindenkepp->x, helyek[0].x);
+    EXPECT_DOUBLE_EQ(mindenkepp->y, helyek[0].y);
+}
+
+TEST(CimkeHelyTest, LabelsStayWithinThePlot) {
+    CimkeRacs racs(100, 50, 300, 250);
+    // A circle larger than the plot: no direction is inside, the centre's side is.
+    const std::optional<CimkeHely> kozep = racs.hely(200, 150, 500, szel, mag, true);
+    ASSERT_TRUE(kozep.has_value());
+    EXPECT_DOUBLE_EQ(kozep->x, 203);
+    EXPECT_DOUBLE_EQ(kozep->y, 150 - 3 - 2);
+    // A centre outside the plot as well: no place at all, even for a label that must be
+    // written.
+    EXPECT_FALSE(racs.hely(20, 20, 500, szel, mag, true).has_value());
+    // Beside a small circle at the plot's right edge the label goes to the left.
+    const std::optional<CimkeHely> szelen = racs.hely(295, 150, 5, szel, mag, false);
+    ASSERT_TRUE(szelen.has_value());
+    EXPECT_LT(szelen->x + szel, 295);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Unit tests of the picture's plan, read without any SVG: what each point and circle
+// becomes, merged marks with their counts and the circles they stand for, the evidence,
+// the labels' places, the switch to the aggregates, and the key's kinds from what the plan
+// holds.
+#include "terv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+Feladvany feladvany(std::vector<Pont> pontok, std::vector<Kor> korok) {
+    Feladvany f;
+    f.pontFajl = "p.txt";
+    f.korFajl = "k.txt";
+    f.pontok = std::move(pontok);
+    f.korok = std::move(korok);
+    return f;
+}
+
+std::vector<std::size_t> korai(const std::vector<KorJel>& jelek) {
+    std::vector<std::size_t> i;
+    for (const KorJel& j : jelek) {
+        i.push_back(j.kor);
+    }
+    return i;
+}
+
+TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
+    const Feladvany f = feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)},
+                                  {Kor(0, 0, 2), Kor(0, 0, 5), Kor(1, 1, 7.5)});
+    const Terv t = tervez(f);
+    EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(1));
+    ASSERT_EQ(t.pontok.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.pontok[i].pont, i);
+        EXPECT_EQ(t.pontok[i].darab, 1U);
+        EXPECT_DOUBLE_EQ(t.pontok[i].x, t.vaszon.m.oldalX(f.pontok[i].x));
+        EXPECT_DOUBLE_EQ(t.pontok[i].y, t.vaszon.m.oldalY(f.pontok[i].y));
+    }
+    // The answer is not among the outlines; the first circle failed the test, the third
+    // was never examined.
+    EXPECT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
+    EXPECT_TRUE(t.korok[0].szukseges.has_value());
+    EXPECT_FALSE(t.korok[1].szukseges.has_value());
+    EXPECT_TRUE(t.kivul.empty());
+    ASSERT_TRUE(t.valaszKor.has_value());
+    EXPECT_DOUBLE_EQ(t.valaszKor->r, t.vaszon.m.hossz(5));
+    ASSERT_TRUE(t.valaszCimke.has_value());
+    EXPECT_EQ(t.valaszCimke->kor, 1U);
+    ASSERT_EQ(t.szamok.size(), 2U);
+    EXPECT_FALSE(t.suruseg || t.kod);
+    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kor, Jelfajta::pont,
+                                                    Jelfajta::legkisebb, Jelfajta::szukseges}));
+}
+
+TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
+    std::vector<Pont> pontok(300, Pont(1, 1));
+    pontok.push_back(Pont(50, -30));
+    pontok.push_back(Pont(nan, 0));
+    const Terv t = tervez(feladvany(pontok, {}));
+    ASSERT_EQ(t.pontok.size(), 2U);
+    EXPECT_EQ(t.pontok[0].pont, 0U);
+    EXPECT_EQ(t.pontok[0].darab, 300U);
+    EXPECT_EQ(t.pontok[1].pont, 300U);
+    EXPECT_EQ(t.pontok[1].darab, 1U);
+    EXPECT_EQ(t.szamlalok.osszevontPont, 299U);
+    EXPECT_EQ(t.szamlalok.kimaradtPont, 1U);
+}
+
+TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
+    std::mt19937 veletlen(3);
+    std::uniform_real_distribution<double> koord(-50, 50);
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 3000; ++i) {
+        // Rounded to a coarse grid, so that many share a pixel.
+        pontok.push_back(Pont(std::round(koord(veletlen)), std::round(koord(veletlen))));
+    }
+    const Terv t = tervez(feladvany(pontok, {}));
+    KeppontHalmaz latott;
+    std::size_t kulonbozo = 0;
+    for (const Pont& p : pontok) {
+        kulonbozo += latott.uj(t.vaszon.m.oldalX(p.x), t.vaszon.m.oldalY(p.y));
+    }
+    ASSERT_LT(kulonbozo, pontok.size());
+    EXPECT_EQ(t.pontok.size(), kulonbozo);
+    std::size_t osszes = 0;
+    for (const PontJel& j : t.pontok) {
+        osszes += j.darab;
+    }
+    EXPECT_EQ(osszes, pontok.size());
+    EXPECT_EQ(t.szamlalok.osszevontPont, pontok.size() - kulonbozo);
+}
+
+TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
+    // Two equal circles, one apart, and two too small to see at one centre.
+    const Terv t = tervez(
+        feladvany({Pont(0, 0), Pont(0.9, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1),
+                                               Kor(0.4, 0.4, 1e-9), Kor(0.4, 0.4, 2e-9)}));
+    EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(2));
+    ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 3}));
+    EXPECT_EQ(t.korok[0].darab, 2U);
+    EXPECT_FALSE(t.korok[0].pontkent);
+    EXPECT_EQ(t.korok[1].darab, 2U);
+    EXPECT_TRUE(t.korok[1].pontkent);
+    EXPECT_EQ(t.korok[1].r, korPontSugar);
+    EXPECT_EQ(t.szamlalok.osszevontKor, 2U);
+    EXPECT_EQ(t.szamlalok.pontkentKor, 2U);
+}
+
+TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius) {
+    const Feladvany f =
+        feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)}, {Kor(0, 0, 2), Kor(3, 4, 1)});
+    const Terv t = tervez(f);
+    EXPECT_FALSE(t.valasz.kor.has_value());
+    EXPECT_FALSE(t.valaszKor || t.valaszCimke);
+    ASSERT_EQ(t.kivul.size(), 2U);
+    EXPECT_EQ(t.kivul[0].kor, 0U);
+    EXPECT_EQ(t.kivul[0].pont, 1U);
+    EXPECT_EQ(t.kivul[1].kor, 1U);
+    EXPECT_EQ(t.kivul[1].pont, 0U);
+    EXPECT_NE(t.kivul[0].szin, t.kivul[1].szin);
+    EXPECT_TRUE(t.kivul[0].gyuru && t.kivul[1].gyuru);
+    EXPECT_DOUBLE_EQ(t.kivul[0].x1, t.vaszon.m.oldalX(3));
+    ASSERT_EQ(t.szamok.size(), 2U);
+    for (const Cimke& c : t.szamok) {
+        ASSERT_TRUE(c.szukseges.has_value());
+        EXPECT_DOUBLE_EQ(*c.szukseges, szuksegesSugar(f.korok[c.kor].getkp(), t.burok));
+        // Within the plot area.
+        EXPECT_GT(c.hely.x, t.vaszon.bal());
+        EXPECT_LT(c.hely.y, t.vaszon.also());
+    }
+    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::kor, Jelfajta::pont, Jelfajta::kivul,
+                                                    Jelfajta::legkisebb, Jelfajta::szukseges}));
+}
+
+TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 120; ++i) {
+        for (int j = 0; j < 100; ++j) {
+            pontok.push_back(Pont(i, j));
+        }
+    }
+    std::vector<Kor> korok;
+    for (std::size_t i = 0; i <= legtobbKorvonal; ++i) {
+        korok.push_back(Kor(static_cast<double>(i % 100), static_cast<double>(i / 100), 3));
+    }
+    korok.push_back(Kor(60, 50, 200));
+    const Terv t = tervez(feladvany(pontok, korok));
+    EXPECT_TRUE(t.dontes.pontSuruseg && t.dontes.korKod);
+    EXPECT_TRUE(t.pontok.empty());
+    ASSERT_TRUE(t.suruseg.has_value());
+    EXPECT_EQ(t.szamlalok.surusegPont, pontok.size());
+    ASSERT_TRUE(t.kod.has_value());
+    // With an answer nothing is explained: every other circle is in the haze.
+    EXPECT_TRUE(t.korok.empty());
+    EXPECT_EQ(t.szamlalok.kodKor, legtobbKorvonal + 1);
+    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod,
+                                                    Jelfajta::suruseg, Jelfajta::legkisebb}));
+}
+
+}  // namespace
