@@ -20,34 +20,6 @@
 
 namespace {
 
-class Bajtok {
-public:
-    Bajtok(const std::uint8_t* adat, std::size_t meret) : adat_(adat), meret_(meret) {}
-
-    bool maradt() const { return hol_ < meret_; }
-
-    std::uint8_t bajt() { return hol_ < meret_ ? adat_[hol_++] : 0; }
-
-    // A step of -16 to 15 units in the last place.
-    int lepesszam() { return static_cast<int>(bajt() % 32) - 16; }
-
-    // Eight bytes as a double, missing ones taken as zero.
-    double szam() {
-        std::uint8_t b[sizeof(double)] = {};
-        for (std::uint8_t& x : b) {
-            x = bajt();
-        }
-        double v;
-        std::memcpy(&v, b, sizeof v);
-        return v;
-    }
-
-private:
-    const std::uint8_t* adat_;
-    std::size_t meret_;
-    std::size_t hol_ = 0;
-};
-
 // A circle with a radius that is not positive, as reading a refused record leaves it. The
 // record is written so that it reads back exactly where it can: a centre that is not
 // finite is written as the origin, and -infinity, which no record holds, as -DBL_MAX.
@@ -94,20 +66,20 @@ Pont pont(Bajtok& b, const Pont& c, double r) {
             return Pont(x, b.szam());
         }
         case 1: {
-            const double d = lepes(r, b.lepesszam());
+            const double d = lepes(r, b.lepesszam(16));
             return (vezerlo & 16) != 0 ? Pont(c.x + xElojel * d, c.y)
                                        : Pont(c.x, c.y + yElojel * d);
         }
         case 2: {
             const double atlo = r * 0.7071067811865476;
-            const double a = lepes(atlo, b.lepesszam());
-            return Pont(c.x + xElojel * a, c.y + yElojel * lepes(atlo, b.lepesszam()));
+            const double a = lepes(atlo, b.lepesszam(16));
+            return Pont(c.x + xElojel * a, c.y + yElojel * lepes(atlo, b.lepesszam(16)));
         }
         default: {
             const int felso = b.bajt();
             const double szog = (felso * 256 + b.bajt()) * (6.283185307179586 / 65536);
-            const double a = lepes(r * std::cos(szog), b.lepesszam());
-            return Pont(c.x + a, c.y + lepes(r * std::sin(szog), b.lepesszam()));
+            const double a = lepes(r * std::cos(szog), b.lepesszam(16));
+            return Pont(c.x + a, c.y + lepes(r * std::sin(szog), b.lepesszam(16)));
         }
     }
 }

@@ -17,34 +17,6 @@
 
 namespace {
 
-class Bajtok {
-public:
-    Bajtok(const std::uint8_t* adat, std::size_t meret) : adat_(adat), meret_(meret) {}
-
-    bool maradt() const { return hol_ < meret_; }
-
-    std::uint8_t bajt() { return hol_ < meret_ ? adat_[hol_++] : 0; }
-
-    // A step of -8 to 7 units in the last place.
-    int lepesszam() { return static_cast<int>(bajt() % 16) - 8; }
-
-    // Eight bytes as a double, missing ones taken as zero.
-    double szam() {
-        std::uint8_t b[sizeof(double)] = {};
-        for (std::uint8_t& x : b) {
-            x = bajt();
-        }
-        double v;
-        std::memcpy(&v, b, sizeof v);
-        return v;
-    }
-
-private:
-    const std::uint8_t* adat_;
-    std::size_t meret_;
-    std::size_t hol_ = 0;
-};
-
 // A circle as the records make one: a radius that is zero or negative becomes the
 // smallest positive one scaled to zero, as a scaling that underflows leaves it.
 Kor kor(double x, double y, double r) {
@@ -62,8 +34,8 @@ Pont hataron(Bajtok& b, const Kor& k) {
     const double szog = (felso * 256 + b.bajt()) * (6.283185307179586 / 65536);
     const Pont c = k.getkp();
     const double r = k.getr();
-    const double x = lepes(c.x + r * std::cos(szog), b.lepesszam());
-    return Pont(x, lepes(c.y + r * std::sin(szog), b.lepesszam()));
+    const double x = lepes(c.x + r * std::cos(szog), b.lepesszam(8));
+    return Pont(x, lepes(c.y + r * std::sin(szog), b.lepesszam(8)));
 }
 
 }  // namespace
@@ -103,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
                 if (!p.empty()) {
                     const Pont q = p[b.bajt() % p.size()];
                     const Pont c = korok[b.bajt() % korok.size()].getkp();
-                    korok.push_back(kor(c.x, c.y, lepes(c.tavolsag(q), b.lepesszam())));
+                    korok.push_back(kor(c.x, c.y, lepes(c.tavolsag(q), b.lepesszam(8))));
                 }
                 break;
         }
