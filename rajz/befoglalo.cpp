@@ -234,3 +234,18 @@ double szuksegesSugar(const Pont& kp, const std::vector<Pont>& burok) {
     }
     return r;
 }
+
+bool tulNagy(const BefoglaloKor& k) {
+    return k.r == DBL_MAX;
+}
+
+std::vector<Pont> hatarolok(const BefoglaloKor& k, const std::vector<Pont>& burok) {
+    const double legtavolabb = szuksegesSugar(k.kp, burok);
+    std::vector<Pont> rajta;
+    for (const Pont& p : burok) {
+        if (k.kp.tavolsag(p) >= legtavolabb * (1 - 1e-9)) {
+            rajta.push_back(p);
+        }
+    }
+    return rajta;
+}
