@@ -64,26 +64,28 @@ std::vector<Pont> kiemeltPontok(const std::vector<Pont>& fontosak, const std::ve
                                 const Suruseg& s, const Lekepezes& m, std::size_t legfeljebb) {
     std::vector<Pont> kiemelt;
     KeppontHalmaz rajzolt;
-    const auto hozzaad = [&](const Pont& p) {
+    for (const Pont& p : fontosak) {
         if (kiemelt.size() < legfeljebb && rajzolhato(p) &&
             rajzolt.uj(m.oldalX(p.x), m.oldalY(p.y))) {
             kiemelt.push_back(p);
         }
-    };
-    for (const Pont& p : fontosak) {
-        hozzaad(p);
     }
+    // Each isolated cell holds one point, so these fall on pixels of their own, or on one
+    // of an important point's.
     const std::vector<bool> maganyos = maganyosCellak(s, maganyosKornyezet);
+    std::vector<Pont> egyedul;
     for (const Pont& p : pontok) {
-        if (kiemelt.size() >= legfeljebb) {
-            break;
-        }
         std::size_t i = 0;
         std::size_t j = 0;
         if (rajzolhato(p) && s.racs.cellaja(m.oldalX(p.x), m.oldalY(p.y), i, j) &&
-            maganyos[j * s.racs.oszlopok + i]) {
-            hozzaad(p);
+            maganyos[j * s.racs.oszlopok + i] && rajzolt.uj(m.oldalX(p.x), m.oldalY(p.y))) {
+            egyedul.push_back(p);
         }
+    }
+    // All or none: when most points stand apart, as on a sparse grid, some of them picked
+    // out would mislead, and the density shows them all alike.
+    if (kiemelt.size() + egyedul.size() <= legfeljebb) {
+        kiemelt.insert(kiemelt.end(), egyedul.begin(), egyedul.end());
     }
     return kiemelt;
 }

@@ -16,8 +16,8 @@ std::vector<bool> maganyosCellak(const Suruseg& s, std::size_t kornyezet);
 
 // The dots to draw above the density: the `fontosak` first, in their order (the first
 // points outside the explained circles, the corners that fix the smallest circle, the
-// hull's corners), then the points of `pontok` in isolated cells, in file order; one a
-// pixel, at most `legfeljebb`, only those that can be placed.
+// hull's corners), then the points of `pontok` in isolated cells, in file order, if all
+// of them fit; one a pixel, at most `legfeljebb`, only those that can be placed.
 std::vector<Pont> kiemeltPontok(const std::vector<Pont>& fontosak, const std::vector<Pont>& pontok,
                                 const Suruseg& s, const Lekepezes& m, std::size_t legfeljebb);
 

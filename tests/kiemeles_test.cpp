@@ -87,4 +87,21 @@ TEST(KiemelesTest, TheLonePointAndTheImportantOnesBecomeDots) {
     EXPECT_FALSE(vanBenne(kiemeltPontok({}, pontok, s, m, 1000), pontok[7]));
 }
 
+// Where most points stand apart (a sparse grid), picking some would mislead: none of the
+// isolated ones is kept when they do not all fit, the important ones still are.
+TEST(KiemelesTest, IsolatedPointsAreKeptAllOrNone) {
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 2000; ++i) {
+        pontok.emplace_back(i % 50, i / 50);  // some 16 px apart
+    }
+    const Lekepezes m(hatarok(pontok, {}));
+    const Suruseg s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, 2));
+    EXPECT_EQ(kiemeltPontok({}, pontok, s, m, 2000).size(), 2000U);
+    const std::vector<Pont> kevesebb = kiemeltPontok({pontok[70]}, pontok, s, m, 1999);
+    ASSERT_EQ(kevesebb.size(), 1U);
+    EXPECT_TRUE(vanBenne(kevesebb, pontok[70]));
+    // An important point's own cell is not counted twice.
+    EXPECT_EQ(kiemeltPontok({pontok[70]}, pontok, s, m, 2000).size(), 2000U);
+}
+
 }  // namespace
