@@ -286,12 +286,12 @@ TEST(RajzTest, CirclesAreOutlinesUpToTheLimitThenAHazeBeneathTheAnswer) {
     EXPECT_LE(korok.size(), kepKeret);
 
     const std::string kep = rajz(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
-    // Only the answer is drawn in vector, on top of the haze.
+    // Only the answer is drawn in vector, on top of the haze, and the points above it.
     EXPECT_EQ(darab(kep, "<circle class=\"k\""), 0U);
     EXPECT_EQ(darab(kep, "<circle class=\"valasz\""), 1U);
     ASSERT_NE(hol(kep, "korkod"), std::string::npos);
-    EXPECT_LT(hol(kep, "korkod"), hol(kep, "pontok"));
-    EXPECT_LT(hol(kep, "pontok"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "korkod"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "valasz"), hol(kep, "pontok"));
     EXPECT_NE(kep.find(">Osszesitve rajzolva: 2001 kor szurke retegkent</text>"),
               std::string::npos);
     EXPECT_NE(kep.find(">szurke reteg: a korok vonalai"), std::string::npos);

@@ -5,8 +5,18 @@
 #include "paletta.h"
 #include "rajzolo.h"
 
+// The dots' white edges are the same dots drawn once more beneath them all, wider and
+// white: a dot on a line stays a dot, and a neighbour's edge never covers a dot. So a
+// dot's colour comes from the group around it, not from its class.
 void pontokRajz(Lap& lap, const Terv& t) {
+    if (t.pontok.empty()) {
+        return;
+    }
     const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
+    lap.svg.nyit("g", {{"class", "pontszegely"}});
+    lap.svg.elem("use", {{"href", "#pontok"}});
+    lap.svg.zar();
+    lap.svg.nyit("g", {{"class", "pontszin"}});
     lap.svg.nyit("g", {{"id", "pontok"}});
     for (const PontJel& p : t.pontok) {
         lap.svg.nyit(
@@ -15,6 +25,7 @@ void pontokRajz(Lap& lap, const Terv& t) {
         lap.svg.szovegElem("title", {}, pontSzoveg(t.f.pontok[p.pont]));
         lap.svg.zar();
     }
+    lap.svg.zar();
     lap.svg.zar();
 }
 

@@ -43,7 +43,8 @@ private:
                 lap_.svg.elem("circle", {{"class", "p"},
                                          {"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(pontSugar)}});
+                                         {"r", oldalSzam(pontSugar)},
+                                         {"fill", paletta::pont}});
                 return szoveg("pont");
             case Jelfajta::suruseg:
                 return surusegSor();

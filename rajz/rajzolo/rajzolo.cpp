@@ -39,7 +39,8 @@ std::string stilus(bool sokPontja) {
            ".legkisebb{fill:none;stroke:" +
            paletta::legkisebb +
            ";stroke-width:1;stroke-dasharray:2 3}"
-           ".p{fill:" +
+           ".pontszegely{fill:#ffffff;stroke:#ffffff;stroke-width:1.5}"
+           ".pontszin{fill:" +
            paletta::pont + (sokPontja ? ";fill-opacity:0.6" : "") +
            "}"
            ".szam{font-weight:bold}"
@@ -109,20 +110,22 @@ std::string rajzol(const Terv& t) {
     osztasRajz(lap, v);
     // Everything of the plane is clipped to the plot area.
     lap.svg.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
-    kodRajz(lap, t);  // beneath the points
+    kodRajz(lap, t);
     if (t.suruseg) {
         surusegRajz(lap, t);
-    } else {
-        pontokRajz(lap, t);
     }
     legkisebbRajz(lap, t);
-    // Above the density, so that its cells answer a hover; below the evidence.
+    // Above the density, so that its cells answer a hover; below the marks.
     durvaCellakRajz(lap, t);
     korokRajz(lap, t);
+    if (t.valasz.kor) {
+        valaszRajz(lap, t);
+    }
+    // Every point above every outline, so that a point on one stays a dot; the evidence's
+    // thin dashed lines and rings above them, around the points they mark.
+    pontokRajz(lap, t);
     if (!t.valasz.kor) {
         kivulRajz(lap, t);
-    } else {
-        valaszRajz(lap, t);
     }
     szamokRajz(lap, t);
     lap.svg.zar();

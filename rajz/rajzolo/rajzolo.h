@@ -1,7 +1,7 @@
-// The layers that draw a plan, bottom up: the grid and ticks, the haze, the density or the
-// dots, the smallest circle, the density's hover cells, the circles, the evidence or the
-// answer, the numbers; then the key and the caption. Each draws its part of the plan and
-// nothing else.
+// The layers that draw a plan, bottom up: the grid and ticks, the haze, the density, the
+// smallest circle, the density's hover cells, the circles, the answer, the dots, the
+// evidence, the numbers; then the key and the caption. Each draws its part of the plan
+// and nothing else.
 #ifndef RAJZOLO_H
 #define RAJZOLO_H
 

@@ -4,18 +4,19 @@
 Headless Chromium takes a screenshot of each picture at its own size: the committed sample
 picture, and pictures that the program makes in a scratch folder of awkward cases (no
 circle holds every point; a circle far larger than the points; a large offset with a small
-span and negative values) and of pictures at scale from generated data (suru_adatok.py):
-clustered and uniform points above the dot limit, drawn as a density, and 1e4 points with
-50 circles of which none holds them all. The pixels are checked at places that the
-picture's own geometry gives: the answer's outline in its colour, the key's answer line
-too, points as black dots where nothing is drawn over them, nothing in a circle's colour
-outside the plot area (the clip), and no text or mark touching the canvas's edges (labels
-and caption inside it). At scale: at least four density shades on the clustered set with
-the cluster cores darker than their surroundings and the darkest shade only at cores, the
-answer's outline unbroken across the densest cells; uniform data neither one shade nor
-blank; every ring and dashed line of the evidence visible above the points. Needs
-Debian's chromium and python3-pil (run with /usr/bin/python3). Without them the test is
-skipped on a person's machine, and fails under CI.
+span and negative values; a single point on the answer's outline) and of pictures at scale
+from generated data (suru_adatok.py): clustered and uniform points above the dot limit,
+drawn as a density, and 1e4 points with 50 circles of which none holds them all. The
+pixels are checked at places that the picture's own geometry gives: the answer's outline
+in its colour, the key's answer line too, every point as a black dot above every outline,
+nothing in a circle's colour outside the plot area (the clip), and no text or mark
+touching the canvas's edges (labels and caption inside it). At scale: at least four
+density shades on the clustered set with the cluster cores darker than their
+surroundings and the darkest shade only at cores, the answer's outline unbroken across
+the densest cells; uniform data neither one shade nor blank; every ring and dashed line
+of the evidence visible above the points. Needs Debian's chromium and python3-pil (run
+with /usr/bin/python3). Without them the test is skipped on a person's machine, and fails
+under CI.
 
   bongeszo_test.py --picture FILE [--program KOROK-RAJZ]
 """
@@ -44,6 +45,8 @@ CASES = [
      "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"),
     ("offset-negative", "1000000000 -1000000000\n1000000000.05 -1000000000.05\n",
      "1000000000.02 -1000000000.02 0.1\n"),
+    # A single point on the answer's outline: its dot is drawn above the thick line.
+    ("point-on-the-answer", "3 4\n", "0 0 5\n"),
 ]
 
 
@@ -131,16 +134,16 @@ def check(picture, png, Image):
         if seen == 0:
             failures.append("no place of the answer's outline could be checked")
 
-    # Points are black where no outline, centre or number is drawn over them (above 500
-    # points a little transparent: (102, 102, 102) on white).
+    # Points are drawn above every outline and centre: each is black (above 500 points a
+    # little transparent: (102, 102, 102) on white, darker on a line) where no number, nor
+    # the evidence's dashed line or ring around another point, is drawn over it.
     labels = [numbers(t, "x", "y") for t in root.iter(SVG + "text") if t.get("x")]
-    marks = outlines + [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
-                        if c.get("class") != "p"]
+    marks = [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
+             if c.get("class") == "jel"]
     lines = [numbers(g, "x1", "y1", "x2", "y2") for g in root.iter(SVG + "line")
              if g.get("class") == "kivul"]
     for dx, dy in dots:
-        if any(abs(math.hypot(dx - cx, dy - cy) - r) < 5 or math.hypot(dx - cx, dy - cy) < 6
-               for cx, cy, r in marks):
+        if any(abs(math.hypot(dx - cx, dy - cy) - r) < 3 for cx, cy, r in marks):
             continue
         if any(tx - 4 <= dx <= tx + 34 and ty - 16 <= dy <= ty + 4 for tx, ty in labels):
             continue
