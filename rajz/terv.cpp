@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "betu.h"
+#include "kiemeles.h"
 #include "paletta.h"
 #include "pontfa.h"
 
@@ -28,6 +29,7 @@ constexpr std::size_t raszterBajt = 108000;
 // hundred coloured outlines with their lines and numbers leave the density and the haze
 // readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
 constexpr std::size_t legtobbVektorKor = 100;
+constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * 130;
 
 // The extent of the points and circles, and of the smallest circle, so that it is drawn
 // whole.
@@ -231,6 +233,19 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     t.suruseg = std::move(s);
 }
 
+// With the density, the points kept above it: the evidence's points first, then those
+// that fix the smallest circle, the hull's corners, and the isolated points.
+void kiemeltTerv(Terv& t) {
+    std::vector<Pont> fontosak;
+    for (const KivulJel& k : t.kivul) {
+        fontosak.push_back(t.f.pontok[k.pont]);
+    }
+    const std::vector<Pont> rajta = hatarolok(t.legkisebb, t.burok);
+    fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
+    fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
+    t.kiemelt = kiemeltPontok(fontosak, t.f.pontok, t.suruseg->s, t.vaszon.m, legtobbKiemeltPont);
+}
+
 // What the dots and outlines kept stand for beyond their first point or circle. Circles
 // merge only with circles of their kind: a dot's key has no radius, an outline's at least
 // one pixel.
@@ -309,7 +324,7 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
     RetegDontes d;
     d.pontSuruseg = pontJelek > legtobbPontJel;
     const auto pontBajt = [&] {
-        return d.pontSuruseg ? raszterBajt + durvaRacsBajt : pontJelek * pontJelBajt;
+        return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt : pontJelek * pontJelBajt;
     };
     d.korKod = korvonalak > legtobbKorvonal ||
                pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
@@ -339,7 +354,7 @@ std::vector<Jelfajta> Terv::jelfajtak() const {
     ha(valasz.kor.has_value(), Jelfajta::valasz);
     ha(!korok.empty(), Jelfajta::kor);
     ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
-    ha(!pontok.empty(), Jelfajta::pont);
+    ha(!pontok.empty() || !kiemelt.empty(), Jelfajta::pont);
     ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
     ha(!kivul.empty(), Jelfajta::kivul);
     ha(legkisebbKor.has_value(), Jelfajta::legkisebb);
@@ -371,6 +386,10 @@ Terv tervez(const Feladvany& f) {
     if (t.dontes.korKod) {
         const std::vector<bool> vektorban = vektorbanMarad(t);
         t.kod = kodRaszter(t, vektorban, t.szamlalok);
+    }
+    if (t.suruseg) {
+        kiemeltTerv(t);
+        t.sokPont = false;
     }
     osszevontak(t);
     szuksegesSugarak(t);

@@ -51,6 +51,10 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
 constexpr double kisPontSugar = 1.5;  // points when there are many of them
+constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
+// Points kept as dots above the density, at most: a thousand titled dots are some 130,000
+// bytes, which the budget keeps for them beside the density's raster and hover cells.
+constexpr std::size_t legtobbKiemeltPont = 1000;
 // Above this many points the dots are small and a little transparent: 500 dots of
 // radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
 // evidence drawn over them.
@@ -162,10 +166,14 @@ struct Terv {
     BefoglaloKor legkisebb;
     Vaszon vaszon;
     RetegDontes dontes;
-    bool sokPont = false;  // the dots small and a little transparent
+    bool sokPont = false;  // the dots small and a little transparent; not above a density
 
-    std::vector<PontJel> pontok;          // the dots, unless the points are a density
-    std::optional<SurusegTerv> suruseg;   // the density, if the points are one
+    std::vector<PontJel> pontok;         // the dots, unless the points are a density
+    std::optional<SurusegTerv> suruseg;  // the density, if the points are one
+    // Above the density: the points that carry the argument (the first points outside
+    // the explained circles, the corners that fix the smallest circle, the hull's corners)
+    // and the isolated ones, as dots.
+    std::vector<Pont> kiemelt;
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
     std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point

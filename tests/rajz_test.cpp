@@ -248,14 +248,17 @@ TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
     EXPECT_EQ(pontok.find("Osszesitve"), std::string::npos);
 
     const std::string kep = rajz(racsPontok(101, 100));
-    EXPECT_EQ(hol(kep, "pontok"), std::string::npos);
-    EXPECT_EQ(darab(kep, "<circle class=\"p\""), 0U);
+    // Above the density only the hull's four corners stay dots (and the key's): every
+    // point of the sparse grid stands alone, too many to pick from.
+    EXPECT_EQ(darab(kep, "<circle class=\"p\""), 4U + 1U);
+    EXPECT_NE(kep.find("<title>(100,99)</title>"), std::string::npos);
     ASSERT_NE(hol(kep, "suruseg"), std::string::npos);
     EXPECT_NE(kep.find("<image id=\"suruseg\""), std::string::npos);
     EXPECT_NE(kep.find(">Osszesitve rajzolva: 10100 pont surusegkent</text>"), std::string::npos);
-    // Hover cells above the density, beneath the answer.
+    // Hover cells above the density, beneath the answer; the dots above them all.
     EXPECT_LT(hol(kep, "suruseg"), hol(kep, "racscellak"));
     EXPECT_LT(hol(kep, "racscellak"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "valasz"), hol(kep, "pontok"));
     // The key gives each class's count range beside a swatch of its colour: one class
     // here, since every cell holds one point.
     const std::string kulcs = kep.substr(hol(kep, "jelmagyarazat"));

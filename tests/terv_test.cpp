@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,8 +165,38 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
     // With an answer nothing is explained: every other circle is in the haze.
     EXPECT_TRUE(t.korok.empty());
     EXPECT_EQ(t.szamlalok.kodKor, legtobbKorvonal + 1);
-    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod,
+    // Above the density the hull's four corners stay dots: every point of the grid stands
+    // alone, too many to pick from.
+    EXPECT_EQ(t.kiemelt.size(), 4U);
+    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod, Jelfajta::pont,
                                                     Jelfajta::suruseg, Jelfajta::legkisebb}));
+}
+
+// Above the density the points that carry the argument stay dots: the first point outside
+// each explained circle, the hull's corners, and a point alone far from the crowd.
+TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 20000; ++i) {
+        pontok.push_back(Pont(i % 200 * 0.5, i / 200 * 0.5));  // 2 px apart: none alone
+    }
+    pontok.push_back(Pont(-60, -40));
+    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}));
+    ASSERT_TRUE(t.suruseg.has_value());
+    ASSERT_EQ(t.kivul.size(), 2U);
+    std::vector<std::pair<double, double>> kiemelt;
+    for (const Pont& p : t.kiemelt) {
+        kiemelt.emplace_back(p.x, p.y);
+    }
+    const auto van = [&](const Pont& p) {
+        return std::find(kiemelt.begin(), kiemelt.end(), std::make_pair(p.x, p.y)) != kiemelt.end();
+    };
+    EXPECT_TRUE(van(pontok[t.kivul[0].pont]));
+    EXPECT_TRUE(van(pontok[t.kivul[1].pont]));
+    for (const Pont& p : t.burok) {
+        EXPECT_TRUE(van(p)) << p.x << " " << p.y;
+    }
+    EXPECT_TRUE(van(Pont(-60, -40)));
+    EXPECT_LE(t.kiemelt.size(), 2 + t.burok.size());
 }
 
 }  // namespace

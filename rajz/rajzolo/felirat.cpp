@@ -72,6 +72,12 @@ std::vector<Sor> felirat(const Terv& t) {
     if (const std::string sor = osszesitettSor(t); !sor.empty()) {
         sorok.push_back({sor, ""});
     }
+    if (!t.kiemelt.empty()) {
+        sorok.push_back({"A suruseg folott pontkent: " + std::to_string(t.kiemelt.size()) +
+                             " pont (az elso kulso pontok, a legkisebb kor pontjai, a burok "
+                             "csucsai es a maganyos pontok)",
+                         ""});
+    }
     if (sz.kimaradtPont + sz.kimaradtKor > 0) {
         sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) +
                              " pont, " + std::to_string(sz.kimaradtKor) + " kor",

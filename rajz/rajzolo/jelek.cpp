@@ -8,22 +8,33 @@
 // The dots' white edges are the same dots drawn once more beneath them all, wider and
 // white: a dot on a line stays a dot, and a neighbour's edge never covers a dot. So a
 // dot's colour comes from the group around it, not from its class.
+namespace {
+
+void pontJel(Lap& lap, double x, double y, const std::string& sugar, const std::string& hover) {
+    lap.svg.nyit("circle",
+                 {{"class", "p"}, {"cx", oldalSzam(x)}, {"cy", oldalSzam(y)}, {"r", sugar}});
+    lap.svg.szovegElem("title", {}, hover);
+    lap.svg.zar();
+}
+
+}  // namespace
+
 void pontokRajz(Lap& lap, const Terv& t) {
-    if (t.pontok.empty()) {
+    if (t.pontok.empty() && t.kiemelt.empty()) {
         return;
     }
-    const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
     lap.svg.nyit("g", {{"class", "pontszegely"}});
     lap.svg.elem("use", {{"href", "#pontok"}});
     lap.svg.zar();
     lap.svg.nyit("g", {{"class", "pontszin"}});
     lap.svg.nyit("g", {{"id", "pontok"}});
+    const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
     for (const PontJel& p : t.pontok) {
-        lap.svg.nyit(
-            "circle",
-            {{"class", "p"}, {"cx", oldalSzam(p.x)}, {"cy", oldalSzam(p.y)}, {"r", sugar}});
-        lap.svg.szovegElem("title", {}, pontSzoveg(t.f.pontok[p.pont]));
-        lap.svg.zar();
+        pontJel(lap, p.x, p.y, sugar, pontSzoveg(t.f.pontok[p.pont]));
+    }
+    const Lekepezes& m = t.vaszon.m;
+    for (const Pont& p : t.kiemelt) {
+        pontJel(lap, m.oldalX(p.x), m.oldalY(p.y), oldalSzam(kiemeltSugar), pontSzoveg(p));
     }
     lap.svg.zar();
     lap.svg.zar();

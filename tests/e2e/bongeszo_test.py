@@ -6,15 +6,16 @@ picture, and pictures that the program makes in a scratch folder of awkward case
 circle holds every point; a circle far larger than the points; a large offset with a small
 span and negative values; a single point on the answer's outline) and of pictures at scale
 from generated data (suru_adatok.py): clustered and uniform points above the dot limit,
-drawn as a density, and 1e4 points with 50 circles of which none holds them all. The
+drawn as a density, a million points about the origin and one far from them, and 1e4
+points with 50 circles of which none holds them all. The
 pixels are checked at places that the picture's own geometry gives: the answer's outline
 in its colour, the key's answer line too, every point as a black dot above every outline,
 nothing in a circle's colour outside the plot area (the clip), and no text or mark
 touching the canvas's edges (labels and caption inside it). At scale: at least four
 density shades on the clustered set with the cluster cores darker than their
 surroundings and the darkest shade only at cores, the answer's outline unbroken across
-the densest cells; uniform data neither one shade nor blank; every ring and dashed line
-of the evidence visible above the points. Needs Debian's chromium and python3-pil (run
+the densest cells; uniform data neither one shade nor blank; the lone point a black dot
+above the density; every ring and dashed line of the evidence visible above the points. Needs Debian's chromium and python3-pil (run
 with /usr/bin/python3). Without them the test is skipped on a person's machine, and fails
 under CI.
 
@@ -24,6 +25,7 @@ under CI.
 import argparse
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -257,9 +259,12 @@ def clustered_density(root, px):
     edge_x, edge_y = page(*suru_adatok.CLUSTERS[-1][:2])
     if lightness(px[int(edge_x), int(edge_y) - 4]) > lightness(colours[len(colours) // 2]):
         failures.append("no dense cells beside the answer's outline at the edge cluster")
+    dots = [numbers(c, "cx", "cy", "r") for c in group(root, "pontok").iter(SVG + "circle")]
     for tenth in range(-60, 61):
         angle = math.radians(-90 + tenth / 10)
         x, y = cx + r * math.cos(angle), cy - r * math.sin(angle)
+        if any(math.hypot(x - a, y - b) < c + 3 for a, b, c in dots):
+            continue  # a point kept above the density, drawn over the outline
         if not near(px[int(x), int(y)], ANSWER, 40):
             failures.append("answer outline across the dense cells at (%d,%d) is %r"
                             % (x, y, px[int(x), int(y)]))
@@ -323,6 +328,22 @@ def evidence_visible(root, px):
     return failures
 
 
+def lone_point_visible(root, px):
+    """The one point far from a million others is a black dot with a light edge, not a
+    light cell lost among the rest."""
+    dot = next((c for c in group(root, "pontok").iter(SVG + "circle")
+                if "".join(c.find(SVG + "title").itertext()) == "(90,-70)"), None)
+    if dot is None:
+        return ["the lone point (90,-70) is not a dot above the density"]
+    x, y, r = numbers(dot, "cx", "cy", "r")
+    core = [px[int(x) + dx, int(y) + dy] for dx in (-1, 0) for dy in (-1, 0)]
+    edge = [px[int(x + (r + 1) * math.cos(a)), int(y + (r + 1) * math.sin(a))]
+            for a in [k * math.pi / 4 for k in range(8)]]
+    if not all(near(p, BLACK, 60) for p in core) or min(lightness(p) for p in edge) < 150:
+        return ["the lone point at (%d,%d) shows %r inside, %r around it" % (x, y, core, edge)]
+    return []
+
+
 def lines_of(values, form):
     return "".join(form % v for v in values)
 
@@ -332,7 +353,11 @@ def scale_cases(folder):
     uniform = suru_adatok.uniform(200000, 5)
     evidence_points = suru_adatok.uniform(10000, 6)
     clustered = suru_adatok.clustered(200000, 16)
+    generator = random.Random(2)
+    crowd = [(generator.gauss(0, 10), generator.gauss(0, 10)) for _ in range(999999)]
     return [
+        ("lone-point-among-a-million", lines_of(crowd, "%.6f %.6f\n") + "90 -70\n",
+         "0 0 150\n", lone_point_visible),
         ("clustered-density", lines_of(clustered, "%.4f %.4f\n"),
          lines_of(suru_adatok.circles(2999, 17, clustered) + [(0, 0, suru_adatok.RADIUS)],
                   "%.4f %.4f %.4f\n"), clustered_density),

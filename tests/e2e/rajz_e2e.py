@@ -134,15 +134,21 @@ def merged_points(root, _):
 def density_picture(root, _):
     """20000 points, each on a pixel of its own: a density, whose hover cells count them all."""
     failures = []
-    if any(g.get("id") == "pontok" for g in root.iter(SVG + "g")):
-        failures.append("points drawn as dots above the dot limit")
+    # Above the density only the hull's corners are dots: the points stand 2 cells apart,
+    # none alone.
+    corners = sorted("".join(c.find(SVG + "title").itertext())
+                     for c in group(root, "pontok").iter(SVG + "circle"))
+    if corners != ["(0,0)", "(0,99)", "(199,0)", "(199,99)"]:
+        failures.append("dots above the density: %r" % corners)
     if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
         failures.append("no density image")
     cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
     counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells is not None else []
     if sum(counts) != 20000:
         failures.append("hover cells count %d points" % sum(counts))
-    if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root):
+    if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root) or (
+            "A suruseg folott pontkent: 4 pont (az elso kulso pontok, a legkisebb kor pontjai, "
+            "a burok csucsai es a maganyos pontok)" not in caption(root)):
         failures.append("caption: %r" % caption(root))
     return failures
 
