@@ -2,12 +2,14 @@
 #include "terv.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "betu.h"
+#include "buborek.h"
 #include "kiemeles.h"
 #include "paletta.h"
 #include "pontfa.h"
@@ -76,6 +78,16 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
         }
     }
     return jelek;
+}
+
+// What the dots' hovers take beyond a measured dot: the second line, where there is one.
+std::size_t hoverBajt(const std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
+    std::size_t bajt = 0;
+    for (const PontJel& j : jelek) {
+        const std::size_t sor = pontHoverSor(pontok[j.pont], j.darab).size();
+        bajt += sor > 0 ? sor + 1 : 0;
+    }
+    return bajt;
 }
 
 // The drawing's own figures for circle i: its outline or dot on the page.
@@ -220,6 +232,10 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     if (!t.dontes.pontSuruseg) {
         t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
             t.f.pontok.begin(), t.f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+        const double alap = t.sokPont ? kisPontSugar : pontSugar;
+        for (PontJel& j : jelek) {
+            j.r = jelSugar(alap, j.darab);
+        }
         t.pontok = std::move(jelek);
         return;
     }
@@ -317,14 +333,15 @@ void cimkek(Terv& t) {
 }  // namespace
 
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt) {
+                        std::size_t nevBajt, std::size_t hoverBajt) {
     // A name is written whole twice (title and caption's hover), escaped at worst fivefold.
     const std::size_t kotott = std::min(kepKeret, alapBajt + 10 * nevBajt);
     const std::size_t keret = kepKeret - kotott;
     RetegDontes d;
     d.pontSuruseg = pontJelek > legtobbPontJel;
     const auto pontBajt = [&] {
-        return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt : pontJelek * pontJelBajt;
+        return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt
+                             : pontJelek * pontJelBajt + hoverBajt;
     };
     d.korKod = korvonalak > legtobbKorvonal ||
                pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
@@ -338,6 +355,14 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
     const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
     d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
     return d;
+}
+
+double jelSugar(double alap, std::size_t darab) {
+    return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
+}
+
+std::string pontHoverSor(const Pont& p, std::size_t darab) {
+    return darab > 1 ? pontMasodikSor(p, darab) : "";
 }
 
 std::string szamCimke(std::size_t kor) {
@@ -379,7 +404,8 @@ Terv tervez(const Feladvany& f) {
         kivulJelek(t, kepKeret / kivulJelBajt);
     }
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
-                           f.pontFajl.size() + f.korFajl.size());
+                           f.pontFajl.size() + f.korFajl.size(),
+                           jelek.size() > legtobbPontJel ? 0 : hoverBajt(jelek, f.pontok));
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
     pontTerv(t, std::move(jelek));

@@ -45,8 +45,9 @@ struct RetegDontes {
     std::size_t vektorKor = 0;
 };
 
+// `hoverBajt` is what the dots' hovers take beyond a measured dot: their second lines.
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt);
+                        std::size_t nevBajt, std::size_t hoverBajt = 0);
 
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
@@ -71,13 +72,19 @@ constexpr double retegCella = 2;
 constexpr std::size_t szamozottKorok = 20;
 
 // A dot: its page position, the first point on its pixel (whose listing is its hover),
-// and how many points it stands for.
+// how many points it stands for, and its radius, larger by that count.
 struct PontJel {
     double x = 0;
     double y = 0;
     std::size_t pont = 0;
     std::size_t darab = 1;
+    double r = pontSugar;
 };
+
+// A dot that stands for several points is larger: its area grows with the logarithm of
+// the count, up to two and a half times the radius (at a million and more), so that a
+// heap of points is not one more dot, and no dot buries its neighbours.
+double jelSugar(double alap, std::size_t darab);
 
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
@@ -186,6 +193,10 @@ struct Terv {
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;
 };
+
+// A dot's hover below the point's listing: what tells the point apart, and how many points
+// the dot stands for; empty when the listing says it all.
+std::string pontHoverSor(const Pont& p, std::size_t darab);
 
 // A circle's number as it is written: "2.".
 std::string szamCimke(std::size_t kor);

@@ -76,6 +76,25 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     EXPECT_EQ(t.pontok[1].darab, 1U);
     EXPECT_EQ(t.szamlalok.osszevontPont, 299U);
     EXPECT_EQ(t.szamlalok.kimaradtPont, 1U);
+    // The dot of 300 is larger, and its hover counts them.
+    EXPECT_DOUBLE_EQ(t.pontok[1].r, pontSugar);
+    EXPECT_GT(t.pontok[0].r, 1.5 * pontSugar);
+    EXPECT_EQ(pontHoverSor(pontok[0], 300),
+              "(1,1) \u00d7"
+              "300");
+    EXPECT_EQ(pontHoverSor(pontok[300], 1), "");
+}
+
+// A dot's area grows with the logarithm of its count, within bounds.
+TEST(TervTest, AMergedDotGrowsWithTheLogarithmOfItsCount) {
+    EXPECT_DOUBLE_EQ(jelSugar(3, 1), 3);
+    EXPECT_DOUBLE_EQ(jelSugar(3, 10), 3 * std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(jelSugar(3, 1000), 6);
+    EXPECT_DOUBLE_EQ(jelSugar(1.5, 1000000), 3.75);  // the bound
+    EXPECT_DOUBLE_EQ(jelSugar(1.5, 1000000000), 3.75);
+    for (std::size_t n = 1; n < 100000000; n = n * 3 + 1) {
+        EXPECT_LE(jelSugar(3, n), jelSugar(3, n * 3 + 1));
+    }
 }
 
 TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {

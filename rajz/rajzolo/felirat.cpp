@@ -59,10 +59,16 @@ std::vector<Sor> felirat(const Terv& t) {
              "valasz a korok program sajat vizsgalata.",
              ""});
     }
-    if (sz.osszevontPont + sz.osszevontKor > 0) {
+    if (sz.osszevontPont > 0) {
+        sorok.push_back({std::to_string(t.pontok.size() + sz.osszevontPont) + " pont " +
+                             std::to_string(t.pontok.size()) +
+                             " jellel rajzolva: az egy keppontra esok egy jel, annal nagyobb, "
+                             "minel tobbet jelol, a szamuk a jelre mutatva",
+                         ""});
+    }
+    if (sz.osszevontKor > 0) {
         sorok.push_back(
-            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
-                 " pont, " + std::to_string(sz.osszevontKor) + " kor",
+            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontKor) + " kor",
              ""});
     }
     if (sz.pontkentKor > 0) {

@@ -2,6 +2,7 @@
 // outside and the answer, each with the console program's text as its hover.
 #include <string>
 
+#include "buborek.h"
 #include "paletta.h"
 #include "rajzolo.h"
 
@@ -28,9 +29,10 @@ void pontokRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
     lap.svg.nyit("g", {{"class", "pontszin"}});
     lap.svg.nyit("g", {{"id", "pontok"}});
-    const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
     for (const PontJel& p : t.pontok) {
-        pontJel(lap, p.x, p.y, sugar, pontSzoveg(t.f.pontok[p.pont]));
+        const Pont& elso = t.f.pontok[p.pont];
+        pontJel(lap, p.x, p.y, oldalSzam(p.r),
+                ketSor(pontSzoveg(elso), pontHoverSor(elso, p.darab)));
     }
     const Lekepezes& m = t.vaszon.m;
     for (const Pont& p : t.kiemelt) {

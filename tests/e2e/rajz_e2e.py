@@ -119,16 +119,49 @@ def caption_lines(*lines):
     return check
 
 
+MERGED = (" jellel rajzolva: az egy keppontra esok egy jel, annal nagyobb, minel tobbet "
+          "jelol, a szamuk a jelre mutatva")
+
+
+def dot_counts(root):
+    """Each dot's radius and the count its hover ends with (1 when it names none)."""
+    found = []
+    for dot in group(root, "pontok").iter(SVG + "circle"):
+        match = re.search(r" \u00d7(\d+)$", "".join(dot.find(SVG + "title").itertext()))
+        found.append((float(dot.get("r")), int(match.group(1)) if match else 1))
+    return found
+
+
 def merged_points(root, _):
-    dots = len([c for c in group(root, "pontok").iter(SVG + "circle")])
-    lines = [line for line in caption(root) if line.startswith("Egy keppontra esett")]
-    match = lines and re.fullmatch(r"Egy keppontra esett, egyszer rajzolva: (\d+) pont, 0 kor",
-                                   lines[0])
+    """Points on one pixel are one dot, larger by its count, which its hover gives."""
+    dots = dot_counts(root)
+    lines = [line for line in caption(root) if line.endswith(MERGED)]
+    match = lines and re.fullmatch(r"(\d+) pont (\d+)" + re.escape(MERGED), lines[0])
     if not match:
         return ["no merge line in %r" % caption(root)]
-    if dots + int(match.group(1)) != 20000 or dots > 2000:
-        return ["%d dots and %s merged for 20000 points" % (dots, match.group(1))]
+    if (int(match.group(1)), int(match.group(2))) != (20000, len(dots)) or len(dots) > 2000:
+        return ["%s points as %s dots, %d drawn" % (match.group(1), match.group(2), len(dots))]
+    if sum(count for _, count in dots) != 20000:
+        return ["the dots' hovers count %d points" % sum(count for _, count in dots)]
+    radius = {count: r for r, count in dots}
+    if not radius[max(radius)] > radius[1]:
+        return ["a dot of %d points is not larger than one of 1: %r" % (max(radius), radius)]
     return []
+
+
+def million_on_one_pixel(root, _):
+    """999,999 points on one pixel and one apart: two dots, the first larger, its hover
+    ending with its count, and the caption saying so."""
+    dots = dot_counts(root)
+    titles = [t.split("\n") for t in texts(group(root, "pontok"), "title")]
+    failures = []
+    if titles != [["(1,1)", "(1,1) \u00d7999999"], ["(50,-30)"]]:
+        failures.append("hovers %r" % titles)
+    if len(dots) != 2 or not dots[0][0] > 2 * dots[1][0]:
+        failures.append("dots %r" % dots)
+    if "1000000 pont 2" + MERGED not in caption(root):
+        failures.append("caption: %r" % caption(root))
+    return failures
 
 
 def density_picture(root, _):
@@ -191,8 +224,7 @@ CASES = {
                                 check=caption_lines(NO_CIRCLE), same_answer=True),
     "all-points-at-one-place": Case(
         ["p.txt", "k.txt"], {"p.txt": "2 2 2 2 2 2", "k.txt": "5 5 1e-300 2 2 1"},
-        check=caption_lines("2. kor tartalmazza valamennyi pontot.",
-                            "Egy keppontra esett, egyszer rajzolva: 2 pont, 0 kor",
+        check=caption_lines("2. kor tartalmazza valamennyi pontot.", "3 pont 1" + MERGED,
                             "Tul kicsi, pontkent rajzolva: 1 kor"),
         same_answer=True),
     "coordinates-near-the-largest-doubles": Case(
@@ -204,6 +236,9 @@ CASES = {
                                            {"p.txt": grid_points(), "k.txt": "0 0 1"},
                                            check=merged_points, same_answer=True,
                                            repeatable=True),
+    "a-million-points-on-one-pixel-one-apart": Case(
+        ["p.txt", "k.txt"], {"p.txt": "1 1\n" * 999999 + "50 -30\n", "k.txt": "0 0 100\n"},
+        check=million_on_one_pixel, same_answer=True),
     "many-points-and-leftovers": Case(["p.txt", "k.txt"],
                                       {"p.txt": many_points() + " 7", "k.txt": "100 50 300 1 1"},
                                       check=density_picture, same_answer=True,
