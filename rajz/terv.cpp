@@ -111,19 +111,73 @@ bool bukott(const Valasz& v, std::size_t i) {
 }
 
 // Outlines in vector, merged per pixel (a dot's key has no radius): adds circle i to
-// the outline already on its pixels, or as a new one.
-void korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
+// the outline already on its pixels, or as a new one. Gives the outline's colour.
+std::size_t korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
     KorJel j = korJel(t, i);
     const auto [hol, uj] =
         terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
     if (!uj) {
-        ++t.korok[hol].darab;
-        return;
+        KorJel& k = t.korok[hol];
+        ++k.darab;
+        if (k.tobbi.size() < legtobbTobbi) {
+            k.tobbi.push_back(i);
+        }
+        return k.szin;
     }
     if (j.pontkent) {
         j.r = korPontSugar;
     }
     t.korok.push_back(std::move(j));
+    return t.korok.back().szin;
+}
+
+// Each circle's colour as drawn: that of the outline standing for it, or its own.
+std::vector<std::size_t> rajzoltSzinek(const Terv& t) {
+    std::vector<std::size_t> szin(t.f.korok.size());
+    for (std::size_t i = 0; i < szin.size(); ++i) {
+        szin[i] = i % paletta::korDarab;
+    }
+    for (const KorJel& k : t.korok) {
+        for (const std::size_t i : k.tobbi) {
+            szin[i] = k.szin;
+        }
+    }
+    return szin;
+}
+
+// Adds evidence, merged per segment and colour: a later circle of the same outline failing
+// at the same point joins the line already drawn. False when it joined one.
+bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
+    const auto [hol, uj] = terkep.hely(
+        KeppontHalmaz::szakaszKulcs(j.x0, j.y0, j.x1, j.y1, static_cast<unsigned>(j.szin)),
+        t.kivul.size());
+    if (!uj) {
+        KivulJel& k = t.kivul[hol];
+        ++k.darab;
+        if (k.tobbi.size() < legtobbTobbi) {
+            k.tobbi.push_back(j.kor);
+        }
+        return false;
+    }
+    t.kivul.push_back(j);
+    return true;
+}
+
+// One ring a pixel on the first points outside, naming each circle that fails there.
+void gyuruk(Terv& t) {
+    JelTerkep terkep;
+    for (const KivulJel& k : t.kivul) {
+        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
+        if (uj) {
+            t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}});
+        }
+        Gyuru& g = t.gyuruk[hol];
+        g.darab += k.darab;
+        g.korok.push_back(k.kor);
+        g.korok.insert(g.korok.end(), k.tobbi.begin(), k.tobbi.end());
+        std::sort(g.korok.begin(), g.korok.end());
+        g.korok.resize(std::min(g.korok.size(), legtobbTobbi + 1));
+    }
 }
 
 // Circle i's first point outside, if the search found one that can be placed.
@@ -141,7 +195,8 @@ std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
                     m.oldalX(t.f.pontok[j].x),
                     m.oldalY(t.f.pontok[j].y),
                     i % paletta::korDarab,
-                    true};
+                    1,
+                    {}};
 }
 
 // Every circle but the answer as an outline, merged per pixel, until there are more than
@@ -158,11 +213,12 @@ void korvonalak(Terv& t, std::size_t legfeljebb) {
 // Each examined circle's first point outside, merged per segment and colour, until there
 // are more than `legfeljebb`.
 void kivulJelek(Terv& t, std::size_t legfeljebb) {
-    KeppontHalmaz latott;
+    JelTerkep terkep;
+    const std::vector<std::size_t> szin = rajzoltSzinek(t);
     for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.kivul.size() <= legfeljebb; ++i) {
-        const std::optional<KivulJel> j = kivulJel(t, i);
-        if (j && latott.ujSzakasz(j->x0, j->y0, j->x1, j->y1, static_cast<unsigned>(j->szin))) {
-            t.kivul.push_back(*j);
+        if (std::optional<KivulJel> j = kivulJel(t, i)) {
+            j->szin = szin[i];
+            kivulHozzaad(t, terkep, *j);
         }
     }
 }
@@ -178,8 +234,7 @@ std::vector<bool> vektorbanMarad(Terv& t) {
         return vektorban;  // nothing to explain
     }
     JelTerkep korvonalTerkep;
-    KeppontHalmaz szakaszok;  // merged by colour, as the evidence is drawn
-    KeppontHalmaz gyuruk;
+    JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
     std::size_t vektorKivul = 0;
     // Outlines and evidence marks in vector are each held to the limit.
     for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
@@ -189,13 +244,11 @@ std::vector<bool> vektorbanMarad(Terv& t) {
             continue;
         }
         vektorban[i] = true;
-        korHozzaad(t, korvonalTerkep, i);
-        const std::optional<KivulJel> kivul = kivulJel(t, i);
-        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1,
-                                         static_cast<unsigned>(kivul->szin))) {
-            ++vektorKivul;
-            t.kivul.push_back(*kivul);
-            t.kivul.back().gyuru = gyuruk.uj(kivul->x1, kivul->y1);
+        const std::size_t szin = korHozzaad(t, korvonalTerkep, i);
+        std::optional<KivulJel> kivul = kivulJel(t, i);
+        if (kivul) {
+            kivul->szin = szin;
+            vektorKivul += kivulHozzaad(t, szakaszok, *kivul);
         }
     }
     return vektorban;
@@ -311,7 +364,7 @@ void cimkek(Terv& t) {
         const std::size_t i = *t.valasz.kor;
         if (const auto hely =
                 racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
-            t.valaszCimke = Cimke{i, *hely, std::nullopt};
+            t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}};
         }
     }
     std::size_t szamozott = 0;
@@ -323,9 +376,10 @@ void cimkek(Terv& t) {
         }
         const bool elsok = szamozott < szamozottKorok;
         ++szamozott;
-        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamCimke(k.kor)) * szamKarakter,
-                                        szovegMagassag, elsok)) {
-            t.szamok.push_back({k.kor, *hely, k.szukseges});
+        if (const auto hely = racs.hely(
+                k.x, k.y, k.r, karakterek(szamCimke(k.kor, k.tobbi, k.darab)) * szamKarakter,
+                szovegMagassag, elsok)) {
+            t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi});
         }
     }
 }
@@ -369,6 +423,18 @@ std::string szamCimke(std::size_t kor) {
     return std::to_string(kor + 1) + ".";
 }
 
+std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab) {
+    std::string s = szamCimke(kor);
+    const std::size_t irt = std::min(darab > 4 ? 2 : darab - 1, tobbi.size());
+    for (std::size_t n = 0; n < irt; ++n) {
+        s += ", " + szamCimke(tobbi[n]);
+    }
+    if (1 + irt < darab) {
+        s += " +" + std::to_string(darab - 1 - irt);
+    }
+    return s;
+}
+
 std::vector<Jelfajta> Terv::jelfajtak() const {
     std::vector<Jelfajta> fajtak;
     const auto ha = [&](bool van, Jelfajta fajta) {
@@ -377,7 +443,10 @@ std::vector<Jelfajta> Terv::jelfajtak() const {
         }
     };
     ha(valasz.kor.has_value(), Jelfajta::valasz);
-    ha(!korok.empty(), Jelfajta::kor);
+    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return !k.pontkent; }),
+       Jelfajta::kor);
+    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return k.pontkent; }),
+       Jelfajta::pontkor);
     ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
     ha(!pontok.empty() || !kiemelt.empty(), Jelfajta::pont);
     ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
@@ -417,6 +486,7 @@ Terv tervez(const Feladvany& f) {
         kiemeltTerv(t);
         t.sokPont = false;
     }
+    gyuruk(t);
     osszevontak(t);
     szuksegesSugarak(t);
     korokHelye(t);

@@ -86,6 +86,10 @@ struct PontJel {
 // heap of points is not one more dot, and no dot buries its neighbours.
 double jelSugar(double alap, std::size_t darab);
 
+// The later circles of a merged mark named by their numbers, at most: a hover of twenty
+// lines is read, not scrolled, and the mark's count says how many more.
+constexpr std::size_t legtobbTobbi = 20;
+
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
     std::size_t kor = 0;  // the first circle in file order drawn here
@@ -98,11 +102,14 @@ struct KorJel {
     // around its own centre.
     std::optional<double> szukseges;
     // How many circles it stands for: it and the later ones on the same pixels, which are
-    // not drawn. A count, not a list, so that a hundred thousand equal circles cost nothing.
+    // not drawn. A count, and only the first of them listed, so that a hundred thousand
+    // equal circles cost nothing.
     std::size_t darab = 1;
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
 };
 
-// A failing circle's first point outside: a dashed line from the centre, a ring on it.
+// A failing circle's first point outside: a dashed line from the centre to it, in the
+// colour of the outline that stands for the circle.
 struct KivulJel {
     std::size_t kor = 0;
     std::size_t pont = 0;
@@ -110,8 +117,20 @@ struct KivulJel {
     double y0 = 0;
     double x1 = 0;
     double y1 = 0;
-    std::size_t szin = 0;  // of paletta::korok
-    bool gyuru = true;     // false where an earlier ring is on the same pixel
+    std::size_t szin = 0;            // of paletta::korok
+    std::size_t darab = 1;           // the circles whose line this is
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
+};
+
+// A ring on a first point outside, once a pixel, naming every circle that fails there; in
+// the colour of the first one's line.
+struct Gyuru {
+    double x = 0;
+    double y = 0;
+    std::size_t pont = 0;
+    std::size_t szin = 0;
+    std::size_t darab = 0;           // the circles failing there
+    std::vector<std::size_t> korok;  // the first legtobbTobbi + 1 of them
 };
 
 // A circle on the page, for the answer and the smallest circle.
@@ -127,6 +146,8 @@ struct Cimke {
     std::size_t kor = 0;
     CimkeHely hely;
     std::optional<double> szukseges;
+    std::size_t darab = 1;           // the circles drawn on the same outline, numbered too
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
 };
 
 // The points as a density: counts per cell, their classes and the coarse hover cells.
@@ -158,7 +179,7 @@ struct Szamlalok {
 };
 
 // The kinds of marks the key explains, in its order.
-enum class Jelfajta { valasz, kor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
 
 struct Terv {
     // What the rest is decided from: the search's answer, the hull and the smallest
@@ -184,6 +205,7 @@ struct Terv {
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
     std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::vector<Gyuru> gyuruk;            // the evidence's rings
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
     std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
     std::optional<Cimke> valaszCimke;
@@ -200,6 +222,11 @@ std::string pontHoverSor(const Pont& p, std::size_t darab);
 
 // A circle's number as it is written: "2.".
 std::string szamCimke(std::size_t kor);
+
+// The numbers of `darab` circles drawn as one, the first and the later ones listed:
+// "1., 2., 3."; beyond four, the first three and how many more ("1., 2., 3. +997"), so
+// that a label stays a label.
+std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab);
 
 // The plan of the picture of f.
 Terv tervez(const Feladvany& f);

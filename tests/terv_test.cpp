@@ -137,6 +137,29 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
     EXPECT_EQ(t.szamlalok.pontkentKor, 2U);
 }
 
+// Circles drawn as one outline are numbered together; the evidence of the later ones is
+// in the outline's colour and joins its line; the ring where several fail names them all.
+TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
+    const Terv t = tervez(
+        feladvany({Pont(0, 0), Pont(2, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1)}));
+    ASSERT_FALSE(t.valasz.kor.has_value());
+    ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
+    ASSERT_EQ(t.kivul.size(), 2U);
+    EXPECT_EQ(t.kivul[0].kor, 0U);
+    EXPECT_EQ(t.kivul[0].tobbi, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(t.kivul[0].szin, t.korok[0].szin);
+    EXPECT_EQ(t.kivul[1].kor, 2U);
+    ASSERT_EQ(t.gyuruk.size(), 1U);
+    EXPECT_EQ(t.gyuruk[0].korok, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(t.gyuruk[0].pont, 1U);
+    ASSERT_EQ(t.szamok.size(), 2U);
+    EXPECT_EQ(szamCimke(t.szamok[0].kor, t.szamok[0].tobbi, t.szamok[0].darab), "1., 2.");
+    EXPECT_EQ(t.gyuruk[0].darab, 3U);
+    EXPECT_EQ(szamCimke(4, {5, 6, 7, 8}, 5), "5., 6., 7. +2");
+    EXPECT_EQ(szamCimke(4, {5, 6, 7}, 4), "5., 6., 7., 8.");
+    EXPECT_EQ(szamCimke(4, {5, 6}, 1000), "5., 6., 7. +997");
+}
+
 TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius) {
     const Feladvany f =
         feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)}, {Kor(0, 0, 2), Kor(3, 4, 1)});
@@ -149,7 +172,9 @@ TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius)
     EXPECT_EQ(t.kivul[1].kor, 1U);
     EXPECT_EQ(t.kivul[1].pont, 0U);
     EXPECT_NE(t.kivul[0].szin, t.kivul[1].szin);
-    EXPECT_TRUE(t.kivul[0].gyuru && t.kivul[1].gyuru);
+    ASSERT_EQ(t.gyuruk.size(), 2U);
+    EXPECT_EQ(t.gyuruk[0].korok, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(t.gyuruk[1].korok, (std::vector<std::size_t>{1}));
     EXPECT_DOUBLE_EQ(t.kivul[0].x1, t.vaszon.m.oldalX(3));
     ASSERT_EQ(t.szamok.size(), 2U);
     for (const Cimke& c : t.szamok) {

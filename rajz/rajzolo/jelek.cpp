@@ -58,6 +58,24 @@ void legkisebbRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
 }
 
+// Every circle the plan lists for the mark, and how many more it stands for.
+std::string korokSzovege(const Terv& t, const KorJel& k) {
+    std::vector<std::size_t> korok{k.kor};
+    korok.insert(korok.end(), k.tobbi.begin(), k.tobbi.end());
+    std::string s;
+    for (std::size_t n = 0; n < korok.size(); ++n) {
+        const std::size_t i = korok[n];
+        s += (n > 0 ? "\n" : "") + korSzoveg(t.f.korok[i], i);
+        if (k.szukseges) {
+            s += "\n" + szuksegesSzoveg(i, *k.szukseges);
+        }
+    }
+    if (k.darab > korok.size()) {
+        s += "\n... es meg " + std::to_string(k.darab - korok.size()) + " kor ezen a korvonalon";
+    }
+    return s;
+}
+
 void korokRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "korok"}});
     for (const KorJel& k : t.korok) {
@@ -74,9 +92,7 @@ void korokRajz(Lap& lap, const Terv& t) {
                                     {"cy", oldalSzam(k.y)},
                                     {"r", oldalSzam(k.r)}});
         }
-        const std::string sor = korSzoveg(t.f.korok[k.kor], k.kor);
-        lap.svg.szovegElem("title", {},
-                           k.szukseges ? sor + "\n" + szuksegesSzoveg(k.kor, *k.szukseges) : sor);
+        lap.svg.szovegElem("title", {}, korokSzovege(t, k));
         lap.svg.zar();
         if (!k.pontkent) {
             kpRajz(lap.svg, k.x, k.y);
@@ -86,26 +102,35 @@ void korokRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
 }
 
-// For each failing circle, its first point outside: a dashed line from the centre and a
-// ring around the point, in the circle's colour.
+// For each failing circle, its first point outside: a dashed line from the centre, in the
+// colour of the circle's outline; then a ring around each such point, naming every circle
+// that fails there.
 void kivulRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "kivul"}});
     for (const KivulJel& k : t.kivul) {
         lap.svg.nyit("g", {{"stroke", paletta::korok[k.szin]}});
-        lap.svg.szovegElem(
-            "title", {},
-            std::to_string(k.kor + 1) + ". kor: kivul esik " + pontSzoveg(t.f.pontok[k.pont]));
+        lap.svg.szovegElem("title", {},
+                           szamCimke(k.kor, k.tobbi, k.darab) + " kor: kivul esik " +
+                               pontSzoveg(t.f.pontok[k.pont]));
         lap.svg.elem("line", {{"class", "kivul"},
                               {"x1", oldalSzam(k.x0)},
                               {"y1", oldalSzam(k.y0)},
                               {"x2", oldalSzam(k.x1)},
                               {"y2", oldalSzam(k.y1)}});
-        if (k.gyuru) {
-            lap.svg.elem("circle", {{"class", "jel"},
-                                    {"cx", oldalSzam(k.x1)},
-                                    {"cy", oldalSzam(k.y1)},
-                                    {"r", oldalSzam(2 * pontSugar)}});
-        }
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+    lap.svg.nyit("g", {{"id", "gyuruk"}});
+    for (const Gyuru& g : t.gyuruk) {
+        lap.svg.nyit("g", {{"stroke", paletta::korok[g.szin]}});
+        const std::vector<std::size_t> tobbi(g.korok.begin() + 1, g.korok.end());
+        lap.svg.szovegElem("title", {},
+                           szamCimke(g.korok.front(), tobbi, g.darab) + " kor: kivul esik " +
+                               pontSzoveg(t.f.pontok[g.pont]));
+        lap.svg.elem("circle", {{"class", "jel"},
+                                {"cx", oldalSzam(g.x)},
+                                {"cy", oldalSzam(g.y)},
+                                {"r", oldalSzam(2 * pontSugar)}});
         lap.svg.zar();
     }
     lap.svg.zar();

@@ -31,6 +31,12 @@ private:
             case Jelfajta::kor:
                 vonal("k", paletta::korok[0]);
                 return szoveg("kor, mellette a sorszama; kereszt: a kozeppontja");
+            case Jelfajta::pontkor:
+                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
+                                         {"cy", oldalSzam(y_)},
+                                         {"r", oldalSzam(korPontSugar)},
+                                         {"fill", paletta::korok[0]}});
+                return szoveg("kis korong: egy keppontnal kisebb kor, mellette a sorszama");
             case Jelfajta::kod:
                 lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
                                        {"y", oldalSzam(y_ - 5)},

@@ -33,6 +33,10 @@ std::string korSzoveg(const Kor& k, std::size_t i);
 std::string szuksegesSzoveg(std::size_t kor, double sugar);
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
 
+// The hover of an outline or dot: the listing's line of each circle it stands for, with
+// the radius a failing one would need.
+std::string korokSzovege(const Terv& t, const KorJel& k);
+
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 double pixelKozep(double v);
 

@@ -300,7 +300,8 @@ def evidence_visible(root, px):
     colours = set()
     rings = set()
     lines = []
-    for mark in group(root, "kivul").findall(SVG + "g"):
+    marks = group(root, "kivul").findall(SVG + "g") + group(root, "gyuruk").findall(SVG + "g")
+    for mark in marks:
         colour = tuple(int(mark.get("stroke")[i:i + 2], 16) for i in (1, 3, 5))
         colours.add(colour)
         for ring in mark.iter(SVG + "circle"):

@@ -97,6 +97,40 @@ def no_circle_picture(root, _):
     return []
 
 
+def coincident_circles(root, _):
+    """Circles 1 and 2 drawn as one outline: numbered together, both listed on hover, their
+    evidence in the outline's colour; one ring names all three failing circles."""
+    failures = []
+    outlines = {c.get("stroke"): "".join(c.find(SVG + "circle").find(SVG + "title").itertext())
+                for c in group(root, "korok").findall(SVG + "g")}
+    if not any(t.startswith("1. kor adatai: kp=(0,0) r=0.5\n") and
+               "\n2. kor adatai: kp=(0,0) r=0.5\n" in t for t in outlines.values()):
+        failures.append("outline hovers %r" % outlines)
+    if sorted(texts(group(root, "korszamok"), "text")) != ["1., 2.", "3."]:
+        failures.append("numbers %r" % texts(group(root, "korszamok"), "text"))
+    lines = {"".join(g.find(SVG + "title").itertext()): g.get("stroke")
+             for g in group(root, "kivul").findall(SVG + "g")}
+    if sorted(lines) != ["1., 2. kor: kivul esik (2,0)", "3. kor: kivul esik (2,0)"] or \
+            not set(lines.values()) <= set(outlines):
+        failures.append("evidence %r, outlines in %r" % (lines, sorted(outlines)))
+    rings = texts(group(root, "gyuruk"), "title")
+    if rings != ["1., 2., 3. kor: kivul esik (2,0)"]:
+        failures.append("rings %r" % rings)
+    return failures
+
+
+def sub_pixel_circles(root, _):
+    """Circles under a pixel are dots with their numbers beside them and a row of the key."""
+    failures = []
+    key = texts(group(root, "jelmagyarazat"), "text")
+    if "kis korong: egy keppontnal kisebb kor, mellette a sorszama" not in key:
+        failures.append("key %r" % key)
+    numbers = texts(group(root, "korszamok"), "text")
+    if not {"1.", "2."} <= set(numbers):
+        failures.append("numbers %r" % numbers)
+    return failures + caption_lines("Tul kicsi, pontkent rajzolva: 2 kor")(root, _)
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -212,6 +246,13 @@ CASES = {
     "no-circle-marks-first-point-outside": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 3\n"},
         check=no_circle_picture, same_answer=True),
+    "coincident-circles-keep-their-numbers-and-colours": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n2 0\n", "k.txt": "0 0 0.5\n0 0 0.5\n0.2 0 1\n"},
+        check=coincident_circles, same_answer=True),
+    "circles-under-a-pixel-are-numbered-dots": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n10 10\n-10 5\n",
+                             "k.txt": "3 3 1e-9\n-4 2 1e-9\n0 0 4\n0 0 20\n"},
+        check=sub_pixel_circles, same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
