@@ -80,12 +80,23 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
     return jelek;
 }
 
-// What the dots' hovers take beyond a measured dot: the second line, where there is one.
-std::size_t hoverBajt(const std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
+// What the hovers take beyond a measured dot or outline: their second lines, where there
+// are any.
+std::size_t hoverBajt(const Terv& t, const std::vector<PontJel>& jelek) {
     std::size_t bajt = 0;
-    for (const PontJel& j : jelek) {
-        const std::size_t sor = pontHoverSor(pontok[j.pont], j.darab).size();
-        bajt += sor > 0 ? sor + 1 : 0;
+    const auto sor = [&](const std::string& s) { bajt += s.empty() ? 0 : s.size() + 1; };
+    if (jelek.size() <= legtobbPontJel) {
+        for (const PontJel& j : jelek) {
+            sor(pontHoverSor(t.f.pontok[j.pont], j.darab));
+        }
+    }
+    if (t.korok.size() <= legtobbKorvonal) {
+        for (const KorJel& k : t.korok) {
+            sor(korMasodikSor(t.f.korok[k.kor]));
+            for (const std::size_t i : k.tobbi) {
+                sor(korMasodikSor(t.f.korok[i]));
+            }
+        }
     }
     return bajt;
 }
@@ -416,7 +427,7 @@ double jelSugar(double alap, std::size_t darab) {
 }
 
 std::string pontHoverSor(const Pont& p, std::size_t darab) {
-    return darab > 1 ? pontMasodikSor(p, darab) : "";
+    return pontMasodikSor(p, darab);
 }
 
 std::string szamCimke(std::size_t kor) {
@@ -473,8 +484,7 @@ Terv tervez(const Feladvany& f) {
         kivulJelek(t, kepKeret / kivulJelBajt);
     }
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
-                           f.pontFajl.size() + f.korFajl.size(),
-                           jelek.size() > legtobbPontJel ? 0 : hoverBajt(jelek, f.pontok));
+                           f.pontFajl.size() + f.korFajl.size(), hoverBajt(t, jelek));
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
     pontTerv(t, std::move(jelek));

@@ -45,7 +45,8 @@ struct RetegDontes {
     std::size_t vektorKor = 0;
 };
 
-// `hoverBajt` is what the dots' hovers take beyond a measured dot: their second lines.
+// `hoverBajt` is what the hovers of dots and outlines take beyond a measured one: their
+// second lines.
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
                         std::size_t nevBajt, std::size_t hoverBajt = 0);
 

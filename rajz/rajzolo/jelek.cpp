@@ -36,7 +36,8 @@ void pontokRajz(Lap& lap, const Terv& t) {
     }
     const Lekepezes& m = t.vaszon.m;
     for (const Pont& p : t.kiemelt) {
-        pontJel(lap, m.oldalX(p.x), m.oldalY(p.y), oldalSzam(kiemeltSugar), pontSzoveg(p));
+        pontJel(lap, m.oldalX(p.x), m.oldalY(p.y), oldalSzam(kiemeltSugar),
+                ketSor(pontSzoveg(p), pontMasodikSor(p)));
     }
     lap.svg.zar();
     lap.svg.zar();
@@ -65,7 +66,7 @@ std::string korokSzovege(const Terv& t, const KorJel& k) {
     std::string s;
     for (std::size_t n = 0; n < korok.size(); ++n) {
         const std::size_t i = korok[n];
-        s += (n > 0 ? "\n" : "") + korSzoveg(t.f.korok[i], i);
+        s += (n > 0 ? "\n" : "") + ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i]));
         if (k.szukseges) {
             s += "\n" + szuksegesSzoveg(i, *k.szukseges);
         }
@@ -146,7 +147,8 @@ void valaszRajz(Lap& lap, const Terv& t) {
                                 {"cx", oldalSzam(k.x)},
                                 {"cy", oldalSzam(k.y)},
                                 {"r", oldalSzam(k.r)}});
-        lap.svg.szovegElem("title", {}, korSzoveg(t.f.korok[i], i));
+        lap.svg.szovegElem("title", {},
+                           ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i])));
         lap.svg.zar();
         kpRajz(lap.svg, k.x, k.y);
         if (t.valaszCimke) {

@@ -80,10 +80,15 @@ std::string szuksegesSzoveg(std::size_t kor, double sugar) {
     return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
 }
 
+// In the shortest forms that read back as the same doubles: the drawing's own figure,
+// which six digits would round to a circle that leaves points outside.
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
-    std::string s =
-        "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb.kp) + " r=";
-    szamIr(s, legkisebb.r);
+    std::string s = "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(";
+    legrovidebbIr(s, legkisebb.kp.x);
+    s += ",";
+    legrovidebbIr(s, legkisebb.kp.y);
+    s += ") r=";
+    legrovidebbIr(s, legkisebb.r);
     return s;
 }
 

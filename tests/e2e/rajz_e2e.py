@@ -77,8 +77,8 @@ def worked_picture(root, _):
         failures.append("the answer circle is not labelled with its number")
     if caption(root) != [WORKED_ANSWER_LINE,
                          "Pontok: p.txt (3 darab), korok: k.txt (3 darab)",
-                         "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(1.45652,2.03261) "
-                         "r=2.50059",
+                         "Legkisebb kor, amelyik minden pontot tartalmaz: "
+                         "kp=(1.4565217391304346,2.032608695652174) r=2.5005906674624656",
                          "Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a valasz "
                          "a korok program sajat vizsgalata."]:
         failures.append("caption: %r" % caption(root))
@@ -129,6 +129,28 @@ def sub_pixel_circles(root, _):
     if not {"1.", "2."} <= set(numbers):
         failures.append("numbers %r" % numbers)
     return failures + caption_lines("Tul kicsi, pontkent rajzolva: 2 kor")(root, _)
+
+
+def near_a_billion(root, _):
+    """25 points within 5 of (1e9, 1e9): each hover's first line is the console program's,
+    the second tells the points apart; so for the circle, and the caption's smallest circle."""
+    failures = []
+    hovers = [t.split("\n") for t in texts(group(root, "pontok"), "title")]
+    if len(hovers) != 25 or {h[0] for h in hovers} != {"(1e+09,1e+09)"} or \
+            len({h[1] for h in hovers if len(h) == 2}) != 25:
+        failures.append("point hovers %r" % hovers)
+    for first, second in (h for h in hovers if len(h) == 2):
+        x, y = (float(v) for v in second.strip("()").split(","))
+        if abs(x - 1e9) > 5 or abs(y - 1e9) > 5:
+            failures.append("second line %r" % second)
+    circle = texts(group(root, "korok"), "title")
+    if not circle or circle[0].split("\n")[:2] != ["1. kor adatai: kp=(1e+09,1e+09) r=3",
+                                                    "kp=(1000000000.25,999999999.5) r=3"]:
+        failures.append("circle hover %r" % circle)
+    smallest = [line for line in caption(root) if line.startswith("Legkisebb kor")]
+    if not smallest or "e+09" in smallest[0]:
+        failures.append("caption's smallest circle %r" % smallest)
+    return failures
 
 
 def stop_warning(place, found):
@@ -253,6 +275,12 @@ CASES = {
         ["p.txt", "k.txt"], {"p.txt": "0 0\n10 10\n-10 5\n",
                              "k.txt": "3 3 1e-9\n-4 2 1e-9\n0 0 4\n0 0 20\n"},
         check=sub_pixel_circles, same_answer=True),
+    "points-near-a-billion-told-apart": Case(
+        ["p.txt", "k.txt"],
+        {"p.txt": "".join("%.2f %.2f\n" % (1e9 - 4.8 + 0.4 * i, 1e9 + 4.8 - 0.4 * (i * 7 % 25))
+                          for i in range(25)),
+         "k.txt": "1000000000.25 999999999.5 3\n"},
+        check=near_a_billion, same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
