@@ -363,6 +363,53 @@ void korokHelye(Terv& t) {
     }
 }
 
+// What the numbers should not cover: every mark drawn in the plot.
+void jelekHelye(const Terv& t, CimkeRacs& racs) {
+    const Lekepezes& m = t.vaszon.m;
+    const auto korong = [&](double x, double y, double r) {
+        racs.jelol(x - r, y - r, 2 * r, 2 * r);
+    };
+    for (const PontJel& p : t.pontok) {
+        korong(p.x, p.y, p.r);
+    }
+    for (const Pont& p : t.kiemelt) {
+        korong(m.oldalX(p.x), m.oldalY(p.y), kiemeltSugar);
+    }
+    if (t.suruseg) {
+        const Racs& r = t.suruseg->s.racs;
+        for (std::size_t j = 0; j < r.sorok; ++j) {
+            for (std::size_t i = 0; i < r.oszlopok; ++i) {
+                if (t.suruseg->s.darab[j * r.oszlopok + i] > 0) {
+                    racs.jelol(r.bal + r.cella * static_cast<double>(i),
+                               r.fent + r.cella * static_cast<double>(j), r.cella, r.cella);
+                }
+            }
+        }
+    }
+    const auto kor = [&](double x, double y, double r) {
+        racs.korvonalJelol(x, y, r);
+        korong(x, y, 5);  // the centre's cross
+    };
+    for (const KorJel& k : t.korok) {
+        if (k.pontkent) {
+            korong(k.x, k.y, k.r);
+        } else {
+            kor(k.x, k.y, k.r);
+        }
+    }
+    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
+        if (k) {
+            kor(k->x, k->y, k->r);
+        }
+    }
+    for (const KivulJel& k : t.kivul) {
+        racs.szakaszJelol(k.x0, k.y0, k.x1, k.y1);
+    }
+    for (const Gyuru& g : t.gyuruk) {
+        korong(g.x, g.y, 2 * pontSugar);
+    }
+}
+
 // The numbers: the answer's first, then the first circles in file order, and every one
 // the picture explains (when no circle holds every point, each has its mark outside).
 // Beyond the first ones a number is written only where it sits on no other, so that
@@ -370,6 +417,7 @@ void korokHelye(Terv& t) {
 void cimkek(Terv& t) {
     const Vaszon& v = t.vaszon;
     CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
+    jelekHelye(t, racs);
     if (t.valaszKor) {
         const KorHely& k = *t.valaszKor;
         const std::size_t i = *t.valasz.kor;

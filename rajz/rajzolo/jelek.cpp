@@ -152,9 +152,9 @@ void valaszRajz(Lap& lap, const Terv& t) {
         lap.svg.zar();
         kpRajz(lap.svg, k.x, k.y);
         if (t.valaszCimke) {
+            vezetoRajz(lap.svg, t.valaszCimke->hely);
             lap.svg.szovegElem("text",
                                {{"class", "cimke"},
-                                {"stroke", "none"},
                                 {"x", oldalSzam(t.valaszCimke->hely.x)},
                                 {"y", oldalSzam(t.valaszCimke->hely.y)}},
                                szamCimke(i));

@@ -18,7 +18,7 @@ constexpr double kpRes = 2;  // and the gap in its middle
 std::string szinOsztalyok() {
     std::string s;
     for (std::size_t i = 0; i < paletta::korDarab; ++i) {
-        s += ".sz" + std::to_string(i) + "{fill:" + paletta::korok[i] + "}";
+        s += ".sz" + std::to_string(i) + "{fill:" + paletta::korCimkek[i] + "}";
     }
     return s;
 }
@@ -45,8 +45,12 @@ std::string stilus(bool sokPontja) {
            "}"
            ".szam{font-weight:bold}"
            ".cimke{font-size:14px;font-weight:bold;fill:" +
-           paletta::valasz +
+           paletta::valaszCimke +
            "}"
+           // A white halo beneath each number keeps it readable over lines and cells.
+           ".szam,.cimke{paint-order:stroke;stroke:#ffffff;stroke-width:3;"
+           "stroke-linejoin:round}"
+           ".vezeto{stroke-width:1}"
            ".megjegyzes{font-style:italic}" +
            szinOsztalyok();
 }
@@ -90,6 +94,16 @@ std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
     s += ") r=";
     legrovidebbIr(s, legkisebb.r);
     return s;
+}
+
+void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
+    if (h.vezeto) {
+        svg.elem("line", {{"class", "vezeto"},
+                          {"x1", oldalSzam(h.vx0)},
+                          {"y1", oldalSzam(h.vy0)},
+                          {"x2", oldalSzam(h.vx1)},
+                          {"y2", oldalSzam(h.vy1)}});
+    }
 }
 
 void kpRajz(SvgIro& svg, double x, double y) {

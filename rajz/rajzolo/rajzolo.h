@@ -40,6 +40,9 @@ std::string korokSzovege(const Terv& t, const KorJel& k);
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 double pixelKozep(double v);
 
+// A label's leader line, where its place is away from its outline.
+void vezetoRajz(SvgIro& svg, const CimkeHely& h);
+
 // A cross open in the middle at a circle's centre, so that a point there stays visible.
 void kpRajz(SvgIro& svg, double x, double y);
 

@@ -8,7 +8,8 @@
 void szamokRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "korszamok"}});
     for (const Cimke& c : t.szamok) {
-        lap.svg.nyit("g");
+        lap.svg.nyit("g", {{"stroke", paletta::korCimkek[c.kor % paletta::korDarab]}});
+        vezetoRajz(lap.svg, c.hely);
         if (c.szukseges) {
             std::string hover = szuksegesSzoveg(c.kor, *c.szukseges);
             for (const std::size_t i : c.tobbi) {

@@ -49,6 +49,10 @@ CASES = [
      "1000000000.02 -1000000000.02 0.1\n"),
     # A single point on the answer's outline: its dot is drawn above the thick line.
     ("point-on-the-answer", "3 4\n", "0 0 5\n"),
+    # Twenty circles in every colour among their lines: each number readable.
+    ("twenty-circles", "".join("%d %d\n" % (i % 7 - 3, i // 7 - 3) for i in range(49)),
+     "".join("%.1f %.1f %.1f\n" % ((i * 37 % 11 - 5) / 2, (i * 23 % 9 - 4) / 2, 1 + i % 6)
+             for i in range(20))),
 ]
 
 
@@ -182,7 +186,40 @@ def check(picture, png, Image):
     if touched:
         failures.append("%d pixels at the canvas's edges drawn, first at %r"
                         % (len(touched), touched[0]))
+    failures += text_contrast(root, px, width, height)
     return failures, root, px
+
+
+def luminance(pixel):
+    """WCAG 2's relative luminance of an sRGB pixel."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in pixel[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def text_contrast(root, px, width, height):
+    """Every text is at least 4.5:1 against white where it is drawn: the darkest pixel of
+    its box, a glyph's full stroke, is checked."""
+    failures = []
+    for text in root.iter(SVG + "text"):
+        if not text.get("x"):
+            continue
+        content = "".join(text.itertext())
+        x, y = numbers(text, "x", "y")
+        w = len(content) * (10 if text.get("class") == "cimke" else 8)
+        x -= {"middle": w / 2, "end": w}.get(text.get("text-anchor"), 0)
+        box = [(i, j) for i in range(max(0, int(x)), min(width, int(x + w) + 1))
+               for j in range(max(0, int(y) - 11), min(height, int(y) + 2))]
+        if not box:
+            continue
+        darkest = min((px[i, j] for i, j in box), key=luminance)
+        ratio = 1.05 / (luminance(darkest) + 0.05)
+        if ratio < 4.5:
+            failures.append("text %r at (%d,%d) is %r, %.2f:1 on white"
+                            % (content, x, y, darkest, ratio))
+    return failures
 
 
 def lightness(pixel):
