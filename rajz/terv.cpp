@@ -31,6 +31,8 @@ constexpr std::size_t raszterBajt = 108000;
 // hundred coloured outlines with their lines and numbers leave the density and the haze
 // readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
 constexpr std::size_t legtobbVektorKor = 100;
+// The density's classes at most: one a shade of its palette.
+constexpr std::size_t surusegOsztalyDarab = 7;
 constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * 130;
 
 // The extent of the points and circles, and of the smallest circle, so that it is drawn
@@ -308,7 +310,7 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     s.s = surusegSzamol(t.f.pontok, m, Racs::rajzTerulet(m, retegCella));
     t.szamlalok.kimaradtPont += s.s.kimaradt;
     t.szamlalok.surusegPont = s.s.pontDarab;
-    s.osztalyok = surusegOsztalyok(s.s.legtobb);
+    s.osztalyok = surusegOsztalyok(s.s.legtobb, surusegOsztalyDarab, jellemzoDarab(s.s));
     s.durva = durvaRacs(s.s);
     t.suruseg = std::move(s);
 }
