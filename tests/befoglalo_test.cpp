@@ -96,6 +96,13 @@ TEST(BefoglaloTest, SmallestCircleOfSpecialSets) {
     EXPECT_TRUE(tulNagy(szelso));
     EXPECT_FALSE(tulNagy(vonal));
     EXPECT_FALSE(tulNagy(legkisebbKor({Pont(-1e308, -1e308), Pont(1e308, 1e308)})));
+    // Over one unit in the last place the centre rounds onto a point: the radius reaches
+    // the other one.
+    const Pont alul(5, 5);
+    const Pont felul(5, std::nextafter(5.0, 6.0));
+    const BefoglaloKor ulp = legkisebbKor({alul, felul});
+    EXPECT_GE(ulp.r, ulp.kp.tavolsag(alul));
+    EXPECT_GE(ulp.r, ulp.kp.tavolsag(felul));
     const BefoglaloKor kozel = legkisebbKor({Pont(1e9, 1e9), Pont(1e9 + 1e-6, 1e9)});
     EXPECT_NEAR(kozel.r, 5e-7, 1e-7);  // the doubles there are 1.2e-7 apart
 }

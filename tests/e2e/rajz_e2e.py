@@ -153,6 +153,23 @@ def near_a_billion(root, _):
     return failures
 
 
+def within_the_plot(root, _):
+    """Every dot and tick label lies within the plot, and every text on the canvas."""
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    x0, y0 = float(frame.get("x")), float(frame.get("y"))
+    x1, y1 = x0 + float(frame.get("width")), y0 + float(frame.get("height"))
+    failures = ["dot at (%s,%s) outside the plot" % (c.get("cx"), c.get("cy"))
+                for c in group(root, "pontok").iter(SVG + "circle")
+                if not (x0 <= float(c.get("cx")) <= x1 and y0 <= float(c.get("cy")) <= y1)]
+    ticks = [t for t in group(root, "osztasok").iter(SVG + "text") if t.get("class") is None]
+    failures += ["tick %r at y %s outside the plot" % ("".join(t.itertext()), t.get("y"))
+                 for t in ticks if not y0 - 2 <= float(t.get("y")) <= y1 + 20]
+    height = float(root.get("height"))
+    failures += ["text %r at y %s off the canvas" % ("".join(t.itertext()), t.get("y"))
+                 for t in root.iter(SVG + "text") if not 0 < float(t.get("y")) <= height]
+    return failures
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -281,6 +298,9 @@ CASES = {
                           for i in range(25)),
          "k.txt": "1000000000.25 999999999.5 3\n"},
         check=near_a_billion, same_answer=True),
+    "two-points-one-unit-in-the-last-place-apart": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 5\n5 5.000000000000001\n", "k.txt": ""},
+        check=within_the_plot, same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
