@@ -360,7 +360,8 @@ void korokHelye(Terv& t) {
                               std::max(m.hossz(k.getr()), pontSugar)};
     }
     const double r = m.hossz(t.legkisebb.r);
-    if (!t.burok.empty() && r >= lathatoSugar) {
+    // One of doubles beyond their range would leave points outside: none is drawn.
+    if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
         t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r};
     }
 }
@@ -522,7 +523,8 @@ Terv tervez(const Feladvany& f) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
-    const Hatarok h = kiterjedes(f, !burok.empty(), legkisebb);
+    // A circle beyond the doubles is not drawn, and needs no room.
+    const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
     Terv t(f, std::move(valasz), std::move(burok), legkisebb, vaszon(h));
     t.sokPont = f.pontok.size() > sokPont;
 

@@ -79,7 +79,13 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
 }
 
 std::string szuksegesSzoveg(std::size_t kor, double sugar) {
-    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul r=";
+    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
+    if (!std::isfinite(sugar)) {
+        return s +
+               "a doublek tartomanyan tuli sugarral tartalmazna minden pontot (a rajz "
+               "szamitasa)";
+    }
+    s += "r=";
     szamIr(s, sugar);
     return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
 }
@@ -87,6 +93,10 @@ std::string szuksegesSzoveg(std::size_t kor, double sugar) {
 // In the shortest forms that read back as the same doubles: the drawing's own figure,
 // which six digits would round to a circle that leaves points outside.
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
+    if (tulNagy(legkisebb)) {
+        return "Legkisebb kor, amelyik minden pontot tartalmaz: a sugara a doublek "
+               "tartomanyan tul van (nagyobb, mint 1.7976931348623157e+308), nem rajzolhato";
+    }
     std::string s = "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(";
     legrovidebbIr(s, legkisebb.kp.x);
     s += ",";

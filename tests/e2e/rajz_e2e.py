@@ -170,6 +170,19 @@ def within_the_plot(root, _):
     return failures
 
 
+def beyond_the_doubles(root, picture):
+    """The smallest circle of (-1.7e308, -1.7e308) and (1.7e308, 1.7e308) has a radius
+    beyond the doubles: the caption says so, and no circle of doubles is drawn for it."""
+    failures = caption_lines("Legkisebb kor, amelyik minden pontot tartalmaz: a sugara a "
+                             "doublek tartomanyan tul van (nagyobb, mint "
+                             "1.7976931348623157e+308), nem rajzolhato")(root, picture)
+    if any(c.get("class") == "legkisebb" for c in root.iter(SVG + "circle")):
+        failures.append("a smallest circle is drawn")
+    if b"inf" in picture:
+        failures.append("an infinite radius is written")
+    return failures + within_the_plot(root, picture)
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -320,7 +333,7 @@ CASES = {
         ["p.txt", "k.txt"],
         {"p.txt": "-1.7e308 -1.7e308 1.7e308 1.7e308",
          "k.txt": "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"},
-        same_answer=True),
+        check=beyond_the_doubles, same_answer=True),
     "points-on-one-pixel-drawn-once": Case(["p.txt", "k.txt"],
                                            {"p.txt": grid_points(), "k.txt": "0 0 1"},
                                            check=merged_points, same_answer=True,
