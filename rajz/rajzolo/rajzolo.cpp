@@ -31,6 +31,7 @@ std::string stilus(bool sokPontja) {
            ".keret{fill:none;stroke:#b0b0b0;stroke-width:1}"
            ".k{fill:none;stroke-width:1.5}"
            ".kp{fill:none;stroke-width:1}"
+           ".kpalap{fill:#ffffff;stroke:none}"
            ".valasz{fill:none;stroke:" +
            paletta::valasz +
            ";stroke-width:3}"
@@ -116,7 +117,7 @@ void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
     }
 }
 
-void kpRajz(SvgIro& svg, double x, double y) {
+void kpRajz(SvgIro& svg, const Vaszon& v, double x, double y) {
     std::string d;
     const double px = pixelKozep(x);  // one pixel wide arms, sharp
     const double py = pixelKozep(y);
@@ -124,6 +125,12 @@ void kpRajz(SvgIro& svg, double x, double y) {
         d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
              oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
              oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+    }
+    if (tengelyen(v, x, y)) {
+        svg.elem("circle", {{"class", "kpalap"},
+                            {"cx", oldalSzam(px)},
+                            {"cy", oldalSzam(py)},
+                            {"r", oldalSzam(kpKar + 1)}});
     }
     svg.elem("path", {{"class", "kp"}, {"d", d}});
 }

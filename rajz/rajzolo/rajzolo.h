@@ -43,8 +43,13 @@ double pixelKozep(double v);
 // A label's leader line, where its place is away from its outline.
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
 
-// A cross open in the middle at a circle's centre, so that a point there stays visible.
-void kpRajz(SvgIro& svg, double x, double y);
+// A cross open in the middle at a circle's centre, so that a point there stays visible;
+// on an axis line above a white disc that clears the axis around it, so that the cross
+// stands out above the axis instead of running into it.
+void kpRajz(SvgIro& svg, const Vaszon& v, double x, double y);
+
+// Whether a centre at (x, y) lies on the pixels of an axis line (keret.cpp).
+bool tengelyen(const Vaszon& v, double x, double y);
 
 // The frame (keret.cpp): the clip of the plot area, the grid and the tick labels.
 void vagasRajz(Lap& lap, const Vaszon& v);

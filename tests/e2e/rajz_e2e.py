@@ -70,7 +70,8 @@ def worked_picture(root, _):
     for expected in listed(P_LISTING) + listed(K_LISTING):
         if expected not in first_lines:
             failures.append("no hover text %r among %r" % (expected, titles))
-    answer = list(group(root, "valasz").iter(SVG + "circle"))
+    answer = [c for c in group(root, "valasz").iter(SVG + "circle")
+              if c.get("class") != "kpalap"]  # a centre on an axis stands on a white disc
     if len(answer) != 1 or answer[0].get("class") != "valasz":
         failures.append("the answer circle is not drawn once, emphasised")
     if texts(group(root, "valasz"), "text") != ["2."]:
@@ -181,6 +182,24 @@ def beyond_the_doubles(root, picture):
     if b"inf" in picture:
         failures.append("an infinite radius is written")
     return failures + within_the_plot(root, picture)
+
+
+def crosses_above_the_axes(root, _):
+    """The crosses of the centres on an axis, and only they, stand on a white disc that
+    clears the axis around them; one at the origin, on both."""
+    discs = sorted((float(c.get("cx")), float(c.get("cy"))) for c in root.iter(SVG + "circle")
+                   if c.get("class") == "kpalap")
+    axes = [line for line in root.iter(SVG + "line") if line.get("class") == "tengely"]
+    x_axis = [float(a.get("x1")) for a in axes if a.get("x1") == a.get("x2")]
+    y_axis = [float(a.get("y1")) for a in axes if a.get("y1") == a.get("y2")]
+    circles = {"".join(c.find(SVG + "title").itertext()).split("\n")[0]:
+               (float(c.get("cx")), float(c.get("cy"))) for c in root.iter(SVG + "circle")
+               if c.get("class") == "k"}
+    on_axis = sorted((int(x) + 0.5, int(y) + 0.5) for x, y in circles.values()
+                     if int(x) + 0.5 in x_axis or int(y) + 0.5 in y_axis)
+    if len(on_axis) != 3 or discs != on_axis:
+        return ["discs %r, centres on an axis %r (axes %r %r)" % (discs, on_axis, x_axis, y_axis)]
+    return []
 
 
 def stop_warning(place, found):
@@ -314,6 +333,9 @@ CASES = {
     "two-points-one-unit-in-the-last-place-apart": Case(
         ["p.txt", "k.txt"], {"p.txt": "5 5\n5 5.000000000000001\n", "k.txt": ""},
         check=within_the_plot, same_answer=True),
+    "centre-crosses-stand-above-the-axes": Case(
+        ["p.txt", "k.txt"], {"p.txt": "-3 -3\n4 4\n", "k.txt": "0 0 2\n0 2 1\n3 0 1\n1 1 1\n"},
+        check=crosses_above_the_axes, same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
