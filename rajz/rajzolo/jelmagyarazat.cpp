@@ -82,7 +82,7 @@ private:
     }
 
     void szoveg(const std::string& s) {
-        lap_.szoveg(x1_ + 8, y_ + 4, s, szovegKarakter);
+        lap_.szoveg(x1_ + 8, y_ + 4, s);
         y_ += sorMagassag;
     }
 
@@ -106,13 +106,12 @@ private:
                                    {"height", "10"},
                                    {"fill", szinKod(o.szin)}});
             const std::string tartomany = tartomanySzoveg(o);
-            lap_.szoveg(x + 14, y_ + 4, tartomany, szovegKarakter);
-            x += 14 + karakterek(tartomany) * szovegKarakter + 10;
+            lap_.szoveg(x + 14, y_ + 4, tartomany);
+            x += 14 + szovegSzelesseg(tartomany) + 10;
         }
         lap_.szoveg(x, y_ + 4,
                     "pont egy " + oldalSzam(retegCella) + " x " + oldalSzam(retegCella) +
-                        " keppontos cellaban",
-                    szovegKarakter);
+                        " keppontos cellaban");
         y_ += sorMagassag;
     }
 

@@ -24,7 +24,10 @@ std::string szinOsztalyok() {
 }
 
 std::string stilus(bool sokPontja) {
-    return std::string("text{font-family:sans-serif;font-size:12px;fill:") + paletta::szoveg +
+    // The face whose advances the widths are reckoned by, where a browser has it: Chromium's
+    // own sans-serif is a narrower one.
+    return std::string("text{font-family:'DejaVu Sans',sans-serif;font-size:12px;fill:") +
+           paletta::szoveg +
            "}"
            ".racs{stroke:#e6e6e6;stroke-width:1}"
            ".tengely{stroke:#808080;stroke-width:1}"
@@ -62,9 +65,9 @@ double pixelKozep(double v) {
     return std::floor(v) + 0.5;
 }
 
-void Lap::szoveg(double x, double y, const std::string& s, double karakter) {
+void Lap::szoveg(double x, double y, const std::string& s) {
     svg.szovegElem("text", {{"x", oldalSzam(x)}, {"y", oldalSzam(y)}}, s);
-    jobbSzel = std::max(jobbSzel, x + karakterek(s) * karakter);
+    jobbSzel = std::max(jobbSzel, x + szovegSzelesseg(s));
 }
 
 std::string pontSzoveg(const Pont& p) {

@@ -20,7 +20,7 @@ struct Lap {
     double jobbSzel = 0;
 
     // Text at x, and how far right it reaches.
-    void szoveg(double x, double y, const std::string& s, double karakter);
+    void szoveg(double x, double y, const std::string& s);
 };
 
 // The whole SVG document of the plan.

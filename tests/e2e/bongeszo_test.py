@@ -11,7 +11,8 @@ points with 50 circles of which none holds them all. The
 pixels are checked at places that the picture's own geometry gives: the answer's outline
 in its colour, the key's answer line too, every point as a black dot above every outline,
 nothing in a circle's colour outside the plot area (the clip), and no text or mark
-touching the canvas's edges (labels and caption inside it). At scale: at least four
+touching the canvas's edges (labels and caption inside it), and none far from the
+right edge (the canvas no wider than what it holds). At scale: at least four
 density shades on the clustered set with the cluster cores darker than their
 surroundings and the darkest shade only at cores, the answer's outline unbroken across
 the densest cells; uniform data neither one shade nor blank; the lone point a black dot
@@ -186,6 +187,11 @@ def check(picture, png, Image):
     if touched:
         failures.append("%d pixels at the canvas's edges drawn, first at %r"
                         % (len(touched), touched[0]))
+    # And the canvas is no wider than what it holds.
+    drawn = max((x for x in range(width) for y in range(0, height, 2) if px[x, y] != WHITE),
+                default=0)
+    if drawn < width - 40:
+        failures.append("the canvas is %d px wide, its content ends at %d" % (width, drawn))
     failures += text_contrast(root, px, width, height)
     return failures, root, px
 

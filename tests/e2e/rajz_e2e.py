@@ -202,6 +202,30 @@ def crosses_above_the_axes(root, _):
     return []
 
 
+LONG_P = "meresi_pontok_a_masodik_felev_harmadik_orajarol.txt"
+LONG_K = "korok_a_tanari_peldatarbol_kilencedik_fejezet_2026.txt"
+
+
+def caption_wrapped(root, _):
+    """The files line of two long names and stops is broken into rows of one text within
+    the plot's width, and the canvas is no wider than the plot and its margin."""
+    failures = []
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    right = float(frame.get("x")) + float(frame.get("width"))
+    if float(root.get("width")) > right + 30:
+        failures.append("canvas %s wide, the plot ends at %s" % (root.get("width"), right))
+    line = next((t for t in group(root, "felirat").iter(SVG + "text")
+                 if "".join(t.itertext()).startswith("Pontok:")), None)
+    rows = [] if line is None else list(line.iter(SVG + "tspan"))
+    expected = ("Pontok: meresi_pontok_a_mas\u2026armadik_orajarol.txt (3 darab, a beolvasas "
+                "megallt: 3. sor), korok: korok_a_tanari_peld\u2026dik_fejezet_2026.txt (3 darab, "
+                "a beolvasas megallt: 4. sor)")
+    if len(rows) != 2 or "".join(line.itertext()) != expected:
+        failures.append("files line %r in %d rows" % (line is not None and "".join(
+            line.itertext()), len(rows)))
+    return failures
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -336,6 +360,10 @@ CASES = {
     "centre-crosses-stand-above-the-axes": Case(
         ["p.txt", "k.txt"], {"p.txt": "-3 -3\n4 4\n", "k.txt": "0 0 2\n0 2 1\n3 0 1\n1 1 1\n"},
         check=crosses_above_the_axes, same_answer=True),
+    "long-caption-wrapped-within-the-canvas": Case(
+        [LONG_P, LONG_K], {LONG_P: "0 0\n3 4\n-1 2,5\n", LONG_K: "0 0 2\n0 0 4.9\n1 1 3\n1,5 0 2\n"},
+        stderr=re.compile(rb"(.*figyelmeztetes.*\n){2}"), check=caption_wrapped,
+        same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
