@@ -33,7 +33,7 @@ constexpr std::size_t raszterBajt = 108000;
 constexpr std::size_t legtobbVektorKor = 100;
 // The density's classes at most: one a shade of its palette.
 constexpr std::size_t surusegOsztalyDarab = 7;
-constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * 130;
+constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * kiemeltPontBajt;
 
 // The extent of the points and circles, and of the smallest circle, so that it is drawn
 // whole.

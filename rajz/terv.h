@@ -54,9 +54,12 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
 constexpr double pontSugar = 3;
 constexpr double kisPontSugar = 1.5;  // points when there are many of them
 constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
-// Points kept as dots above the density, at most: a thousand titled dots are some 130,000
-// bytes, which the budget keeps for them beside the density's raster and hover cells.
+// Points kept as dots above the density, at most, and what each may take: a titled dot
+// with its second line measured 116 bytes on average over 705 of them from six-digit data,
+// and is 155 at most with two shortest forms of 24 characters; so a thousand stay within
+// 160,000 bytes, which the budget keeps for them beside the density's raster and cells.
 constexpr std::size_t legtobbKiemeltPont = 1000;
+constexpr std::size_t kiemeltPontBajt = 160;
 // Above this many points the dots are small and a little transparent: 500 dots of
 // radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
 // evidence drawn over them.

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,29 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
         SCOPED_TRACE(std::to_string(pontok) + " points, " + std::to_string(korok) + " circles");
         EXPECT_LE(rajz(eset(pontok, korok)).size(), kepKeret);
     }
+    // A density with nearly the most points kept above it, each with long shortest forms,
+    // beside the haze of failing circles.
+    Feladvany f = eset(0, 0);
+    for (int i = 0; i < 2500; ++i) {
+        f.korok.push_back(Kor(i % 50 * 1.6 - 40, i / 50 * 1.6 - 40, 0.7));
+    }
+    std::mt19937 veletlen(3);
+    std::uniform_real_distribution<double> tomb(-40, 40);
+    for (int i = 0; i < 60000; ++i) {
+        f.pontok.push_back(Pont(tomb(veletlen), tomb(veletlen)));
+    }
+    for (int i = 0; i < 32; ++i) {
+        for (int j = 0; j < 32; ++j) {
+            const double x = -140 + i * 9.0 + 0.123456789123;
+            const double y = -140 + j * 9.0 + 0.987654321987;
+            if (std::fabs(x) > 45 || std::fabs(y) > 45) {
+                f.pontok.push_back(Pont(x, y));
+            }
+        }
+    }
+    const std::string kep = rajz(f);
+    EXPECT_NE(kep.find(">A suruseg folott pontkent: 9"), std::string::npos);
+    EXPECT_LE(kep.size(), kepKeret);
 }
 
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {
