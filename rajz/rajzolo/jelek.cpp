@@ -55,7 +55,7 @@ void legkisebbRajz(Lap& lap, const Terv& t) {
                             {"cx", oldalSzam(k.x)},
                             {"cy", oldalSzam(k.y)},
                             {"r", oldalSzam(k.r)}});
-    kpRajz(lap.svg, t.vaszon, k.x, k.y);
+    kpRajz(lap.svg, k.x, k.y);
     lap.svg.zar();
 }
 
@@ -96,7 +96,7 @@ void korokRajz(Lap& lap, const Terv& t) {
         lap.svg.szovegElem("title", {}, korokSzovege(t, k));
         lap.svg.zar();
         if (!k.pontkent) {
-            kpRajz(lap.svg, t.vaszon, k.x, k.y);
+            kpRajz(lap.svg, k.x, k.y);
         }
         lap.svg.zar();
     }
@@ -150,7 +150,7 @@ void valaszRajz(Lap& lap, const Terv& t) {
         lap.svg.szovegElem("title", {},
                            ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i])));
         lap.svg.zar();
-        kpRajz(lap.svg, t.vaszon, k.x, k.y);
+        kpRajz(lap.svg, k.x, k.y);
         if (t.valaszCimke) {
             vezetoRajz(lap.svg, t.valaszCimke->hely);
             lap.svg.szovegElem("text",

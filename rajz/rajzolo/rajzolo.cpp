@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "betu.h"
 #include "paletta.h"
@@ -110,6 +112,28 @@ std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
     return s;
 }
 
+void tengelyKozepekRajz(Lap& lap, const Terv& t) {
+    std::vector<KorHely> kozepek;
+    for (const KorJel& k : t.korok) {
+        if (!k.pontkent) {
+            kozepek.push_back({k.x, k.y, k.r});
+        }
+    }
+    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
+        if (k) {
+            kozepek.push_back(*k);
+        }
+    }
+    for (const KorHely& k : kozepek) {
+        if (tengelyen(t.vaszon, k.x, k.y)) {
+            lap.svg.elem("circle", {{"class", "kpalap"},
+                                    {"cx", oldalSzam(pixelKozep(k.x))},
+                                    {"cy", oldalSzam(pixelKozep(k.y))},
+                                    {"r", oldalSzam(kpKar + 1)}});
+        }
+    }
+}
+
 void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
     if (h.vezeto) {
         svg.elem("line", {{"class", "vezeto"},
@@ -120,7 +144,7 @@ void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
     }
 }
 
-void kpRajz(SvgIro& svg, const Vaszon& v, double x, double y) {
+void kpRajz(SvgIro& svg, double x, double y) {
     std::string d;
     const double px = pixelKozep(x);  // one pixel wide arms, sharp
     const double py = pixelKozep(y);
@@ -128,12 +152,6 @@ void kpRajz(SvgIro& svg, const Vaszon& v, double x, double y) {
         d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
              oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
              oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
-    }
-    if (tengelyen(v, x, y)) {
-        svg.elem("circle", {{"class", "kpalap"},
-                            {"cx", oldalSzam(px)},
-                            {"cy", oldalSzam(py)},
-                            {"r", oldalSzam(kpKar + 1)}});
     }
     svg.elem("path", {{"class", "kp"}, {"d", d}});
 }
@@ -149,6 +167,7 @@ std::string rajzol(const Terv& t) {
     osztasRajz(lap, v);
     // Everything of the plane is clipped to the plot area.
     lap.svg.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
+    tengelyKozepekRajz(lap, t);
     kodRajz(lap, t);
     if (t.suruseg) {
         surusegRajz(lap, t);

@@ -1,7 +1,7 @@
-// The layers that draw a plan, bottom up: the grid and ticks, the haze, the density, the
-// smallest circle, the density's hover cells, the circles, the answer, the dots, the
-// evidence, the numbers; then the key and the caption. Each draws its part of the plan
-// and nothing else.
+// The layers that draw a plan, bottom up: the grid and ticks, the white discs beneath the
+// crosses of centres on an axis, the haze, the density, the smallest circle, the
+// density's hover cells, the circles, the answer, the dots, the evidence, the numbers;
+// then the key and the caption. Each draws its part of the plan and nothing else.
 #ifndef RAJZOLO_H
 #define RAJZOLO_H
 
@@ -43,10 +43,13 @@ double pixelKozep(double v);
 // A label's leader line, where its place is away from its outline.
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
 
-// A cross open in the middle at a circle's centre, so that a point there stays visible;
-// on an axis line above a white disc that clears the axis around it, so that the cross
-// stands out above the axis instead of running into it.
-void kpRajz(SvgIro& svg, const Vaszon& v, double x, double y);
+// A cross open in the middle at a circle's centre, so that a point there stays visible.
+void kpRajz(SvgIro& svg, double x, double y);
+
+// Beneath everything of the plane but above the axes: a white disc at each centre on an
+// axis line, so that its cross stands out above the axis instead of running into it,
+// and covers nothing else.
+void tengelyKozepekRajz(Lap& lap, const Terv& t);
 
 // Whether a centre at (x, y) lies on the pixels of an axis line (keret.cpp).
 bool tengelyen(const Vaszon& v, double x, double y);
