@@ -224,7 +224,15 @@ BefoglaloKor legkisebbKor(const std::vector<Pont>& pontok) {
             }
         }
     }
-    return {e.vissza(k.kp), e.hossz(k.r)};
+    // Rounding the centre back can move it off the true one by more than the radius's own
+    // rounding, as over a span of one unit in the last place: the radius then reaches the
+    // farthest point from the centre as stored, so that the circle holds every point.
+    const Pont kp = e.vissza(k.kp);
+    double r = e.hossz(k.r);
+    if (const double kell = szuksegesSugar(kp, pontok); std::isfinite(kell)) {
+        r = std::max(r, kell);
+    }
+    return {kp, r};
 }
 
 double szuksegesSugar(const Pont& kp, const std::vector<Pont>& burok) {
@@ -233,4 +241,19 @@ double szuksegesSugar(const Pont& kp, const std::vector<Pont>& burok) {
         r = std::max(r, kp.tavolsag(p));
     }
     return r;
+}
+
+bool tulNagy(const BefoglaloKor& k) {
+    return k.r == DBL_MAX;
+}
+
+std::vector<Pont> hatarolok(const BefoglaloKor& k, const std::vector<Pont>& burok) {
+    const double legtavolabb = szuksegesSugar(k.kp, burok);
+    std::vector<Pont> rajta;
+    for (const Pont& p : burok) {
+        if (k.kp.tavolsag(p) >= legtavolabb * (1 - 1e-9)) {
+            rajta.push_back(p);
+        }
+    }
+    return rajta;
 }

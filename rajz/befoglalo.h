@@ -26,6 +26,14 @@ struct BefoglaloKor {
 // difference overflows; a radius beyond the doubles is held at the largest one.
 BefoglaloKor legkisebbKor(const std::vector<Pont>& pontok);
 
+// Whether the radius was held at the largest double: the true one lies beyond them, and no
+// circle of doubles holds every point.
+bool tulNagy(const BefoglaloKor& k);
+
+// The corners of the hull that fix the circle: those on it, as far from its centre as the
+// farthest within a relative 1e-9. Two or three for most sets, more where several lie on it.
+std::vector<Pont> hatarolok(const BefoglaloKor& k, const std::vector<Pont>& burok);
+
 // The largest distance from kp to a point, by the point's own distance measure: the
 // radius a circle around kp needs to hold every point. The farthest point of a set is a
 // corner of its hull, so the hull alone is enough.

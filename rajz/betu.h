@@ -5,17 +5,29 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// Text widths by the characters' advance in DejaVu Sans, the browsers' sans-serif on
-// Debian, rounded up: digits at 12 px, an average of the caption's letters, bold digits.
+// Text widths by the characters' advance in DejaVu Sans, which the style sheet asks for,
+// rounded up: digits at 12 px, bold digits; the key's and the caption's text by
+// szovegSzelesseg.
 constexpr double cimkeKarakter = 7.7;
-constexpr double szovegKarakter = 7.0;
 constexpr double szamKarakter = 8.5;
 constexpr double valaszKarakter = 10;  // bold at 14 px
 constexpr double szovegMagassag = 12;
 
 // Longer file names are shortened in the caption.
 constexpr std::size_t nevHossz = 40;
+
+// The width of text at 12 px in the regular face of DejaVu Sans, by each character's own
+// advance, a little over the true one; a character beyond ASCII as a wide letter. Far
+// closer than characters times an average, which made a canvas a quarter wider than its
+// text.
+double szovegSzelesseg(const std::string& s);
+
+// Text broken at spaces into lines of at most `szel` pixels by szovegSzelesseg, each
+// line but the last ending with its space, so that the lines put together are the text;
+// a word wider than that is a line of its own.
+std::vector<std::string> tordel(const std::string& s, double szel);
 
 // Characters of UTF-8 text, for its width on the page; a byte that is not UTF-8 counts as
 // one, as the picture shows each as a replacement character.

@@ -11,8 +11,12 @@ namespace {
 double kozep(double also, double felso) {
     return also / 2 + felso / 2;
 }
-double felHossz(double also, double felso) {
-    return felso / 2 - also / 2;
+// At least as far as each bound lies from the centre as it was rounded: over a span of one
+// unit in the last place the centre is one of the bounds, and half the span would leave
+// the other bound outside.
+double felHossz(double also, double felso, double kp) {
+    return std::max({felso / 2 - also / 2, korlatoz(2 * (felso / 2 - kp / 2)),
+                     korlatoz(2 * (kp / 2 - also / 2))});
 }
 
 constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each side
@@ -55,8 +59,8 @@ Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) 
 Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso)
     : kozepX_(h.ures ? 0 : kozep(h.xmin, h.xmax)),
       kozepY_(h.ures ? 0 : kozep(h.ymin, h.ymax)),
-      felX_(h.ures ? 0 : felHossz(h.xmin, h.xmax)),
-      felY_(h.ures ? 0 : felHossz(h.ymin, h.ymax)),
+      felX_(h.ures ? 0 : felHossz(h.xmin, h.xmax, kozepX_)),
+      felY_(h.ures ? 0 : felHossz(h.ymin, h.ymax, kozepY_)),
       fel_(std::max(felX_, felY_)),
       bal_(bal),
       felso_(felso) {

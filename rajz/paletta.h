@@ -1,7 +1,9 @@
 // The picture's colours. The answer is vermillion and the other circles take cool colours
 // from Okabe and Ito's and Paul Tol's palettes, chosen so that the answer stays apart from
 // every one of them for readers with any of the three colour-vision deficiencies (a test
-// simulates them); the answer is set apart by its line weight and label as well.
+// simulates them); the answer is set apart by its line weight and label as well. Text is
+// written in shades that reach a contrast of 4.5:1 against white: a line's colour where
+// it does, a darker shade of its hue where it does not (a test checks both).
 #ifndef PALETTA_H
 #define PALETTA_H
 
@@ -16,6 +18,11 @@ constexpr const char* korok[] = {"#0072b2",   // Okabe-Ito blue
                                  "#44aa99",   // Tol teal
                                  "#882255"};  // Tol wine
 constexpr std::size_t korDarab = sizeof korok / sizeof korok[0];
+// The circles' numbers, in the order of korok: sky blue and teal darkened in CIELAB
+// lightness, their hue and most of their chroma kept.
+constexpr const char* korCimkek[] = {"#0072b2", "#037dac", "#332288", "#0b8374", "#882255"};
+static_assert(sizeof korCimkek / sizeof korCimkek[0] == korDarab, "a label shade a colour");
+constexpr const char* valaszCimke = "#bf5607";  // the answer's number: vermillion darkened
 constexpr const char* pont = "#000000";
 constexpr const char* legkisebb = "#8c8c8c";  // the reference circle, faint
 constexpr const char* szoveg = "#333333";

@@ -32,13 +32,14 @@ void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const Inde
 }
 
 std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1) {
-    std::string s = std::to_string(darab) + " pont: x ";
+    // " .. " and not " - ": beside a negative bound a dash reads as a minus.
+    std::string s = std::to_string(darab) + " pont: x: ";
     szamIr(s, x0);
-    s += " - ";
+    s += " .. ";
     szamIr(s, x1);
-    s += ", y ";
+    s += ", y: ";
     szamIr(s, y0);
-    s += " - ";
+    s += " .. ";
     szamIr(s, y1);
     return s;
 }

@@ -25,7 +25,7 @@ std::string tartomanySzoveg(const SurusegOsztaly& o);
 void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const IndexKep& kep,
                   const std::vector<PalettaSzin>& paletta);
 
-// A coarse cell's hover text: "1234 pont: x 10 - 20, y -5 - 5", numbers as the console
+// A coarse cell's hover text: "1234 pont: x: 10 .. 20, y: -5 .. 5", numbers as the console
 // program writes them.
 std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1);
 

@@ -34,6 +34,52 @@ std::vector<std::uint32_t> alsoHatarok(std::uint32_t legtobb, std::size_t darab)
     return also;
 }
 
+// The bound whose removal leaves the narrowest merged class, by the ratio of its
+// neighbours; never the first, nor the band's own bounds.
+std::size_t elhagyhatoHatar(const std::vector<std::uint32_t>& also, std::uint32_t legtobb,
+                            std::uint32_t savAlso, std::uint32_t savUtan) {
+    std::size_t legjobb = 0;
+    double legszukebb = 0;
+    for (std::size_t k = 1; k < also.size(); ++k) {
+        if (also[k] == savAlso || also[k] == savUtan) {
+            continue;
+        }
+        const double kovetkezo = k + 1 < also.size() ? also[k + 1] : legtobb + 1.0;
+        const double arany = kovetkezo / also[k - 1];
+        if (legjobb == 0 || arany < legszukebb) {
+            legjobb = k;
+            legszukebb = arany;
+        }
+    }
+    return legjobb;
+}
+
+// Makes [savAlso, savUtan) one class, for a typical count that is one of the density's:
+// drops the bounds within it, adds its own, then drops the bounds that leave the
+// narrowest classes until at most legfeljebb remain.
+void savOsztaly(std::vector<std::uint32_t>& also, std::uint32_t legtobb, std::size_t legfeljebb,
+                std::uint32_t jellemzo) {
+    const double gyok = std::sqrt(static_cast<double>(jellemzo));
+    const auto savAlso = static_cast<std::uint32_t>(std::max(0.0, std::ceil(jellemzo - 2 * gyok)));
+    const auto savUtan = static_cast<std::uint32_t>(std::floor(jellemzo + 2 * gyok)) + 1;
+    if (savAlso < 2 || jellemzo > legtobb || legfeljebb < 3) {
+        return;
+    }
+    also.erase(std::remove_if(also.begin(), also.end(),
+                              [&](std::uint32_t b) { return b > savAlso && b <= savUtan; }),
+               also.end());
+    also.push_back(savAlso);
+    if (savUtan <= legtobb) {
+        also.push_back(savUtan);
+    }
+    std::sort(also.begin(), also.end());
+    also.erase(std::unique(also.begin(), also.end()), also.end());
+    while (also.size() > legfeljebb) {
+        also.erase(also.begin() +
+                   static_cast<std::ptrdiff_t>(elhagyhatoHatar(also, legtobb, savAlso, savUtan)));
+    }
+}
+
 }  // namespace
 
 Racs Racs::rajzTerulet(const Lekepezes& m, double cella) {
@@ -80,7 +126,8 @@ Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const
     return s;
 }
 
-std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb) {
+std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb,
+                                             std::uint32_t jellemzo) {
     std::vector<SurusegOsztaly> osztalyok;
     if (legtobb == 0) {
         return osztalyok;
@@ -91,7 +138,11 @@ std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t 
     while (darab < legfeljebb && (std::uint64_t{1} << darab) <= legtobb) {
         ++darab;
     }
-    const std::vector<std::uint32_t> also = alsoHatarok(legtobb, darab);
+    std::vector<std::uint32_t> also = alsoHatarok(legtobb, darab);
+    if (jellemzo > 0) {
+        savOsztaly(also, legtobb, legfeljebb, jellemzo);
+        darab = also.size();
+    }
     for (std::size_t k = 0; k < darab; ++k) {
         const std::uint32_t felso = k + 1 < darab ? also[k + 1] - 1 : legtobb;
         // The lightest colour for the first class, the darkest for the last.
@@ -100,6 +151,19 @@ std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t 
         osztalyok.push_back({also[k], felso, viridis[szin]});
     }
     return osztalyok;
+}
+
+std::uint32_t jellemzoDarab(const Suruseg& s) {
+    std::vector<std::uint32_t> foglalt;
+    foglalt.reserve(s.foglaltCella);
+    std::copy_if(s.darab.begin(), s.darab.end(), std::back_inserter(foglalt),
+                 [](std::uint32_t d) { return d > 0; });
+    if (foglalt.empty()) {
+        return 0;
+    }
+    const auto kozep = foglalt.begin() + static_cast<std::ptrdiff_t>(foglalt.size() / 2);
+    std::nth_element(foglalt.begin(), kozep, foglalt.end());
+    return *kozep;
 }
 
 std::size_t osztalyIndex(const std::vector<SurusegOsztaly>& osztalyok, std::uint32_t darab) {

@@ -56,7 +56,15 @@ struct SurusegOsztaly {
 // rounded to two significant digits. The first class holds the single points and has a
 // colour that stays visible on white; light is few, dark is many (viridis, which
 // colour-blind readers tell apart by lightness alone). No classes when legtobb is 0.
-std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb = 7);
+// With a typical count, the counts within twice its square root of it (how far uniform
+// data's cells spread about their mean) share one class, so that a boundary at the typical
+// count does not turn even data into a speckle of two; not when that band reaches down
+// to 1, whose class stays the single points'.
+std::vector<SurusegOsztaly> surusegOsztalyok(std::uint32_t legtobb, std::size_t legfeljebb = 7,
+                                             std::uint32_t jellemzo = 0);
+
+// The typical count of a density: the median of the cells that hold a point, 0 for none.
+std::uint32_t jellemzoDarab(const Suruseg& s);
 
 // The class of a count of at least 1.
 std::size_t osztalyIndex(const std::vector<SurusegOsztaly>& osztalyok, std::uint32_t darab);

@@ -115,6 +115,25 @@ void SvgIro::szovegElem(std::string_view nev, Jellemzok jellemzok, std::string_v
     szoveg_ += ">\n";
 }
 
+void SvgIro::sorokElem(std::string_view nev, Jellemzok jellemzok,
+                       const std::vector<std::string>& sorok, Jellemzok tovabbi) {
+    kezdet(nev, jellemzok);
+    szoveg_ += '>';
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        if (i == 0) {
+            szoveg_ += "<tspan";
+        } else {
+            kezdet("tspan", tovabbi);
+        }
+        szoveg_ += '>';
+        szoveg_ += xmlSzoveg(sorok[i]);
+        szoveg_ += "</tspan>";
+    }
+    szoveg_ += "</";
+    szoveg_ += nev;
+    szoveg_ += ">\n";
+}
+
 std::string SvgIro::kesz() {
     while (!nyitott_.empty()) {
         zar();

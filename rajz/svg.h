@@ -27,6 +27,11 @@ public:
     void elem(std::string_view nev, Jellemzok jellemzok);
     // <nev a="v" ...>text</nev>
     void szovegElem(std::string_view nev, Jellemzok jellemzok, std::string_view szoveg);
+    // <nev a="v" ...><tspan>row</tspan><tspan b="w" ...>row</tspan>...</nev> on one line: a
+    // text of several rows, `tovabbi` the attributes of each row after the first, with no
+    // white space between them, so that the rows put together are the text.
+    void sorokElem(std::string_view nev, Jellemzok jellemzok, const std::vector<std::string>& sorok,
+                   Jellemzok tovabbi);
 
     // Closes whatever is open and hands over the whole document.
     std::string kesz();

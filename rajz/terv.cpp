@@ -2,12 +2,15 @@
 #include "terv.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "betu.h"
+#include "buborek.h"
+#include "kiemeles.h"
 #include "paletta.h"
 #include "pontfa.h"
 
@@ -28,6 +31,9 @@ constexpr std::size_t raszterBajt = 108000;
 // hundred coloured outlines with their lines and numbers leave the density and the haze
 // readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
 constexpr std::size_t legtobbVektorKor = 100;
+// The density's classes at most: one a shade of its palette.
+constexpr std::size_t surusegOsztalyDarab = 7;
+constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * kiemeltPontBajt;
 
 // The extent of the points and circles, and of the smallest circle, so that it is drawn
 // whole.
@@ -76,6 +82,27 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
     return jelek;
 }
 
+// What the hovers take beyond a measured dot or outline: their second lines, where there
+// are any.
+std::size_t hoverBajt(const Terv& t, const std::vector<PontJel>& jelek) {
+    std::size_t bajt = 0;
+    const auto sor = [&](const std::string& s) { bajt += s.empty() ? 0 : s.size() + 1; };
+    if (jelek.size() <= legtobbPontJel) {
+        for (const PontJel& j : jelek) {
+            sor(pontHoverSor(t.f.pontok[j.pont], j.darab));
+        }
+    }
+    if (t.korok.size() <= legtobbKorvonal) {
+        for (const KorJel& k : t.korok) {
+            sor(korMasodikSor(t.f.korok[k.kor]));
+            for (const std::size_t i : k.tobbi) {
+                sor(korMasodikSor(t.f.korok[i]));
+            }
+        }
+    }
+    return bajt;
+}
+
 // The drawing's own figures for circle i: its outline or dot on the page.
 KorJel korJel(const Terv& t, std::size_t i) {
     const Kor& k = t.f.korok[i];
@@ -97,19 +124,73 @@ bool bukott(const Valasz& v, std::size_t i) {
 }
 
 // Outlines in vector, merged per pixel (a dot's key has no radius): adds circle i to
-// the outline already on its pixels, or as a new one.
-void korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
+// the outline already on its pixels, or as a new one. Gives the outline's colour.
+std::size_t korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
     KorJel j = korJel(t, i);
     const auto [hol, uj] =
         terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
     if (!uj) {
-        ++t.korok[hol].darab;
-        return;
+        KorJel& k = t.korok[hol];
+        ++k.darab;
+        if (k.tobbi.size() < legtobbTobbi) {
+            k.tobbi.push_back(i);
+        }
+        return k.szin;
     }
     if (j.pontkent) {
         j.r = korPontSugar;
     }
     t.korok.push_back(std::move(j));
+    return t.korok.back().szin;
+}
+
+// Each circle's colour as drawn: that of the outline standing for it, or its own.
+std::vector<std::size_t> rajzoltSzinek(const Terv& t) {
+    std::vector<std::size_t> szin(t.f.korok.size());
+    for (std::size_t i = 0; i < szin.size(); ++i) {
+        szin[i] = i % paletta::korDarab;
+    }
+    for (const KorJel& k : t.korok) {
+        for (const std::size_t i : k.tobbi) {
+            szin[i] = k.szin;
+        }
+    }
+    return szin;
+}
+
+// Adds evidence, merged per segment and colour: a later circle of the same outline failing
+// at the same point joins the line already drawn. False when it joined one.
+bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
+    const auto [hol, uj] = terkep.hely(
+        KeppontHalmaz::szakaszKulcs(j.x0, j.y0, j.x1, j.y1, static_cast<unsigned>(j.szin)),
+        t.kivul.size());
+    if (!uj) {
+        KivulJel& k = t.kivul[hol];
+        ++k.darab;
+        if (k.tobbi.size() < legtobbTobbi) {
+            k.tobbi.push_back(j.kor);
+        }
+        return false;
+    }
+    t.kivul.push_back(j);
+    return true;
+}
+
+// One ring a pixel on the first points outside, naming each circle that fails there.
+void gyuruk(Terv& t) {
+    JelTerkep terkep;
+    for (const KivulJel& k : t.kivul) {
+        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
+        if (uj) {
+            t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}});
+        }
+        Gyuru& g = t.gyuruk[hol];
+        g.darab += k.darab;
+        g.korok.push_back(k.kor);
+        g.korok.insert(g.korok.end(), k.tobbi.begin(), k.tobbi.end());
+        std::sort(g.korok.begin(), g.korok.end());
+        g.korok.resize(std::min(g.korok.size(), legtobbTobbi + 1));
+    }
 }
 
 // Circle i's first point outside, if the search found one that can be placed.
@@ -127,7 +208,8 @@ std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
                     m.oldalX(t.f.pontok[j].x),
                     m.oldalY(t.f.pontok[j].y),
                     i % paletta::korDarab,
-                    true};
+                    1,
+                    {}};
 }
 
 // Every circle but the answer as an outline, merged per pixel, until there are more than
@@ -144,11 +226,12 @@ void korvonalak(Terv& t, std::size_t legfeljebb) {
 // Each examined circle's first point outside, merged per segment and colour, until there
 // are more than `legfeljebb`.
 void kivulJelek(Terv& t, std::size_t legfeljebb) {
-    KeppontHalmaz latott;
+    JelTerkep terkep;
+    const std::vector<std::size_t> szin = rajzoltSzinek(t);
     for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.kivul.size() <= legfeljebb; ++i) {
-        const std::optional<KivulJel> j = kivulJel(t, i);
-        if (j && latott.ujSzakasz(j->x0, j->y0, j->x1, j->y1, static_cast<unsigned>(j->szin))) {
-            t.kivul.push_back(*j);
+        if (std::optional<KivulJel> j = kivulJel(t, i)) {
+            j->szin = szin[i];
+            kivulHozzaad(t, terkep, *j);
         }
     }
 }
@@ -164,8 +247,7 @@ std::vector<bool> vektorbanMarad(Terv& t) {
         return vektorban;  // nothing to explain
     }
     JelTerkep korvonalTerkep;
-    KeppontHalmaz szakaszok;  // merged by colour, as the evidence is drawn
-    KeppontHalmaz gyuruk;
+    JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
     std::size_t vektorKivul = 0;
     // Outlines and evidence marks in vector are each held to the limit.
     for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
@@ -175,13 +257,11 @@ std::vector<bool> vektorbanMarad(Terv& t) {
             continue;
         }
         vektorban[i] = true;
-        korHozzaad(t, korvonalTerkep, i);
-        const std::optional<KivulJel> kivul = kivulJel(t, i);
-        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1,
-                                         static_cast<unsigned>(kivul->szin))) {
-            ++vektorKivul;
-            t.kivul.push_back(*kivul);
-            t.kivul.back().gyuru = gyuruk.uj(kivul->x1, kivul->y1);
+        const std::size_t szin = korHozzaad(t, korvonalTerkep, i);
+        std::optional<KivulJel> kivul = kivulJel(t, i);
+        if (kivul) {
+            kivul->szin = szin;
+            vektorKivul += kivulHozzaad(t, szakaszok, *kivul);
         }
     }
     return vektorban;
@@ -218,6 +298,10 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     if (!t.dontes.pontSuruseg) {
         t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
             t.f.pontok.begin(), t.f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+        const double alap = t.sokPont ? kisPontSugar : pontSugar;
+        for (PontJel& j : jelek) {
+            j.r = jelSugar(alap, j.darab);
+        }
         t.pontok = std::move(jelek);
         return;
     }
@@ -226,9 +310,22 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
     s.s = surusegSzamol(t.f.pontok, m, Racs::rajzTerulet(m, retegCella));
     t.szamlalok.kimaradtPont += s.s.kimaradt;
     t.szamlalok.surusegPont = s.s.pontDarab;
-    s.osztalyok = surusegOsztalyok(s.s.legtobb);
+    s.osztalyok = surusegOsztalyok(s.s.legtobb, surusegOsztalyDarab, jellemzoDarab(s.s));
     s.durva = durvaRacs(s.s);
     t.suruseg = std::move(s);
+}
+
+// With the density, the points kept above it: the evidence's points first, then those
+// that fix the smallest circle, the hull's corners, and the isolated points.
+void kiemeltTerv(Terv& t) {
+    std::vector<Pont> fontosak;
+    for (const KivulJel& k : t.kivul) {
+        fontosak.push_back(t.f.pontok[k.pont]);
+    }
+    const std::vector<Pont> rajta = hatarolok(t.legkisebb, t.burok);
+    fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
+    fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
+    t.kiemelt = kiemeltPontok(fontosak, t.f.pontok, t.suruseg->s, t.vaszon.m, legtobbKiemeltPont);
 }
 
 // What the dots and outlines kept stand for beyond their first point or circle. Circles
@@ -263,8 +360,56 @@ void korokHelye(Terv& t) {
                               std::max(m.hossz(k.getr()), pontSugar)};
     }
     const double r = m.hossz(t.legkisebb.r);
-    if (!t.burok.empty() && r >= lathatoSugar) {
+    // One of doubles beyond their range would leave points outside: none is drawn.
+    if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
         t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r};
+    }
+}
+
+// What the numbers should not cover: every mark drawn in the plot.
+void jelekHelye(const Terv& t, CimkeRacs& racs) {
+    const Lekepezes& m = t.vaszon.m;
+    const auto korong = [&](double x, double y, double r) {
+        racs.jelol(x - r, y - r, 2 * r, 2 * r);
+    };
+    for (const PontJel& p : t.pontok) {
+        korong(p.x, p.y, p.r);
+    }
+    for (const Pont& p : t.kiemelt) {
+        korong(m.oldalX(p.x), m.oldalY(p.y), kiemeltSugar);
+    }
+    if (t.suruseg) {
+        const Racs& r = t.suruseg->s.racs;
+        for (std::size_t j = 0; j < r.sorok; ++j) {
+            for (std::size_t i = 0; i < r.oszlopok; ++i) {
+                if (t.suruseg->s.darab[j * r.oszlopok + i] > 0) {
+                    racs.jelol(r.bal + r.cella * static_cast<double>(i),
+                               r.fent + r.cella * static_cast<double>(j), r.cella, r.cella);
+                }
+            }
+        }
+    }
+    const auto kor = [&](double x, double y, double r) {
+        racs.korvonalJelol(x, y, r);
+        korong(x, y, 5);  // the centre's cross
+    };
+    for (const KorJel& k : t.korok) {
+        if (k.pontkent) {
+            korong(k.x, k.y, k.r);
+        } else {
+            kor(k.x, k.y, k.r);
+        }
+    }
+    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
+        if (k) {
+            kor(k->x, k->y, k->r);
+        }
+    }
+    for (const KivulJel& k : t.kivul) {
+        racs.szakaszJelol(k.x0, k.y0, k.x1, k.y1);
+    }
+    for (const Gyuru& g : t.gyuruk) {
+        korong(g.x, g.y, 2 * pontSugar);
     }
 }
 
@@ -275,12 +420,13 @@ void korokHelye(Terv& t) {
 void cimkek(Terv& t) {
     const Vaszon& v = t.vaszon;
     CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
+    jelekHelye(t, racs);
     if (t.valaszKor) {
         const KorHely& k = *t.valaszKor;
         const std::size_t i = *t.valasz.kor;
         if (const auto hely =
                 racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
-            t.valaszCimke = Cimke{i, *hely, std::nullopt};
+            t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}};
         }
     }
     std::size_t szamozott = 0;
@@ -292,9 +438,10 @@ void cimkek(Terv& t) {
         }
         const bool elsok = szamozott < szamozottKorok;
         ++szamozott;
-        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamCimke(k.kor)) * szamKarakter,
-                                        szovegMagassag, elsok)) {
-            t.szamok.push_back({k.kor, *hely, k.szukseges});
+        if (const auto hely = racs.hely(
+                k.x, k.y, k.r, karakterek(szamCimke(k.kor, k.tobbi, k.darab)) * szamKarakter,
+                szovegMagassag, elsok)) {
+            t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi});
         }
     }
 }
@@ -302,14 +449,15 @@ void cimkek(Terv& t) {
 }  // namespace
 
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt) {
+                        std::size_t nevBajt, std::size_t hoverBajt) {
     // A name is written whole twice (title and caption's hover), escaped at worst fivefold.
     const std::size_t kotott = std::min(kepKeret, alapBajt + 10 * nevBajt);
     const std::size_t keret = kepKeret - kotott;
     RetegDontes d;
     d.pontSuruseg = pontJelek > legtobbPontJel;
     const auto pontBajt = [&] {
-        return d.pontSuruseg ? raszterBajt + durvaRacsBajt : pontJelek * pontJelBajt;
+        return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt
+                             : pontJelek * pontJelBajt + hoverBajt;
     };
     d.korKod = korvonalak > legtobbKorvonal ||
                pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
@@ -325,8 +473,28 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
     return d;
 }
 
+double jelSugar(double alap, std::size_t darab) {
+    return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
+}
+
+std::string pontHoverSor(const Pont& p, std::size_t darab) {
+    return pontMasodikSor(p, darab);
+}
+
 std::string szamCimke(std::size_t kor) {
     return std::to_string(kor + 1) + ".";
+}
+
+std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab) {
+    std::string s = szamCimke(kor);
+    const std::size_t irt = std::min(darab > 4 ? 2 : darab - 1, tobbi.size());
+    for (std::size_t n = 0; n < irt; ++n) {
+        s += ", " + szamCimke(tobbi[n]);
+    }
+    if (1 + irt < darab) {
+        s += " +" + std::to_string(darab - 1 - irt);
+    }
+    return s;
 }
 
 std::vector<Jelfajta> Terv::jelfajtak() const {
@@ -337,9 +505,12 @@ std::vector<Jelfajta> Terv::jelfajtak() const {
         }
     };
     ha(valasz.kor.has_value(), Jelfajta::valasz);
-    ha(!korok.empty(), Jelfajta::kor);
+    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return !k.pontkent; }),
+       Jelfajta::kor);
+    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return k.pontkent; }),
+       Jelfajta::pontkor);
     ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
-    ha(!pontok.empty(), Jelfajta::pont);
+    ha(!pontok.empty() || !kiemelt.empty(), Jelfajta::pont);
     ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
     ha(!kivul.empty(), Jelfajta::kivul);
     ha(legkisebbKor.has_value(), Jelfajta::legkisebb);
@@ -352,7 +523,8 @@ Terv tervez(const Feladvany& f) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
-    const Hatarok h = kiterjedes(f, !burok.empty(), legkisebb);
+    // A circle beyond the doubles is not drawn, and needs no room.
+    const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
     Terv t(f, std::move(valasz), std::move(burok), legkisebb, vaszon(h));
     t.sokPont = f.pontok.size() > sokPont;
 
@@ -364,7 +536,7 @@ Terv tervez(const Feladvany& f) {
         kivulJelek(t, kepKeret / kivulJelBajt);
     }
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
-                           f.pontFajl.size() + f.korFajl.size());
+                           f.pontFajl.size() + f.korFajl.size(), hoverBajt(t, jelek));
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
     pontTerv(t, std::move(jelek));
@@ -372,6 +544,11 @@ Terv tervez(const Feladvany& f) {
         const std::vector<bool> vektorban = vektorbanMarad(t);
         t.kod = kodRaszter(t, vektorban, t.szamlalok);
     }
+    if (t.suruseg) {
+        kiemeltTerv(t);
+        t.sokPont = false;
+    }
+    gyuruk(t);
     osszevontak(t);
     szuksegesSugarak(t);
     korokHelye(t);

@@ -45,12 +45,21 @@ struct RetegDontes {
     std::size_t vektorKor = 0;
 };
 
+// `hoverBajt` is what the hovers of dots and outlines take beyond a measured one: their
+// second lines.
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt);
+                        std::size_t nevBajt, std::size_t hoverBajt = 0);
 
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
 constexpr double kisPontSugar = 1.5;  // points when there are many of them
+constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
+// Points kept as dots above the density, at most, and what each may take: a titled dot
+// with its second line measured 116 bytes on average over 705 of them from six-digit data,
+// and is 155 at most with two shortest forms of 24 characters; so a thousand stay within
+// 160,000 bytes, which the budget keeps for them beside the density's raster and cells.
+constexpr std::size_t legtobbKiemeltPont = 1000;
+constexpr std::size_t kiemeltPontBajt = 160;
 // Above this many points the dots are small and a little transparent: 500 dots of
 // radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
 // evidence drawn over them.
@@ -67,13 +76,23 @@ constexpr double retegCella = 2;
 constexpr std::size_t szamozottKorok = 20;
 
 // A dot: its page position, the first point on its pixel (whose listing is its hover),
-// and how many points it stands for.
+// how many points it stands for, and its radius, larger by that count.
 struct PontJel {
     double x = 0;
     double y = 0;
     std::size_t pont = 0;
     std::size_t darab = 1;
+    double r = pontSugar;
 };
+
+// A dot that stands for several points is larger: its area grows with the logarithm of
+// the count, up to two and a half times the radius (at a million and more), so that a
+// heap of points is not one more dot, and no dot buries its neighbours.
+double jelSugar(double alap, std::size_t darab);
+
+// The later circles of a merged mark named by their numbers, at most: a hover of twenty
+// lines is read, not scrolled, and the mark's count says how many more.
+constexpr std::size_t legtobbTobbi = 20;
 
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
@@ -87,11 +106,14 @@ struct KorJel {
     // around its own centre.
     std::optional<double> szukseges;
     // How many circles it stands for: it and the later ones on the same pixels, which are
-    // not drawn. A count, not a list, so that a hundred thousand equal circles cost nothing.
+    // not drawn. A count, and only the first of them listed, so that a hundred thousand
+    // equal circles cost nothing.
     std::size_t darab = 1;
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
 };
 
-// A failing circle's first point outside: a dashed line from the centre, a ring on it.
+// A failing circle's first point outside: a dashed line from the centre to it, in the
+// colour of the outline that stands for the circle.
 struct KivulJel {
     std::size_t kor = 0;
     std::size_t pont = 0;
@@ -99,8 +121,20 @@ struct KivulJel {
     double y0 = 0;
     double x1 = 0;
     double y1 = 0;
-    std::size_t szin = 0;  // of paletta::korok
-    bool gyuru = true;     // false where an earlier ring is on the same pixel
+    std::size_t szin = 0;            // of paletta::korok
+    std::size_t darab = 1;           // the circles whose line this is
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
+};
+
+// A ring on a first point outside, once a pixel, naming every circle that fails there; in
+// the colour of the first one's line.
+struct Gyuru {
+    double x = 0;
+    double y = 0;
+    std::size_t pont = 0;
+    std::size_t szin = 0;
+    std::size_t darab = 0;           // the circles failing there
+    std::vector<std::size_t> korok;  // the first legtobbTobbi + 1 of them
 };
 
 // A circle on the page, for the answer and the smallest circle.
@@ -116,6 +150,8 @@ struct Cimke {
     std::size_t kor = 0;
     CimkeHely hely;
     std::optional<double> szukseges;
+    std::size_t darab = 1;           // the circles drawn on the same outline, numbered too
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
 };
 
 // The points as a density: counts per cell, their classes and the coarse hover cells.
@@ -147,7 +183,7 @@ struct Szamlalok {
 };
 
 // The kinds of marks the key explains, in its order.
-enum class Jelfajta { valasz, kor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
 
 struct Terv {
     // What the rest is decided from: the search's answer, the hull and the smallest
@@ -162,13 +198,18 @@ struct Terv {
     BefoglaloKor legkisebb;
     Vaszon vaszon;
     RetegDontes dontes;
-    bool sokPont = false;  // the dots small and a little transparent
+    bool sokPont = false;  // the dots small and a little transparent; not above a density
 
-    std::vector<PontJel> pontok;          // the dots, unless the points are a density
-    std::optional<SurusegTerv> suruseg;   // the density, if the points are one
+    std::vector<PontJel> pontok;         // the dots, unless the points are a density
+    std::optional<SurusegTerv> suruseg;  // the density, if the points are one
+    // Above the density: the points that carry the argument (the first points outside
+    // the explained circles, the corners that fix the smallest circle, the hull's corners)
+    // and the isolated ones, as dots.
+    std::vector<Pont> kiemelt;
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
     std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::vector<Gyuru> gyuruk;            // the evidence's rings
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
     std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
     std::optional<Cimke> valaszCimke;
@@ -179,8 +220,17 @@ struct Terv {
     std::vector<Jelfajta> jelfajtak() const;
 };
 
+// A dot's hover below the point's listing: what tells the point apart, and how many points
+// the dot stands for; empty when the listing says it all.
+std::string pontHoverSor(const Pont& p, std::size_t darab);
+
 // A circle's number as it is written: "2.".
 std::string szamCimke(std::size_t kor);
+
+// The numbers of `darab` circles drawn as one, the first and the later ones listed:
+// "1., 2., 3."; beyond four, the first three and how many more ("1., 2., 3. +997"), so
+// that a label stays a label.
+std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab);
 
 // The plan of the picture of f.
 Terv tervez(const Feladvany& f);

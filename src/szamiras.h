@@ -156,6 +156,18 @@ inline void szamIr(std::string& ki, double v) {
     ki.append(szoveg, static_cast<std::size_t>(szamIr(szoveg, v) - szoveg));
 }
 
+// The shortest decimal text that reads back as the same double: the digits that tell apart
+// two values which szamIr's six digits write alike ("1000000000.5" beside "1e+09"). Plain
+// or exponent notation, whichever is shorter, as std::to_chars chooses without a
+// precision; at most szamHossz characters at ki, and returns the end.
+char* legrovidebbIr(char* ki, double v);
+
+// Appends the same text to ki.
+inline void legrovidebbIr(std::string& ki, double v) {
+    char szoveg[szamHossz];
+    ki.append(szoveg, static_cast<std::size_t>(legrovidebbIr(szoveg, v) - szoveg));
+}
+
 // Writes v as szamIr does. Every number the console program writes, and every number of
 // the picture's hover texts, goes through here or szamIr; the streams' format state is
 // never changed.

@@ -93,8 +93,46 @@ TEST(BefoglaloTest, SmallestCircleOfSpecialSets) {
     EXPECT_EQ(szelso.kp.x, 0);
     EXPECT_EQ(szelso.kp.y, 0);
     EXPECT_EQ(szelso.r, DBL_MAX);
+    EXPECT_TRUE(tulNagy(szelso));
+    EXPECT_FALSE(tulNagy(vonal));
+    EXPECT_FALSE(tulNagy(legkisebbKor({Pont(-1e308, -1e308), Pont(1e308, 1e308)})));
+    // Over one unit in the last place the centre rounds onto a point: the radius reaches
+    // the other one.
+    const Pont alul(5, 5);
+    const Pont felul(5, std::nextafter(5.0, 6.0));
+    const BefoglaloKor ulp = legkisebbKor({alul, felul});
+    EXPECT_GE(ulp.r, ulp.kp.tavolsag(alul));
+    EXPECT_GE(ulp.r, ulp.kp.tavolsag(felul));
     const BefoglaloKor kozel = legkisebbKor({Pont(1e9, 1e9), Pont(1e9 + 1e-6, 1e9)});
     EXPECT_NEAR(kozel.r, 5e-7, 1e-7);  // the doubles there are 1.2e-7 apart
+}
+
+// The points that fix the circle are those on it: the ends of a diameter, the corners of
+// an acute triangle, every corner of a square; never a point inside.
+TEST(BefoglaloTest, TheCornersOnTheCircleFixIt) {
+    using Pontok = std::vector<Pont>;
+    const struct {
+        Pontok pontok;
+        Pontok rajta;
+    } esetek[] = {
+        {{Pont(0, 0), Pont(1, 0.2), Pont(4, 0)}, {Pont(0, 0), Pont(4, 0)}},
+        {{Pont(0, 0), Pont(4, 0), Pont(2, 3), Pont(2, 1)}, {Pont(0, 0), Pont(4, 0), Pont(2, 3)}},
+        {{Pont(1, 1), Pont(-1, 1), Pont(-1, -1), Pont(1, -1), Pont(0.5, 0)},
+         {Pont(1, 1), Pont(-1, 1), Pont(-1, -1), Pont(1, -1)}},
+        {{Pont(-1.7e308, -1.7e308), Pont(1.7e308, 1.7e308)},
+         {Pont(-1.7e308, -1.7e308), Pont(1.7e308, 1.7e308)}},
+    };
+    for (const auto& e : esetek) {
+        const Pontok burok = konvexBurok(e.pontok);
+        Pontok kapott = hatarolok(legkisebbKor(burok), burok);
+        ASSERT_EQ(kapott.size(), e.rajta.size());
+        for (const Pont& p : e.rajta) {
+            EXPECT_NE(std::find_if(kapott.begin(), kapott.end(),
+                                   [&](const Pont& q) { return q.x == p.x && q.y == p.y; }),
+                      kapott.end())
+                << p.x << " " << p.y;
+        }
+    }
 }
 
 TEST(BefoglaloTest, SameInputGivesTheSameBits) {

@@ -32,7 +32,7 @@ TEST(CimkeHelyTest, TheFirstLabelSitsAtTheUpperRightJustOutsideTheOutline) {
 TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
     CimkeRacs racs(0, 0, 400, 400);
     std::vector<CimkeHely> helyek;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
         if (!h) {
             break;
@@ -40,10 +40,18 @@ TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
         for (const CimkeHely& korabbi : helyek) {
             EXPECT_FALSE(fedik(*h, korabbi)) << i;
         }
+        // Beside the outline no leader line; away from it, one from the outline on.
+        const double tav = std::hypot(h->x + szel / 2 - 200, h->y - mag / 2 - 200);
+        if (h->vezeto) {
+            EXPECT_NEAR(std::hypot(h->vx0 - 200, h->vy0 - 200), 51, 1e-9) << i;
+            EXPECT_GT(tav, 60) << i;
+        }
         helyek.push_back(*h);
     }
-    EXPECT_GT(helyek.size(), 4U);
-    EXPECT_LT(helyek.size(), 16U);  // neighbouring directions overlap
+    EXPECT_FALSE(helyek[0].vezeto);
+    EXPECT_GT(helyek.size(), 16U);  // beyond the first ring, with leader lines
+    EXPECT_LT(helyek.size(), 48U);  // neighbouring directions overlap
+    EXPECT_TRUE(helyek.back().vezeto);
     // With every place taken a label that may be left out is, one that must be written
     // goes to the first direction.
     EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, false).has_value());
@@ -51,6 +59,39 @@ TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
     ASSERT_TRUE(mindenkepp.has_value());
     EXPECT_DOUBLE_EQ(mindenkepp->x, helyek[0].x);
     EXPECT_DOUBLE_EQ(mindenkepp->y, helyek[0].y);
+}
+
+// A label avoids marks where it can: a dot at its first place sends it to the next
+// direction, lines all around it a little away with a leader line; where marks are
+// everywhere it sits beside the outline over them.
+TEST(CimkeHelyTest, LabelsAvoidMarksThenGoAwayWithALeaderThenSitOverThem) {
+    const double kar = 53 * std::cos(pi / 4);
+    {
+        CimkeRacs racs(0, 0, 400, 400);
+        racs.jelol(200 + kar + 2, 200 - kar - 8, 4, 4);  // a dot in the upper right place
+        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_FALSE(h->vezeto);
+        EXPECT_LT(h->x, 200);  // the upper left
+    }
+    {
+        CimkeRacs racs(0, 0, 400, 400);
+        for (const double r : {54.0, 57.0, 60.0}) {
+            racs.korvonalJelol(200, 200, r);  // rings just outside the outline
+        }
+        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_TRUE(h->vezeto);
+        EXPECT_GT(std::hypot(h->x + szel / 2 - 200, h->y - 200), 60);
+    }
+    {
+        CimkeRacs racs(0, 0, 400, 400);
+        racs.jelol(0, 0, 400, 400);
+        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_FALSE(h->vezeto);
+        EXPECT_DOUBLE_EQ(h->x, 200 + kar);
+    }
 }
 
 TEST(CimkeHelyTest, LabelsStayWithinThePlot) {

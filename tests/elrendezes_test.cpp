@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,6 +84,35 @@ TEST(ElrendezesTest, SinglePlaceEmptyAndFlatBoxesStillGetASpan) {
     lapos.bovit(0, 100, 5, 5);
     const Lekepezes m(lapos);
     EXPECT_NEAR(m.rajzMagassag(), m.rajzSzelesseg() / 10, 1e-9);
+}
+
+// Over a span of a few units in the last place the rounded centre is one of the bounds:
+// both must still land within the plot, at any magnitude and on either axis.
+TEST(ElrendezesTest, ExtentHoldsSpansOfOneUnitInTheLastPlace) {
+    for (const double v : {5.0, -5.0, 1e-300, 1e9, 1.7e308, -1.7e308, 0.1, DBL_MIN}) {
+        for (const int lepes : {1, 2, 3}) {
+            double masik = v;
+            for (int i = 0; i < lepes; ++i) {
+                masik = std::nextafter(masik, inf);
+            }
+            SCOPED_TRACE(std::to_string(v) + " + " + std::to_string(lepes) + " ulp");
+            Hatarok h;
+            h.bovit(3, 3, v, v);
+            h.bovit(3, 3, masik, masik);
+            const Lekepezes m(h);
+            for (const double y : {v, masik}) {
+                EXPECT_GE(m.oldalY(y), m.felsoMargo());
+                EXPECT_LE(m.oldalY(y), m.felsoMargo() + m.rajzMagassag());
+                EXPECT_GE(y, m.yAlso());
+                EXPECT_LE(y, m.yFelso());
+            }
+            Hatarok vizszintes;
+            vizszintes.bovit(v, masik, 3, 3);
+            const Lekepezes mv(vizszintes);
+            EXPECT_LE(mv.oldalX(masik), mv.balMargo() + mv.rajzSzelesseg());
+            EXPECT_GE(mv.oldalX(v), mv.balMargo());
+        }
+    }
 }
 
 TEST(ElrendezesTest, ThingsOnOneDevicePixelAreDrawnOnce) {

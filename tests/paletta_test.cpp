@@ -1,6 +1,7 @@
 // The answer's colour against every other colour of the picture, as readers with
 // protanopia, deuteranopia and tritanopia see them: simulated by the matrices of Machado,
-// Oliveira and Fernandes (2009, severity 1) on linear sRGB, compared by CIEDE2000.
+// Oliveira and Fernandes (2009, severity 1) on linear sRGB, compared by CIEDE2000. And
+// every text colour against the white background, by WCAG 2's contrast ratio.
 #include "paletta.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ using Matrix = std::array<Rgb, 3>;
 // Two colours this far apart in CIEDE2000 are told apart at a glance, even as thin lines:
 // a just noticeable difference is about 1 to 2, colours of different names about 20.
 constexpr double legkisebbKulonbseg = 20;
+
+// WCAG 2's level AA for text of ordinary size.
+constexpr double legkisebbKontraszt = 4.5;
 
 Rgb linearis(const std::string& hex) {
     Rgb c{};
@@ -144,6 +148,55 @@ TEST(PalettaTest, AnswerStandsApartFromEveryColourForEveryReader) {
             SCOPED_TRACE(std::string(o.nev) + " " + masik);
             EXPECT_GE(kulonbseg(o.m, paletta::valasz, masik), legkisebbKulonbseg);
         }
+    }
+}
+
+// Relative luminance of WCAG 2, and the contrast ratio of two colours.
+double fenysuruseg(const std::string& hex) {
+    const Rgb c = linearis(hex);
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+}
+
+double kontraszt(const std::string& a, const std::string& b) {
+    const double la = fenysuruseg(a);
+    const double lb = fenysuruseg(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Hue angle in CIELAB, in degrees.
+double arnyalat(const std::string& hex) {
+    const Rgb l = lab(linearis(hex));
+    return fok(std::atan2(l[2], l[1]));
+}
+
+TEST(PalettaTest, TheContrastFormulaGivesKnownRatios) {
+    EXPECT_NEAR(kontraszt("#000000", "#ffffff"), 21, 1e-9);
+    EXPECT_NEAR(kontraszt("#777777", "#ffffff"), 4.48, 0.01);  // the usual grey just short
+    EXPECT_NEAR(kontraszt("#56b4e9", "#ffffff"), 2.31, 0.01);  // sky blue: lines only
+}
+
+TEST(PalettaTest, EveryTextReachesTheContrastAgainstWhite) {
+    std::vector<std::string> szovegek(paletta::korCimkek, paletta::korCimkek + paletta::korDarab);
+    szovegek.push_back(paletta::valaszCimke);
+    szovegek.push_back(paletta::szoveg);
+    for (const std::string& sz : szovegek) {
+        SCOPED_TRACE(sz);
+        EXPECT_GE(kontraszt(sz, "#ffffff"), legkisebbKontraszt);
+    }
+}
+
+// A label is its line's colour or a darker shade of the same hue, so that a number is
+// read as its outline's.
+TEST(PalettaTest, LabelShadesKeepTheirLinesHue) {
+    std::vector<std::pair<std::string, std::string>> parok{{paletta::valasz, paletta::valaszCimke}};
+    for (std::size_t i = 0; i < paletta::korDarab; ++i) {
+        parok.emplace_back(paletta::korok[i], paletta::korCimkek[i]);
+    }
+    for (const auto& [vonal, cimke] : parok) {
+        SCOPED_TRACE(vonal + " " + cimke);
+        EXPECT_LE(fenysuruseg(cimke), fenysuruseg(vonal));
+        const double elteres = std::fabs(arnyalat(cimke) - arnyalat(vonal));
+        EXPECT_LE(std::min(elteres, 360 - elteres), 2);
     }
 }
 

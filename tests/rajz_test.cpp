@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -248,14 +250,17 @@ TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
     EXPECT_EQ(pontok.find("Osszesitve"), std::string::npos);
 
     const std::string kep = rajz(racsPontok(101, 100));
-    EXPECT_EQ(hol(kep, "pontok"), std::string::npos);
-    EXPECT_EQ(darab(kep, "<circle class=\"p\""), 0U);
+    // Above the density only the hull's four corners stay dots (and the key's): every
+    // point of the sparse grid stands alone, too many to pick from.
+    EXPECT_EQ(darab(kep, "<circle class=\"p\""), 4U + 1U);
+    EXPECT_NE(kep.find("<title>(100,99)</title>"), std::string::npos);
     ASSERT_NE(hol(kep, "suruseg"), std::string::npos);
     EXPECT_NE(kep.find("<image id=\"suruseg\""), std::string::npos);
     EXPECT_NE(kep.find(">Osszesitve rajzolva: 10100 pont surusegkent</text>"), std::string::npos);
-    // Hover cells above the density, beneath the answer.
+    // Hover cells above the density, beneath the answer; the dots above them all.
     EXPECT_LT(hol(kep, "suruseg"), hol(kep, "racscellak"));
     EXPECT_LT(hol(kep, "racscellak"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "valasz"), hol(kep, "pontok"));
     // The key gives each class's count range beside a swatch of its colour: one class
     // here, since every cell holds one point.
     const std::string kulcs = kep.substr(hol(kep, "jelmagyarazat"));
@@ -286,12 +291,12 @@ TEST(RajzTest, CirclesAreOutlinesUpToTheLimitThenAHazeBeneathTheAnswer) {
     EXPECT_LE(korok.size(), kepKeret);
 
     const std::string kep = rajz(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
-    // Only the answer is drawn in vector, on top of the haze.
+    // Only the answer is drawn in vector, on top of the haze, and the points above it.
     EXPECT_EQ(darab(kep, "<circle class=\"k\""), 0U);
     EXPECT_EQ(darab(kep, "<circle class=\"valasz\""), 1U);
     ASSERT_NE(hol(kep, "korkod"), std::string::npos);
-    EXPECT_LT(hol(kep, "korkod"), hol(kep, "pontok"));
-    EXPECT_LT(hol(kep, "pontok"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "korkod"), hol(kep, "valasz"));
+    EXPECT_LT(hol(kep, "valasz"), hol(kep, "pontok"));
     EXPECT_NE(kep.find(">Osszesitve rajzolva: 2001 kor szurke retegkent</text>"),
               std::string::npos);
     EXPECT_NE(kep.find(">szurke reteg: a korok vonalai"), std::string::npos);
@@ -343,6 +348,29 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
         SCOPED_TRACE(std::to_string(pontok) + " points, " + std::to_string(korok) + " circles");
         EXPECT_LE(rajz(eset(pontok, korok)).size(), kepKeret);
     }
+    // A density with nearly the most points kept above it, each with long shortest forms,
+    // beside the haze of failing circles.
+    Feladvany f = eset(0, 0);
+    for (int i = 0; i < 2500; ++i) {
+        f.korok.push_back(Kor(i % 50 * 1.6 - 40, i / 50 * 1.6 - 40, 0.7));
+    }
+    std::mt19937 veletlen(3);
+    std::uniform_real_distribution<double> tomb(-40, 40);
+    for (int i = 0; i < 60000; ++i) {
+        f.pontok.push_back(Pont(tomb(veletlen), tomb(veletlen)));
+    }
+    for (int i = 0; i < 32; ++i) {
+        for (int j = 0; j < 32; ++j) {
+            const double x = -140 + i * 9.0 + 0.123456789123;
+            const double y = -140 + j * 9.0 + 0.987654321987;
+            if (std::fabs(x) > 45 || std::fabs(y) > 45) {
+                f.pontok.push_back(Pont(x, y));
+            }
+        }
+    }
+    const std::string kep = rajz(f);
+    EXPECT_NE(kep.find(">A suruseg folott pontkent: 9"), std::string::npos);
+    EXPECT_LE(kep.size(), kepKeret);
 }
 
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {

@@ -141,21 +141,91 @@ TEST(SurusegTest, EveryLargestCountGivesAnOrderedKeyWithTheFloorColourFirst) {
     for (std::uint32_t legtobb = 1; legtobb < 5000000; legtobb += legtobb / 3 + 1) {
         for (const std::size_t legfeljebb : {std::size_t{3}, std::size_t{6}, std::size_t{7}}) {
             SCOPED_TRACE(std::to_string(legtobb) + " / " + std::to_string(legfeljebb));
-            const auto osztalyok = surusegOsztalyok(legtobb, legfeljebb);
-            ASSERT_FALSE(osztalyok.empty());
-            EXPECT_LE(osztalyok.size(), legfeljebb);
-            EXPECT_EQ(osztalyok.front().also, 1U);
-            EXPECT_EQ(osztalyok.back().felso, legtobb);
-            EXPECT_EQ(osztalyok.front().szin, also);
-            for (std::size_t k = 0; k < osztalyok.size(); ++k) {
-                EXPECT_LE(osztalyok[k].also, osztalyok[k].felso);
-                if (k > 0) {
-                    EXPECT_EQ(osztalyok[k].also, osztalyok[k - 1].felso + 1);
-                    EXPECT_LT(vilagossag(osztalyok[k].szin), vilagossag(osztalyok[k - 1].szin));
+            for (const std::uint32_t jellemzo : {0U, 1U, 6U, 15U, legtobb / 2, legtobb}) {
+                const auto osztalyok = surusegOsztalyok(legtobb, legfeljebb, jellemzo);
+                ASSERT_FALSE(osztalyok.empty());
+                EXPECT_LE(osztalyok.size(), legfeljebb);
+                EXPECT_EQ(osztalyok.front().also, 1U);
+                EXPECT_EQ(osztalyok.back().felso, legtobb);
+                EXPECT_EQ(osztalyok.front().szin, also);
+                for (std::size_t k = 0; k < osztalyok.size(); ++k) {
+                    EXPECT_LE(osztalyok[k].also, osztalyok[k].felso);
+                    if (k > 0) {
+                        EXPECT_EQ(osztalyok[k].also, osztalyok[k - 1].felso + 1);
+                        EXPECT_LT(vilagossag(osztalyok[k].szin), vilagossag(osztalyok[k - 1].szin));
+                    }
                 }
             }
         }
     }
+}
+
+// A typical count keeps the band around it in one class; below a band that reaches 2 the
+// classes are the logarithmic ones.
+TEST(SurusegTest, TheTypicalCountsShareOneClass) {
+    using Osztalyok = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    const struct {
+        std::uint32_t legtobb;
+        std::uint32_t jellemzo;
+        Osztalyok osztalyok;
+    } esetek[] = {
+        {38, 15, {{1, 1}, {2, 3}, {4, 7}, {8, 22}, {23, 31}, {32, 38}}},
+        {38, 3, {{1, 1}, {2, 3}, {4, 7}, {8, 15}, {16, 31}, {32, 38}}},
+        {30, 25, {{1, 1}, {2, 3}, {4, 7}, {8, 14}, {15, 30}}},
+        {1000000,
+         1000,
+         {{1, 6},
+          {7, 51},
+          {52, 936},
+          {937, 1063},
+          {1064, 18999},
+          {19000, 139999},
+          {140000, 1000000}}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.legtobb) + " / " + std::to_string(e.jellemzo));
+        Osztalyok kapott;
+        for (const SurusegOsztaly& o : surusegOsztalyok(e.legtobb, 7, e.jellemzo)) {
+            kapott.emplace_back(o.also, o.felso);
+        }
+        EXPECT_EQ(kapott, e.osztalyok);
+    }
+}
+
+// Points uniform over the plot at some fifteen a cell (of 4 px, for fewer points): their
+// own classes hold nearly every cell in one, where the plain logarithmic ones split them
+// at 15/16.
+TEST(SurusegTest, UniformDataIsOneShadeNotASpeckle) {
+    std::mt19937 veletlen(15);
+    std::uniform_real_distribution<double> eloszlas(0, 100);
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 600000; ++i) {
+        pontok.emplace_back(eloszlas(veletlen), eloszlas(veletlen));
+    }
+    const Lekepezes m(hatarok(pontok, {}));
+    const Suruseg s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, 4));
+    const std::uint32_t jellemzo = jellemzoDarab(s);
+    ASSERT_GE(jellemzo, 12U);
+    ASSERT_LE(jellemzo, 18U);
+    const auto legnagyobbResz = [&](const std::vector<SurusegOsztaly>& osztalyok) {
+        std::vector<std::size_t> cellak(osztalyok.size());
+        for (const std::uint32_t d : s.darab) {
+            cellak[osztalyIndex(osztalyok, d)] += d > 0;
+        }
+        return static_cast<double>(*std::max_element(cellak.begin(), cellak.end())) /
+               static_cast<double>(s.foglaltCella);
+    };
+    EXPECT_GE(legnagyobbResz(surusegOsztalyok(s.legtobb, 7, jellemzo)), 0.9);
+    EXPECT_LT(legnagyobbResz(surusegOsztalyok(s.legtobb)), 0.7);
+}
+
+TEST(SurusegTest, TypicalCountIsTheMedianOfTheCellsThatHoldAPoint) {
+    std::vector<Pont> pontok{Pont(0, 0), Pont(10, 10)};
+    pontok.insert(pontok.end(), 3, Pont(5, 5));
+    pontok.insert(pontok.end(), 4, Pont(2, 8));
+    const Lekepezes m(hatarok(pontok, {}));
+    EXPECT_EQ(jellemzoDarab(surusegSzamol(pontok, m, Racs::rajzTerulet(m, 2))), 3U);
+    EXPECT_EQ(jellemzoDarab(surusegSzamol({}, m, Racs::rajzTerulet(m, 2))), 0U);
 }
 
 TEST(SurusegTest, EachCountFallsInItsClass) {

@@ -45,6 +45,19 @@ TEST(SvgTest, ElementsNestAndCloseInOrder) {
               "</g>\n</svg>\n");
 }
 
+// A text of several rows on one line: no white space between the rows would show.
+TEST(SvgTest, RowsOfATextAreItsPartsWithNothingBetween) {
+    SvgIro svg(10, 10);
+    svg.sorokElem("text", {{"x", "5"}, {"y", "7"}}, {"egy ", "ketto & ", "harom"},
+                  {{"x", "5"}, {"dy", "18"}});
+    EXPECT_EQ(svg.kesz(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
+              "viewBox=\"0 0 10 10\">\n"
+              "<text x=\"5\" y=\"7\"><tspan>egy </tspan><tspan x=\"5\" dy=\"18\">ketto &amp; "
+              "</tspan><tspan x=\"5\" dy=\"18\">harom</tspan></text>\n</svg>\n");
+}
+
 TEST(SvgTest, PageNumbersHaveOneDecimalAtMost) {
     EXPECT_EQ(oldalSzam(419.2), "419.2");
     EXPECT_EQ(oldalSzam(20), "20");

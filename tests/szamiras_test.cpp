@@ -1,5 +1,5 @@
 // The fast number writer must give, byte for byte, what a stream in its default state
-// writes for the same double.
+// writes for the same double; the shortest form must read back as the same double.
 #include "szamiras.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -131,6 +132,67 @@ TEST(SzamirasTest, DataLikeDecimalsAcrossTheScalingRange) {
         ertekek.push_back(-std::round(v * kerekito) / kerekito);
     }
     mindAzonos(ertekek);
+}
+
+std::string legrovidebb(double v) {
+    std::string s;
+    legrovidebbIr(s, v);
+    return s;
+}
+
+// Values that six digits write alike, and the forms that tell them apart.
+TEST(SzamirasTest, ShortestFormTellsApartWhatSixDigitsMerge) {
+    const struct {
+        double ertek;
+        const char* szoveg;
+    } esetek[] = {{1e9, "1e+09"},
+                  {1000000000.5, "1000000000.5"},
+                  {999999999.75, "999999999.75"},
+                  {0.1, "0.1"},
+                  {0.1 + 0.2, "0.30000000000000004"},
+                  {5.000000000000001, "5.000000000000001"},
+                  {-2.5, "-2.5"},
+                  {0.0, "0"},
+                  {-0.0, "-0"},
+                  {1e22, "1e+22"},
+                  {DBL_MAX, "1.7976931348623157e+308"},
+                  {DBL_TRUE_MIN, "5e-324"},
+                  {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
+                  {std::numeric_limits<double>::infinity(), "inf"}};
+    for (const auto& e : esetek) {
+        EXPECT_EQ(legrovidebb(e.ertek), e.szoveg) << std::hexfloat << e.ertek;
+    }
+}
+
+// Every finite double reads back as itself, within the writer's room, and the text is
+// never longer than the six-digit one where that one already reads back.
+TEST(SzamirasTest, ShortestFormReadsBackAsTheSameDouble) {
+    std::mt19937_64 veletlen(23);
+    std::uniform_real_distribution<double> kozel(-5, 5);
+    std::vector<double> ertekek{DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 1e-320};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bitek = veletlen();
+        double v = 0;
+        std::memcpy(&v, &bitek, sizeof v);
+        ertekek.push_back(v);
+        ertekek.push_back(1e9 + kozel(veletlen));
+    }
+    int elteresek = 0;
+    for (const double v : ertekek) {
+        if (!std::isfinite(v)) {
+            continue;
+        }
+        const std::string s = legrovidebb(v);
+        const double vissza = std::strtod(s.c_str(), nullptr);
+        std::string hat;
+        szamIr(hat, v);
+        const bool rovidebbHat = std::strtod(hat.c_str(), nullptr) == v && hat.size() < s.size();
+        if ((std::memcmp(&vissza, &v, sizeof v) != 0 || s.size() > szamHossz || rovidebbHat) &&
+            ++elteresek <= 5) {
+            ADD_FAILURE() << std::hexfloat << v << ": " << s << " (six digits: " << hat << ")";
+        }
+    }
+    EXPECT_EQ(elteresek, 0);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +76,25 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     EXPECT_EQ(t.pontok[1].darab, 1U);
     EXPECT_EQ(t.szamlalok.osszevontPont, 299U);
     EXPECT_EQ(t.szamlalok.kimaradtPont, 1U);
+    // The dot of 300 is larger, and its hover counts them.
+    EXPECT_DOUBLE_EQ(t.pontok[1].r, pontSugar);
+    EXPECT_GT(t.pontok[0].r, 1.5 * pontSugar);
+    EXPECT_EQ(pontHoverSor(pontok[0], 300),
+              "(1,1) \u00d7"
+              "300");
+    EXPECT_EQ(pontHoverSor(pontok[300], 1), "");
+}
+
+// A dot's area grows with the logarithm of its count, within bounds.
+TEST(TervTest, AMergedDotGrowsWithTheLogarithmOfItsCount) {
+    EXPECT_DOUBLE_EQ(jelSugar(3, 1), 3);
+    EXPECT_DOUBLE_EQ(jelSugar(3, 10), 3 * std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(jelSugar(3, 1000), 6);
+    EXPECT_DOUBLE_EQ(jelSugar(1.5, 1000000), 3.75);  // the bound
+    EXPECT_DOUBLE_EQ(jelSugar(1.5, 1000000000), 3.75);
+    for (std::size_t n = 1; n < 100000000; n = n * 3 + 1) {
+        EXPECT_LE(jelSugar(3, n), jelSugar(3, n * 3 + 1));
+    }
 }
 
 TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
@@ -116,6 +137,29 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
     EXPECT_EQ(t.szamlalok.pontkentKor, 2U);
 }
 
+// Circles drawn as one outline are numbered together; the evidence of the later ones is
+// in the outline's colour and joins its line; the ring where several fail names them all.
+TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
+    const Terv t = tervez(
+        feladvany({Pont(0, 0), Pont(2, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1)}));
+    ASSERT_FALSE(t.valasz.kor.has_value());
+    ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
+    ASSERT_EQ(t.kivul.size(), 2U);
+    EXPECT_EQ(t.kivul[0].kor, 0U);
+    EXPECT_EQ(t.kivul[0].tobbi, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(t.kivul[0].szin, t.korok[0].szin);
+    EXPECT_EQ(t.kivul[1].kor, 2U);
+    ASSERT_EQ(t.gyuruk.size(), 1U);
+    EXPECT_EQ(t.gyuruk[0].korok, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(t.gyuruk[0].pont, 1U);
+    ASSERT_EQ(t.szamok.size(), 2U);
+    EXPECT_EQ(szamCimke(t.szamok[0].kor, t.szamok[0].tobbi, t.szamok[0].darab), "1., 2.");
+    EXPECT_EQ(t.gyuruk[0].darab, 3U);
+    EXPECT_EQ(szamCimke(4, {5, 6, 7, 8}, 5), "5., 6., 7. +2");
+    EXPECT_EQ(szamCimke(4, {5, 6, 7}, 4), "5., 6., 7., 8.");
+    EXPECT_EQ(szamCimke(4, {5, 6}, 1000), "5., 6., 7. +997");
+}
+
 TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius) {
     const Feladvany f =
         feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)}, {Kor(0, 0, 2), Kor(3, 4, 1)});
@@ -128,7 +172,9 @@ TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius)
     EXPECT_EQ(t.kivul[1].kor, 1U);
     EXPECT_EQ(t.kivul[1].pont, 0U);
     EXPECT_NE(t.kivul[0].szin, t.kivul[1].szin);
-    EXPECT_TRUE(t.kivul[0].gyuru && t.kivul[1].gyuru);
+    ASSERT_EQ(t.gyuruk.size(), 2U);
+    EXPECT_EQ(t.gyuruk[0].korok, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(t.gyuruk[1].korok, (std::vector<std::size_t>{1}));
     EXPECT_DOUBLE_EQ(t.kivul[0].x1, t.vaszon.m.oldalX(3));
     ASSERT_EQ(t.szamok.size(), 2U);
     for (const Cimke& c : t.szamok) {
@@ -163,8 +209,38 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
     // With an answer nothing is explained: every other circle is in the haze.
     EXPECT_TRUE(t.korok.empty());
     EXPECT_EQ(t.szamlalok.kodKor, legtobbKorvonal + 1);
-    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod,
+    // Above the density the hull's four corners stay dots: every point of the grid stands
+    // alone, too many to pick from.
+    EXPECT_EQ(t.kiemelt.size(), 4U);
+    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod, Jelfajta::pont,
                                                     Jelfajta::suruseg, Jelfajta::legkisebb}));
+}
+
+// Above the density the points that carry the argument stay dots: the first point outside
+// each explained circle, the hull's corners, and a point alone far from the crowd.
+TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
+    std::vector<Pont> pontok;
+    for (int i = 0; i < 20000; ++i) {
+        pontok.push_back(Pont(i % 200 * 0.5, i / 200 * 0.5));  // 2 px apart: none alone
+    }
+    pontok.push_back(Pont(-60, -40));
+    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}));
+    ASSERT_TRUE(t.suruseg.has_value());
+    ASSERT_EQ(t.kivul.size(), 2U);
+    std::vector<std::pair<double, double>> kiemelt;
+    for (const Pont& p : t.kiemelt) {
+        kiemelt.emplace_back(p.x, p.y);
+    }
+    const auto van = [&](const Pont& p) {
+        return std::find(kiemelt.begin(), kiemelt.end(), std::make_pair(p.x, p.y)) != kiemelt.end();
+    };
+    EXPECT_TRUE(van(pontok[t.kivul[0].pont]));
+    EXPECT_TRUE(van(pontok[t.kivul[1].pont]));
+    for (const Pont& p : t.burok) {
+        EXPECT_TRUE(van(p)) << p.x << " " << p.y;
+    }
+    EXPECT_TRUE(van(Pont(-60, -40)));
+    EXPECT_LE(t.kiemelt.size(), 2 + t.burok.size());
 }
 
 }  // namespace

@@ -59,10 +59,16 @@ std::vector<Sor> felirat(const Terv& t) {
              "valasz a korok program sajat vizsgalata.",
              ""});
     }
-    if (sz.osszevontPont + sz.osszevontKor > 0) {
+    if (sz.osszevontPont > 0) {
+        sorok.push_back({std::to_string(t.pontok.size() + sz.osszevontPont) + " pont " +
+                             std::to_string(t.pontok.size()) +
+                             " jellel rajzolva: az egy keppontra esok egy jel, annal nagyobb, "
+                             "minel tobbet jelol, a szamuk a jelre mutatva",
+                         ""});
+    }
+    if (sz.osszevontKor > 0) {
         sorok.push_back(
-            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontPont) +
-                 " pont, " + std::to_string(sz.osszevontKor) + " kor",
+            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontKor) + " kor",
              ""});
     }
     if (sz.pontkentKor > 0) {
@@ -72,6 +78,12 @@ std::vector<Sor> felirat(const Terv& t) {
     if (const std::string sor = osszesitettSor(t); !sor.empty()) {
         sorok.push_back({sor, ""});
     }
+    if (!t.kiemelt.empty()) {
+        sorok.push_back({"A suruseg folott pontkent: " + std::to_string(t.kiemelt.size()) +
+                             " pont (az elso kulso pontok, a legkisebb kor pontjai, a burok "
+                             "csucsai es a maganyos pontok)",
+                         ""});
+    }
     if (sz.kimaradtPont + sz.kimaradtKor > 0) {
         sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) +
                              " pont, " + std::to_string(sz.kimaradtKor) + " kor",
@@ -80,17 +92,43 @@ std::vector<Sor> felirat(const Terv& t) {
     return sorok;
 }
 
+namespace {
+
+// The caption's lines are broken to the plot's width, and to at least this many pixels
+// beside a narrow plot: some eighty characters, a line that still reads as one.
+constexpr double legkisebbSorSzel = 560;
+
+// One caption line from the baseline y on, broken into rows of one <text>, so that its
+// text stays whole; gives the last row's baseline.
+double sorRajz(Lap& lap, const Terv& t, double y, const std::string& szoveg) {
+    const double bal = t.vaszon.bal();
+    const std::vector<std::string> sorok =
+        tordel(szoveg, std::max(legkisebbSorSzel, t.vaszon.jobb() - bal));
+    for (const std::string& sor : sorok) {
+        lap.jobbSzel = std::max(lap.jobbSzel, bal + szovegSzelesseg(sor));
+    }
+    if (sorok.size() == 1) {
+        lap.svg.szovegElem("text", {{"x", oldalSzam(bal)}, {"y", oldalSzam(y)}}, szoveg);
+    } else {
+        lap.svg.sorokElem("text", {{"x", oldalSzam(bal)}, {"y", oldalSzam(y)}}, sorok,
+                          {{"x", oldalSzam(bal)}, {"dy", oldalSzam(sorMagassag)}});
+    }
+    return y + sorMagassag * static_cast<double>(sorok.size() - 1);
+}
+
+}  // namespace
+
 double feliratRajz(Lap& lap, const Terv& t, double y) {
     lap.svg.nyit("g", {{"id", "felirat"}});
     for (const Sor& sor : felirat(t)) {
         y += sorMagassag;
         if (sor.hover.empty()) {
-            lap.szoveg(t.vaszon.bal(), y - 6, sor.szoveg, szovegKarakter);
+            y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
             continue;
         }
         lap.svg.nyit("g");
         lap.svg.szovegElem("title", {}, sor.hover);
-        lap.szoveg(t.vaszon.bal(), y - 6, sor.szoveg, szovegKarakter);
+        y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
         lap.svg.zar();
     }
     lap.svg.zar();

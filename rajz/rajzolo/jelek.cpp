@@ -2,19 +2,44 @@
 // outside and the answer, each with the console program's text as its hover.
 #include <string>
 
+#include "buborek.h"
 #include "paletta.h"
 #include "rajzolo.h"
 
+// The dots' white edges are the same dots drawn once more beneath them all, wider and
+// white: a dot on a line stays a dot, and a neighbour's edge never covers a dot. So a
+// dot's colour comes from the group around it, not from its class.
+namespace {
+
+void pontJel(Lap& lap, double x, double y, const std::string& sugar, const std::string& hover) {
+    lap.svg.nyit("circle",
+                 {{"class", "p"}, {"cx", oldalSzam(x)}, {"cy", oldalSzam(y)}, {"r", sugar}});
+    lap.svg.szovegElem("title", {}, hover);
+    lap.svg.zar();
+}
+
+}  // namespace
+
 void pontokRajz(Lap& lap, const Terv& t) {
-    const std::string sugar = oldalSzam(t.sokPont ? kisPontSugar : pontSugar);
+    if (t.pontok.empty() && t.kiemelt.empty()) {
+        return;
+    }
+    lap.svg.nyit("g", {{"class", "pontszegely"}});
+    lap.svg.elem("use", {{"href", "#pontok"}});
+    lap.svg.zar();
+    lap.svg.nyit("g", {{"class", "pontszin"}});
     lap.svg.nyit("g", {{"id", "pontok"}});
     for (const PontJel& p : t.pontok) {
-        lap.svg.nyit(
-            "circle",
-            {{"class", "p"}, {"cx", oldalSzam(p.x)}, {"cy", oldalSzam(p.y)}, {"r", sugar}});
-        lap.svg.szovegElem("title", {}, pontSzoveg(t.f.pontok[p.pont]));
-        lap.svg.zar();
+        const Pont& elso = t.f.pontok[p.pont];
+        pontJel(lap, p.x, p.y, oldalSzam(p.r),
+                ketSor(pontSzoveg(elso), pontHoverSor(elso, p.darab)));
     }
+    const Lekepezes& m = t.vaszon.m;
+    for (const Pont& p : t.kiemelt) {
+        pontJel(lap, m.oldalX(p.x), m.oldalY(p.y), oldalSzam(kiemeltSugar),
+                ketSor(pontSzoveg(p), pontMasodikSor(p)));
+    }
+    lap.svg.zar();
     lap.svg.zar();
 }
 
@@ -34,6 +59,24 @@ void legkisebbRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
 }
 
+// Every circle the plan lists for the mark, and how many more it stands for.
+std::string korokSzovege(const Terv& t, const KorJel& k) {
+    std::vector<std::size_t> korok{k.kor};
+    korok.insert(korok.end(), k.tobbi.begin(), k.tobbi.end());
+    std::string s;
+    for (std::size_t n = 0; n < korok.size(); ++n) {
+        const std::size_t i = korok[n];
+        s += (n > 0 ? "\n" : "") + ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i]));
+        if (k.szukseges) {
+            s += "\n" + szuksegesSzoveg(i, *k.szukseges);
+        }
+    }
+    if (k.darab > korok.size()) {
+        s += "\n... es meg " + std::to_string(k.darab - korok.size()) + " kor ezen a korvonalon";
+    }
+    return s;
+}
+
 void korokRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "korok"}});
     for (const KorJel& k : t.korok) {
@@ -50,9 +93,7 @@ void korokRajz(Lap& lap, const Terv& t) {
                                     {"cy", oldalSzam(k.y)},
                                     {"r", oldalSzam(k.r)}});
         }
-        const std::string sor = korSzoveg(t.f.korok[k.kor], k.kor);
-        lap.svg.szovegElem("title", {},
-                           k.szukseges ? sor + "\n" + szuksegesSzoveg(k.kor, *k.szukseges) : sor);
+        lap.svg.szovegElem("title", {}, korokSzovege(t, k));
         lap.svg.zar();
         if (!k.pontkent) {
             kpRajz(lap.svg, k.x, k.y);
@@ -62,26 +103,35 @@ void korokRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
 }
 
-// For each failing circle, its first point outside: a dashed line from the centre and a
-// ring around the point, in the circle's colour.
+// For each failing circle, its first point outside: a dashed line from the centre, in the
+// colour of the circle's outline; then a ring around each such point, naming every circle
+// that fails there.
 void kivulRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "kivul"}});
     for (const KivulJel& k : t.kivul) {
         lap.svg.nyit("g", {{"stroke", paletta::korok[k.szin]}});
-        lap.svg.szovegElem(
-            "title", {},
-            std::to_string(k.kor + 1) + ". kor: kivul esik " + pontSzoveg(t.f.pontok[k.pont]));
+        lap.svg.szovegElem("title", {},
+                           szamCimke(k.kor, k.tobbi, k.darab) + " kor: kivul esik " +
+                               pontSzoveg(t.f.pontok[k.pont]));
         lap.svg.elem("line", {{"class", "kivul"},
                               {"x1", oldalSzam(k.x0)},
                               {"y1", oldalSzam(k.y0)},
                               {"x2", oldalSzam(k.x1)},
                               {"y2", oldalSzam(k.y1)}});
-        if (k.gyuru) {
-            lap.svg.elem("circle", {{"class", "jel"},
-                                    {"cx", oldalSzam(k.x1)},
-                                    {"cy", oldalSzam(k.y1)},
-                                    {"r", oldalSzam(2 * pontSugar)}});
-        }
+        lap.svg.zar();
+    }
+    lap.svg.zar();
+    lap.svg.nyit("g", {{"id", "gyuruk"}});
+    for (const Gyuru& g : t.gyuruk) {
+        lap.svg.nyit("g", {{"stroke", paletta::korok[g.szin]}});
+        const std::vector<std::size_t> tobbi(g.korok.begin() + 1, g.korok.end());
+        lap.svg.szovegElem("title", {},
+                           szamCimke(g.korok.front(), tobbi, g.darab) + " kor: kivul esik " +
+                               pontSzoveg(t.f.pontok[g.pont]));
+        lap.svg.elem("circle", {{"class", "jel"},
+                                {"cx", oldalSzam(g.x)},
+                                {"cy", oldalSzam(g.y)},
+                                {"r", oldalSzam(2 * pontSugar)}});
         lap.svg.zar();
     }
     lap.svg.zar();
@@ -97,13 +147,14 @@ void valaszRajz(Lap& lap, const Terv& t) {
                                 {"cx", oldalSzam(k.x)},
                                 {"cy", oldalSzam(k.y)},
                                 {"r", oldalSzam(k.r)}});
-        lap.svg.szovegElem("title", {}, korSzoveg(t.f.korok[i], i));
+        lap.svg.szovegElem("title", {},
+                           ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i])));
         lap.svg.zar();
         kpRajz(lap.svg, k.x, k.y);
         if (t.valaszCimke) {
+            vezetoRajz(lap.svg, t.valaszCimke->hely);
             lap.svg.szovegElem("text",
                                {{"class", "cimke"},
-                                {"stroke", "none"},
                                 {"x", oldalSzam(t.valaszCimke->hely.x)},
                                 {"y", oldalSzam(t.valaszCimke->hely.y)}},
                                szamCimke(i));

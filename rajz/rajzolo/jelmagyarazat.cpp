@@ -31,6 +31,12 @@ private:
             case Jelfajta::kor:
                 vonal("k", paletta::korok[0]);
                 return szoveg("kor, mellette a sorszama; kereszt: a kozeppontja");
+            case Jelfajta::pontkor:
+                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
+                                         {"cy", oldalSzam(y_)},
+                                         {"r", oldalSzam(korPontSugar)},
+                                         {"fill", paletta::korok[0]}});
+                return szoveg("kis korong: egy keppontnal kisebb kor, mellette a sorszama");
             case Jelfajta::kod:
                 lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
                                        {"y", oldalSzam(y_ - 5)},
@@ -43,7 +49,8 @@ private:
                 lap_.svg.elem("circle", {{"class", "p"},
                                          {"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(pontSugar)}});
+                                         {"r", oldalSzam(pontSugar)},
+                                         {"fill", paletta::pont}});
                 return szoveg("pont");
             case Jelfajta::suruseg:
                 return surusegSor();
@@ -75,7 +82,7 @@ private:
     }
 
     void szoveg(const std::string& s) {
-        lap_.szoveg(x1_ + 8, y_ + 4, s, szovegKarakter);
+        lap_.szoveg(x1_ + 8, y_ + 4, s);
         y_ += sorMagassag;
     }
 
@@ -99,13 +106,12 @@ private:
                                    {"height", "10"},
                                    {"fill", szinKod(o.szin)}});
             const std::string tartomany = tartomanySzoveg(o);
-            lap_.szoveg(x + 14, y_ + 4, tartomany, szovegKarakter);
-            x += 14 + karakterek(tartomany) * szovegKarakter + 10;
+            lap_.szoveg(x + 14, y_ + 4, tartomany);
+            x += 14 + szovegSzelesseg(tartomany) + 10;
         }
         lap_.szoveg(x, y_ + 4,
                     "pont egy " + oldalSzam(retegCella) + " x " + oldalSzam(retegCella) +
-                        " keppontos cellaban",
-                    szovegKarakter);
+                        " keppontos cellaban");
         y_ += sorMagassag;
     }
 

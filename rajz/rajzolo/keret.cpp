@@ -17,7 +17,28 @@ double yOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
     return v.m.oldalY(o.eltolas) - v.m.hossz(o.helyek[i]);
 }
 
+// The page coordinates of the axes drawn along one direction: the ticks at zero.
+std::vector<double> tengelyHelyek(const Vaszon& v, const TengelyOsztas& o, bool x) {
+    std::vector<double> helyek;
+    for (std::size_t i = 0; i < o.helyek.size(); ++i) {
+        const double hely = x ? xOldal(v, o, i) : yOldal(v, o, i);
+        const double also = x ? v.bal() : v.fent();
+        const double felso = x ? v.jobb() : v.also();
+        if (o.eltolas + o.helyek[i] == 0 && hely >= also && hely <= felso) {
+            helyek.push_back(std::min(pixelKozep(hely), felso - 0.5));
+        }
+    }
+    return helyek;
+}
+
 }  // namespace
+
+bool tengelyen(const Vaszon& v, double x, double y) {
+    const std::vector<double> xek = tengelyHelyek(v, v.t.x, true);
+    const std::vector<double> yok = tengelyHelyek(v, v.t.y, false);
+    return std::find(xek.begin(), xek.end(), pixelKozep(x)) != xek.end() ||
+           std::find(yok.begin(), yok.end(), pixelKozep(y)) != yok.end();
+}
 
 void vagasRajz(Lap& lap, const Vaszon& v) {
     lap.svg.nyit("defs");

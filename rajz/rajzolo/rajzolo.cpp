@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "betu.h"
 #include "paletta.h"
@@ -18,19 +20,23 @@ constexpr double kpRes = 2;  // and the gap in its middle
 std::string szinOsztalyok() {
     std::string s;
     for (std::size_t i = 0; i < paletta::korDarab; ++i) {
-        s += ".sz" + std::to_string(i) + "{fill:" + paletta::korok[i] + "}";
+        s += ".sz" + std::to_string(i) + "{fill:" + paletta::korCimkek[i] + "}";
     }
     return s;
 }
 
 std::string stilus(bool sokPontja) {
-    return std::string("text{font-family:sans-serif;font-size:12px;fill:") + paletta::szoveg +
+    // The face whose advances the widths are reckoned by, where a browser has it: Chromium's
+    // own sans-serif is a narrower one.
+    return std::string("text{font-family:'DejaVu Sans',sans-serif;font-size:12px;fill:") +
+           paletta::szoveg +
            "}"
            ".racs{stroke:#e6e6e6;stroke-width:1}"
            ".tengely{stroke:#808080;stroke-width:1}"
            ".keret{fill:none;stroke:#b0b0b0;stroke-width:1}"
            ".k{fill:none;stroke-width:1.5}"
            ".kp{fill:none;stroke-width:1}"
+           ".kpalap{fill:#ffffff;stroke:none}"
            ".valasz{fill:none;stroke:" +
            paletta::valasz +
            ";stroke-width:3}"
@@ -39,13 +45,18 @@ std::string stilus(bool sokPontja) {
            ".legkisebb{fill:none;stroke:" +
            paletta::legkisebb +
            ";stroke-width:1;stroke-dasharray:2 3}"
-           ".p{fill:" +
+           ".pontszegely{fill:#ffffff;stroke:#ffffff;stroke-width:1.5}"
+           ".pontszin{fill:" +
            paletta::pont + (sokPontja ? ";fill-opacity:0.6" : "") +
            "}"
            ".szam{font-weight:bold}"
            ".cimke{font-size:14px;font-weight:bold;fill:" +
-           paletta::valasz +
+           paletta::valaszCimke +
            "}"
+           // A white halo beneath each number keeps it readable over lines and cells.
+           ".szam,.cimke{paint-order:stroke;stroke:#ffffff;stroke-width:3;"
+           "stroke-linejoin:round}"
+           ".vezeto{stroke-width:1}"
            ".megjegyzes{font-style:italic}" +
            szinOsztalyok();
 }
@@ -56,9 +67,9 @@ double pixelKozep(double v) {
     return std::floor(v) + 0.5;
 }
 
-void Lap::szoveg(double x, double y, const std::string& s, double karakter) {
+void Lap::szoveg(double x, double y, const std::string& s) {
     svg.szovegElem("text", {{"x", oldalSzam(x)}, {"y", oldalSzam(y)}}, s);
-    jobbSzel = std::max(jobbSzel, x + karakterek(s) * karakter);
+    jobbSzel = std::max(jobbSzel, x + szovegSzelesseg(s));
 }
 
 std::string pontSzoveg(const Pont& p) {
@@ -74,16 +85,63 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
 }
 
 std::string szuksegesSzoveg(std::size_t kor, double sugar) {
-    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul r=";
+    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
+    if (!std::isfinite(sugar)) {
+        return s +
+               "a doublek tartomanyan tuli sugarral tartalmazna minden pontot (a rajz "
+               "szamitasa)";
+    }
+    s += "r=";
     szamIr(s, sugar);
     return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
 }
 
+// In the shortest forms that read back as the same doubles: the drawing's own figure,
+// which six digits would round to a circle that leaves points outside.
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
-    std::string s =
-        "Legkisebb kor, amelyik minden pontot tartalmaz: kp=" + pontSzoveg(legkisebb.kp) + " r=";
-    szamIr(s, legkisebb.r);
+    if (tulNagy(legkisebb)) {
+        return "Legkisebb kor, amelyik minden pontot tartalmaz: a sugara a doublek "
+               "tartomanyan tul van (nagyobb, mint 1.7976931348623157e+308), nem rajzolhato";
+    }
+    std::string s = "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(";
+    legrovidebbIr(s, legkisebb.kp.x);
+    s += ",";
+    legrovidebbIr(s, legkisebb.kp.y);
+    s += ") r=";
+    legrovidebbIr(s, legkisebb.r);
     return s;
+}
+
+void tengelyKozepekRajz(Lap& lap, const Terv& t) {
+    std::vector<KorHely> kozepek;
+    for (const KorJel& k : t.korok) {
+        if (!k.pontkent) {
+            kozepek.push_back({k.x, k.y, k.r});
+        }
+    }
+    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
+        if (k) {
+            kozepek.push_back(*k);
+        }
+    }
+    for (const KorHely& k : kozepek) {
+        if (tengelyen(t.vaszon, k.x, k.y)) {
+            lap.svg.elem("circle", {{"class", "kpalap"},
+                                    {"cx", oldalSzam(pixelKozep(k.x))},
+                                    {"cy", oldalSzam(pixelKozep(k.y))},
+                                    {"r", oldalSzam(kpKar + 1)}});
+        }
+    }
+}
+
+void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
+    if (h.vezeto) {
+        svg.elem("line", {{"class", "vezeto"},
+                          {"x1", oldalSzam(h.vx0)},
+                          {"y1", oldalSzam(h.vy0)},
+                          {"x2", oldalSzam(h.vx1)},
+                          {"y2", oldalSzam(h.vy1)}});
+    }
 }
 
 void kpRajz(SvgIro& svg, double x, double y) {
@@ -109,20 +167,23 @@ std::string rajzol(const Terv& t) {
     osztasRajz(lap, v);
     // Everything of the plane is clipped to the plot area.
     lap.svg.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
-    kodRajz(lap, t);  // beneath the points
+    tengelyKozepekRajz(lap, t);
+    kodRajz(lap, t);
     if (t.suruseg) {
         surusegRajz(lap, t);
-    } else {
-        pontokRajz(lap, t);
     }
     legkisebbRajz(lap, t);
-    // Above the density, so that its cells answer a hover; below the evidence.
+    // Above the density, so that its cells answer a hover; below the marks.
     durvaCellakRajz(lap, t);
     korokRajz(lap, t);
+    if (t.valasz.kor) {
+        valaszRajz(lap, t);
+    }
+    // Every point above every outline, so that a point on one stays a dot; the evidence's
+    // thin dashed lines and rings above them, around the points they mark.
+    pontokRajz(lap, t);
     if (!t.valasz.kor) {
         kivulRajz(lap, t);
-    } else {
-        valaszRajz(lap, t);
     }
     szamokRajz(lap, t);
     lap.svg.zar();

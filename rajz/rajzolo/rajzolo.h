@@ -1,7 +1,7 @@
-// The layers that draw a plan, bottom up: the grid and ticks, the haze, the density or the
-// dots, the smallest circle, the density's hover cells, the circles, the evidence or the
-// answer, the numbers; then the key and the caption. Each draws its part of the plan and
-// nothing else.
+// The layers that draw a plan, bottom up: the grid and ticks, the white discs beneath the
+// crosses of centres on an axis, the haze, the density, the smallest circle, the
+// density's hover cells, the circles, the answer, the dots, the evidence, the numbers;
+// then the key and the caption. Each draws its part of the plan and nothing else.
 #ifndef RAJZOLO_H
 #define RAJZOLO_H
 
@@ -20,7 +20,7 @@ struct Lap {
     double jobbSzel = 0;
 
     // Text at x, and how far right it reaches.
-    void szoveg(double x, double y, const std::string& s, double karakter);
+    void szoveg(double x, double y, const std::string& s);
 };
 
 // The whole SVG document of the plan.
@@ -33,11 +33,26 @@ std::string korSzoveg(const Kor& k, std::size_t i);
 std::string szuksegesSzoveg(std::size_t kor, double sugar);
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
 
+// The hover of an outline or dot: the listing's line of each circle it stands for, with
+// the radius a failing one would need.
+std::string korokSzovege(const Terv& t, const KorJel& k);
+
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 double pixelKozep(double v);
 
+// A label's leader line, where its place is away from its outline.
+void vezetoRajz(SvgIro& svg, const CimkeHely& h);
+
 // A cross open in the middle at a circle's centre, so that a point there stays visible.
 void kpRajz(SvgIro& svg, double x, double y);
+
+// Beneath everything of the plane but above the axes: a white disc at each centre on an
+// axis line, so that its cross stands out above the axis instead of running into it,
+// and covers nothing else.
+void tengelyKozepekRajz(Lap& lap, const Terv& t);
+
+// Whether a centre at (x, y) lies on the pixels of an axis line (keret.cpp).
+bool tengelyen(const Vaszon& v, double x, double y);
 
 // The frame (keret.cpp): the clip of the plot area, the grid and the tick labels.
 void vagasRajz(Lap& lap, const Vaszon& v);

@@ -4,18 +4,21 @@
 Headless Chromium takes a screenshot of each picture at its own size: the committed sample
 picture, and pictures that the program makes in a scratch folder of awkward cases (no
 circle holds every point; a circle far larger than the points; a large offset with a small
-span and negative values) and of pictures at scale from generated data (suru_adatok.py):
-clustered and uniform points above the dot limit, drawn as a density, and 1e4 points with
-50 circles of which none holds them all. The pixels are checked at places that the
-picture's own geometry gives: the answer's outline in its colour, the key's answer line
-too, points as black dots where nothing is drawn over them, nothing in a circle's colour
-outside the plot area (the clip), and no text or mark touching the canvas's edges (labels
-and caption inside it). At scale: at least four density shades on the clustered set with
-the cluster cores darker than their surroundings and the darkest shade only at cores, the
-answer's outline unbroken across the densest cells; uniform data neither one shade nor
-blank; every ring and dashed line of the evidence visible above the points. Needs
-Debian's chromium and python3-pil (run with /usr/bin/python3). Without them the test is
-skipped on a person's machine, and fails under CI.
+span and negative values; a single point on the answer's outline) and of pictures at scale
+from generated data (suru_adatok.py): clustered and uniform points above the dot limit,
+drawn as a density, a million points about the origin and one far from them, and 1e4
+points with 50 circles of which none holds them all. The
+pixels are checked at places that the picture's own geometry gives: the answer's outline
+in its colour, the key's answer line too, every point as a black dot above every outline,
+nothing in a circle's colour outside the plot area (the clip), and no text or mark
+touching the canvas's edges (labels and caption inside it), and none far from the
+right edge (the canvas no wider than what it holds). At scale: at least four
+density shades on the clustered set with the cluster cores darker than their
+surroundings and the darkest shade only at cores, the answer's outline unbroken across
+the densest cells; uniform data neither one shade nor blank; the lone point a black dot
+above the density; every ring and dashed line of the evidence visible above the points. Needs Debian's chromium and python3-pil (run
+with /usr/bin/python3). Without them the test is skipped on a person's machine, and fails
+under CI.
 
   bongeszo_test.py --picture FILE [--program KOROK-RAJZ]
 """
@@ -23,6 +26,7 @@ skipped on a person's machine, and fails under CI.
 import argparse
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -44,6 +48,12 @@ CASES = [
      "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"),
     ("offset-negative", "1000000000 -1000000000\n1000000000.05 -1000000000.05\n",
      "1000000000.02 -1000000000.02 0.1\n"),
+    # A single point on the answer's outline: its dot is drawn above the thick line.
+    ("point-on-the-answer", "3 4\n", "0 0 5\n"),
+    # Twenty circles in every colour among their lines: each number readable.
+    ("twenty-circles", "".join("%d %d\n" % (i % 7 - 3, i // 7 - 3) for i in range(49)),
+     "".join("%.1f %.1f %.1f\n" % ((i * 37 % 11 - 5) / 2, (i * 23 % 9 - 4) / 2, 1 + i % 6)
+             for i in range(20))),
 ]
 
 
@@ -131,16 +141,16 @@ def check(picture, png, Image):
         if seen == 0:
             failures.append("no place of the answer's outline could be checked")
 
-    # Points are black where no outline, centre or number is drawn over them (above 500
-    # points a little transparent: (102, 102, 102) on white).
+    # Points are drawn above every outline and centre: each is black (above 500 points a
+    # little transparent: (102, 102, 102) on white, darker on a line) where no number, nor
+    # the evidence's dashed line or ring around another point, is drawn over it.
     labels = [numbers(t, "x", "y") for t in root.iter(SVG + "text") if t.get("x")]
-    marks = outlines + [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
-                        if c.get("class") != "p"]
+    marks = [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
+             if c.get("class") == "jel"]
     lines = [numbers(g, "x1", "y1", "x2", "y2") for g in root.iter(SVG + "line")
              if g.get("class") == "kivul"]
     for dx, dy in dots:
-        if any(abs(math.hypot(dx - cx, dy - cy) - r) < 5 or math.hypot(dx - cx, dy - cy) < 6
-               for cx, cy, r in marks):
+        if any(abs(math.hypot(dx - cx, dy - cy) - r) < 3 for cx, cy, r in marks):
             continue
         if any(tx - 4 <= dx <= tx + 34 and ty - 16 <= dy <= ty + 4 for tx, ty in labels):
             continue
@@ -177,7 +187,45 @@ def check(picture, png, Image):
     if touched:
         failures.append("%d pixels at the canvas's edges drawn, first at %r"
                         % (len(touched), touched[0]))
+    # And the canvas is no wider than what it holds.
+    drawn = max((x for x in range(width) for y in range(0, height, 2) if px[x, y] != WHITE),
+                default=0)
+    if drawn < width - 40:
+        failures.append("the canvas is %d px wide, its content ends at %d" % (width, drawn))
+    failures += text_contrast(root, px, width, height)
     return failures, root, px
+
+
+def luminance(pixel):
+    """WCAG 2's relative luminance of an sRGB pixel."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in pixel[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def text_contrast(root, px, width, height):
+    """Every text is at least 4.5:1 against white where it is drawn: the darkest pixel of
+    its box, a glyph's full stroke, is checked."""
+    failures = []
+    for text in root.iter(SVG + "text"):
+        if not text.get("x"):
+            continue
+        content = "".join(text.itertext())
+        x, y = numbers(text, "x", "y")
+        w = len(content) * (10 if text.get("class") == "cimke" else 8)
+        x -= {"middle": w / 2, "end": w}.get(text.get("text-anchor"), 0)
+        box = [(i, j) for i in range(max(0, int(x)), min(width, int(x + w) + 1))
+               for j in range(max(0, int(y) - 11), min(height, int(y) + 2))]
+        if not box:
+            continue
+        darkest = min((px[i, j] for i, j in box), key=luminance)
+        ratio = 1.05 / (luminance(darkest) + 0.05)
+        if ratio < 4.5:
+            failures.append("text %r at (%d,%d) is %r, %.2f:1 on white"
+                            % (content, x, y, darkest, ratio))
+    return failures
 
 
 def lightness(pixel):
@@ -254,9 +302,12 @@ def clustered_density(root, px):
     edge_x, edge_y = page(*suru_adatok.CLUSTERS[-1][:2])
     if lightness(px[int(edge_x), int(edge_y) - 4]) > lightness(colours[len(colours) // 2]):
         failures.append("no dense cells beside the answer's outline at the edge cluster")
+    dots = [numbers(c, "cx", "cy", "r") for c in group(root, "pontok").iter(SVG + "circle")]
     for tenth in range(-60, 61):
         angle = math.radians(-90 + tenth / 10)
         x, y = cx + r * math.cos(angle), cy - r * math.sin(angle)
+        if any(math.hypot(x - a, y - b) < c + 3 for a, b, c in dots):
+            continue  # a point kept above the density, drawn over the outline
         if not near(px[int(x), int(y)], ANSWER, 40):
             failures.append("answer outline across the dense cells at (%d,%d) is %r"
                             % (x, y, px[int(x), int(y)]))
@@ -292,7 +343,8 @@ def evidence_visible(root, px):
     colours = set()
     rings = set()
     lines = []
-    for mark in group(root, "kivul").findall(SVG + "g"):
+    marks = group(root, "kivul").findall(SVG + "g") + group(root, "gyuruk").findall(SVG + "g")
+    for mark in marks:
         colour = tuple(int(mark.get("stroke")[i:i + 2], 16) for i in (1, 3, 5))
         colours.add(colour)
         for ring in mark.iter(SVG + "circle"):
@@ -320,6 +372,22 @@ def evidence_visible(root, px):
     return failures
 
 
+def lone_point_visible(root, px):
+    """The one point far from a million others is a black dot with a light edge, not a
+    light cell lost among the rest."""
+    dot = next((c for c in group(root, "pontok").iter(SVG + "circle")
+                if "".join(c.find(SVG + "title").itertext()) == "(90,-70)"), None)
+    if dot is None:
+        return ["the lone point (90,-70) is not a dot above the density"]
+    x, y, r = numbers(dot, "cx", "cy", "r")
+    core = [px[int(x) + dx, int(y) + dy] for dx in (-1, 0) for dy in (-1, 0)]
+    edge = [px[int(x + (r + 1) * math.cos(a)), int(y + (r + 1) * math.sin(a))]
+            for a in [k * math.pi / 4 for k in range(8)]]
+    if not all(near(p, BLACK, 60) for p in core) or min(lightness(p) for p in edge) < 150:
+        return ["the lone point at (%d,%d) shows %r inside, %r around it" % (x, y, core, edge)]
+    return []
+
+
 def lines_of(values, form):
     return "".join(form % v for v in values)
 
@@ -329,7 +397,11 @@ def scale_cases(folder):
     uniform = suru_adatok.uniform(200000, 5)
     evidence_points = suru_adatok.uniform(10000, 6)
     clustered = suru_adatok.clustered(200000, 16)
+    generator = random.Random(2)
+    crowd = [(generator.gauss(0, 10), generator.gauss(0, 10)) for _ in range(999999)]
     return [
+        ("lone-point-among-a-million", lines_of(crowd, "%.6f %.6f\n") + "90 -70\n",
+         "0 0 150\n", lone_point_visible),
         ("clustered-density", lines_of(clustered, "%.4f %.4f\n"),
          lines_of(suru_adatok.circles(2999, 17, clustered) + [(0, 0, suru_adatok.RADIUS)],
                   "%.4f %.4f %.4f\n"), clustered_density),

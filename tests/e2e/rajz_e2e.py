@@ -70,15 +70,16 @@ def worked_picture(root, _):
     for expected in listed(P_LISTING) + listed(K_LISTING):
         if expected not in first_lines:
             failures.append("no hover text %r among %r" % (expected, titles))
-    answer = list(group(root, "valasz").iter(SVG + "circle"))
+    answer = [c for c in group(root, "valasz").iter(SVG + "circle")
+              if c.get("class") != "kpalap"]  # a centre on an axis stands on a white disc
     if len(answer) != 1 or answer[0].get("class") != "valasz":
         failures.append("the answer circle is not drawn once, emphasised")
     if texts(group(root, "valasz"), "text") != ["2."]:
         failures.append("the answer circle is not labelled with its number")
     if caption(root) != [WORKED_ANSWER_LINE,
                          "Pontok: p.txt (3 darab), korok: k.txt (3 darab)",
-                         "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(1.45652,2.03261) "
-                         "r=2.50059",
+                         "Legkisebb kor, amelyik minden pontot tartalmaz: "
+                         "kp=(1.4565217391304346,2.032608695652174) r=2.5005906674624656",
                          "Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a valasz "
                          "a korok program sajat vizsgalata."]:
         failures.append("caption: %r" % caption(root))
@@ -95,6 +96,134 @@ def no_circle_picture(root, _):
     if caption(root)[0] != NO_CIRCLE:
         return ["caption: %r" % caption(root)]
     return []
+
+
+def coincident_circles(root, _):
+    """Circles 1 and 2 drawn as one outline: numbered together, both listed on hover, their
+    evidence in the outline's colour; one ring names all three failing circles."""
+    failures = []
+    outlines = {c.get("stroke"): "".join(c.find(SVG + "circle").find(SVG + "title").itertext())
+                for c in group(root, "korok").findall(SVG + "g")}
+    if not any(t.startswith("1. kor adatai: kp=(0,0) r=0.5\n") and
+               "\n2. kor adatai: kp=(0,0) r=0.5\n" in t for t in outlines.values()):
+        failures.append("outline hovers %r" % outlines)
+    if sorted(texts(group(root, "korszamok"), "text")) != ["1., 2.", "3."]:
+        failures.append("numbers %r" % texts(group(root, "korszamok"), "text"))
+    lines = {"".join(g.find(SVG + "title").itertext()): g.get("stroke")
+             for g in group(root, "kivul").findall(SVG + "g")}
+    if sorted(lines) != ["1., 2. kor: kivul esik (2,0)", "3. kor: kivul esik (2,0)"] or \
+            not set(lines.values()) <= set(outlines):
+        failures.append("evidence %r, outlines in %r" % (lines, sorted(outlines)))
+    rings = texts(group(root, "gyuruk"), "title")
+    if rings != ["1., 2., 3. kor: kivul esik (2,0)"]:
+        failures.append("rings %r" % rings)
+    return failures
+
+
+def sub_pixel_circles(root, _):
+    """Circles under a pixel are dots with their numbers beside them and a row of the key."""
+    failures = []
+    key = texts(group(root, "jelmagyarazat"), "text")
+    if "kis korong: egy keppontnal kisebb kor, mellette a sorszama" not in key:
+        failures.append("key %r" % key)
+    numbers = texts(group(root, "korszamok"), "text")
+    if not {"1.", "2."} <= set(numbers):
+        failures.append("numbers %r" % numbers)
+    return failures + caption_lines("Tul kicsi, pontkent rajzolva: 2 kor")(root, _)
+
+
+def near_a_billion(root, _):
+    """25 points within 5 of (1e9, 1e9): each hover's first line is the console program's,
+    the second tells the points apart; so for the circle, and the caption's smallest circle."""
+    failures = []
+    hovers = [t.split("\n") for t in texts(group(root, "pontok"), "title")]
+    if len(hovers) != 25 or {h[0] for h in hovers} != {"(1e+09,1e+09)"} or \
+            len({h[1] for h in hovers if len(h) == 2}) != 25:
+        failures.append("point hovers %r" % hovers)
+    for first, second in (h for h in hovers if len(h) == 2):
+        x, y = (float(v) for v in second.strip("()").split(","))
+        if abs(x - 1e9) > 5 or abs(y - 1e9) > 5:
+            failures.append("second line %r" % second)
+    circle = texts(group(root, "korok"), "title")
+    if not circle or circle[0].split("\n")[:2] != ["1. kor adatai: kp=(1e+09,1e+09) r=3",
+                                                    "kp=(1000000000.25,999999999.5) r=3"]:
+        failures.append("circle hover %r" % circle)
+    smallest = [line for line in caption(root) if line.startswith("Legkisebb kor")]
+    if not smallest or "e+09" in smallest[0]:
+        failures.append("caption's smallest circle %r" % smallest)
+    return failures
+
+
+def within_the_plot(root, _):
+    """Every dot and tick label lies within the plot, and every text on the canvas."""
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    x0, y0 = float(frame.get("x")), float(frame.get("y"))
+    x1, y1 = x0 + float(frame.get("width")), y0 + float(frame.get("height"))
+    failures = ["dot at (%s,%s) outside the plot" % (c.get("cx"), c.get("cy"))
+                for c in group(root, "pontok").iter(SVG + "circle")
+                if not (x0 <= float(c.get("cx")) <= x1 and y0 <= float(c.get("cy")) <= y1)]
+    ticks = [t for t in group(root, "osztasok").iter(SVG + "text") if t.get("class") is None]
+    failures += ["tick %r at y %s outside the plot" % ("".join(t.itertext()), t.get("y"))
+                 for t in ticks if not y0 - 2 <= float(t.get("y")) <= y1 + 20]
+    height = float(root.get("height"))
+    failures += ["text %r at y %s off the canvas" % ("".join(t.itertext()), t.get("y"))
+                 for t in root.iter(SVG + "text") if not 0 < float(t.get("y")) <= height]
+    return failures
+
+
+def beyond_the_doubles(root, picture):
+    """The smallest circle of (-1.7e308, -1.7e308) and (1.7e308, 1.7e308) has a radius
+    beyond the doubles: the caption says so, and no circle of doubles is drawn for it."""
+    failures = caption_lines("Legkisebb kor, amelyik minden pontot tartalmaz: a sugara a "
+                             "doublek tartomanyan tul van (nagyobb, mint "
+                             "1.7976931348623157e+308), nem rajzolhato")(root, picture)
+    if any(c.get("class") == "legkisebb" for c in root.iter(SVG + "circle")):
+        failures.append("a smallest circle is drawn")
+    if b"inf" in picture:
+        failures.append("an infinite radius is written")
+    return failures + within_the_plot(root, picture)
+
+
+def crosses_above_the_axes(root, _):
+    """The crosses of the centres on an axis, and only they, stand on a white disc that
+    clears the axis around them; one at the origin, on both."""
+    discs = sorted((float(c.get("cx")), float(c.get("cy"))) for c in root.iter(SVG + "circle")
+                   if c.get("class") == "kpalap")
+    axes = [line for line in root.iter(SVG + "line") if line.get("class") == "tengely"]
+    x_axis = [float(a.get("x1")) for a in axes if a.get("x1") == a.get("x2")]
+    y_axis = [float(a.get("y1")) for a in axes if a.get("y1") == a.get("y2")]
+    circles = {"".join(c.find(SVG + "title").itertext()).split("\n")[0]:
+               (float(c.get("cx")), float(c.get("cy"))) for c in root.iter(SVG + "circle")
+               if c.get("class") == "k"}
+    on_axis = sorted((int(x) + 0.5, int(y) + 0.5) for x, y in circles.values()
+                     if int(x) + 0.5 in x_axis or int(y) + 0.5 in y_axis)
+    if len(on_axis) != 3 or discs != on_axis:
+        return ["discs %r, centres on an axis %r (axes %r %r)" % (discs, on_axis, x_axis, y_axis)]
+    return []
+
+
+LONG_P = "meresi_pontok_a_masodik_felev_harmadik_orajarol.txt"
+LONG_K = "korok_a_tanari_peldatarbol_kilencedik_fejezet_2026.txt"
+
+
+def caption_wrapped(root, _):
+    """The files line of two long names and stops is broken into rows of one text within
+    the plot's width, and the canvas is no wider than the plot and its margin."""
+    failures = []
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    right = float(frame.get("x")) + float(frame.get("width"))
+    if float(root.get("width")) > right + 30:
+        failures.append("canvas %s wide, the plot ends at %s" % (root.get("width"), right))
+    line = next((t for t in group(root, "felirat").iter(SVG + "text")
+                 if "".join(t.itertext()).startswith("Pontok:")), None)
+    rows = [] if line is None else list(line.iter(SVG + "tspan"))
+    expected = ("Pontok: meresi_pontok_a_mas\u2026armadik_orajarol.txt (3 darab, a beolvasas "
+                "megallt: 3. sor), korok: korok_a_tanari_peld\u2026dik_fejezet_2026.txt (3 darab, "
+                "a beolvasas megallt: 4. sor)")
+    if len(rows) != 2 or "".join(line.itertext()) != expected:
+        failures.append("files line %r in %d rows" % (line is not None and "".join(
+            line.itertext()), len(rows)))
+    return failures
 
 
 def stop_warning(place, found):
@@ -119,30 +248,69 @@ def caption_lines(*lines):
     return check
 
 
+MERGED = (" jellel rajzolva: az egy keppontra esok egy jel, annal nagyobb, minel tobbet "
+          "jelol, a szamuk a jelre mutatva")
+
+
+def dot_counts(root):
+    """Each dot's radius and the count its hover ends with (1 when it names none)."""
+    found = []
+    for dot in group(root, "pontok").iter(SVG + "circle"):
+        match = re.search(r" \u00d7(\d+)$", "".join(dot.find(SVG + "title").itertext()))
+        found.append((float(dot.get("r")), int(match.group(1)) if match else 1))
+    return found
+
+
 def merged_points(root, _):
-    dots = len([c for c in group(root, "pontok").iter(SVG + "circle")])
-    lines = [line for line in caption(root) if line.startswith("Egy keppontra esett")]
-    match = lines and re.fullmatch(r"Egy keppontra esett, egyszer rajzolva: (\d+) pont, 0 kor",
-                                   lines[0])
+    """Points on one pixel are one dot, larger by its count, which its hover gives."""
+    dots = dot_counts(root)
+    lines = [line for line in caption(root) if line.endswith(MERGED)]
+    match = lines and re.fullmatch(r"(\d+) pont (\d+)" + re.escape(MERGED), lines[0])
     if not match:
         return ["no merge line in %r" % caption(root)]
-    if dots + int(match.group(1)) != 20000 or dots > 2000:
-        return ["%d dots and %s merged for 20000 points" % (dots, match.group(1))]
+    if (int(match.group(1)), int(match.group(2))) != (20000, len(dots)) or len(dots) > 2000:
+        return ["%s points as %s dots, %d drawn" % (match.group(1), match.group(2), len(dots))]
+    if sum(count for _, count in dots) != 20000:
+        return ["the dots' hovers count %d points" % sum(count for _, count in dots)]
+    radius = {count: r for r, count in dots}
+    if not radius[max(radius)] > radius[1]:
+        return ["a dot of %d points is not larger than one of 1: %r" % (max(radius), radius)]
     return []
+
+
+def million_on_one_pixel(root, _):
+    """999,999 points on one pixel and one apart: two dots, the first larger, its hover
+    ending with its count, and the caption saying so."""
+    dots = dot_counts(root)
+    titles = [t.split("\n") for t in texts(group(root, "pontok"), "title")]
+    failures = []
+    if titles != [["(1,1)", "(1,1) \u00d7999999"], ["(50,-30)"]]:
+        failures.append("hovers %r" % titles)
+    if len(dots) != 2 or not dots[0][0] > 2 * dots[1][0]:
+        failures.append("dots %r" % dots)
+    if "1000000 pont 2" + MERGED not in caption(root):
+        failures.append("caption: %r" % caption(root))
+    return failures
 
 
 def density_picture(root, _):
     """20000 points, each on a pixel of its own: a density, whose hover cells count them all."""
     failures = []
-    if any(g.get("id") == "pontok" for g in root.iter(SVG + "g")):
-        failures.append("points drawn as dots above the dot limit")
+    # Above the density only the hull's corners are dots: the points stand 2 cells apart,
+    # none alone.
+    corners = sorted("".join(c.find(SVG + "title").itertext())
+                     for c in group(root, "pontok").iter(SVG + "circle"))
+    if corners != ["(0,0)", "(0,99)", "(199,0)", "(199,99)"]:
+        failures.append("dots above the density: %r" % corners)
     if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
         failures.append("no density image")
     cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
     counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells is not None else []
     if sum(counts) != 20000:
         failures.append("hover cells count %d points" % sum(counts))
-    if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root):
+    if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root) or (
+            "A suruseg folott pontkent: 4 pont (az elso kulso pontok, a legkisebb kor pontjai, "
+            "a burok csucsai es a maganyos pontok)" not in caption(root)):
         failures.append("caption: %r" % caption(root))
     return failures
 
@@ -173,6 +341,29 @@ CASES = {
     "no-circle-marks-first-point-outside": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 3\n"},
         check=no_circle_picture, same_answer=True),
+    "coincident-circles-keep-their-numbers-and-colours": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n2 0\n", "k.txt": "0 0 0.5\n0 0 0.5\n0.2 0 1\n"},
+        check=coincident_circles, same_answer=True),
+    "circles-under-a-pixel-are-numbered-dots": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n10 10\n-10 5\n",
+                             "k.txt": "3 3 1e-9\n-4 2 1e-9\n0 0 4\n0 0 20\n"},
+        check=sub_pixel_circles, same_answer=True),
+    "points-near-a-billion-told-apart": Case(
+        ["p.txt", "k.txt"],
+        {"p.txt": "".join("%.2f %.2f\n" % (1e9 - 4.8 + 0.4 * i, 1e9 + 4.8 - 0.4 * (i * 7 % 25))
+                          for i in range(25)),
+         "k.txt": "1000000000.25 999999999.5 3\n"},
+        check=near_a_billion, same_answer=True),
+    "two-points-one-unit-in-the-last-place-apart": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 5\n5 5.000000000000001\n", "k.txt": ""},
+        check=within_the_plot, same_answer=True),
+    "centre-crosses-stand-above-the-axes": Case(
+        ["p.txt", "k.txt"], {"p.txt": "-3 -3\n4 4\n", "k.txt": "0 0 2\n0 2 1\n3 0 1\n1 1 1\n"},
+        check=crosses_above_the_axes, same_answer=True),
+    "long-caption-wrapped-within-the-canvas": Case(
+        [LONG_P, LONG_K], {LONG_P: "0 0\n3 4\n-1 2,5\n", LONG_K: "0 0 2\n0 0 4.9\n1 1 3\n1,5 0 2\n"},
+        stderr=re.compile(rb"(.*figyelmeztetes.*\n){2}"), check=caption_wrapped,
+        same_answer=True),
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
@@ -185,19 +376,21 @@ CASES = {
                                 check=caption_lines(NO_CIRCLE), same_answer=True),
     "all-points-at-one-place": Case(
         ["p.txt", "k.txt"], {"p.txt": "2 2 2 2 2 2", "k.txt": "5 5 1e-300 2 2 1"},
-        check=caption_lines("2. kor tartalmazza valamennyi pontot.",
-                            "Egy keppontra esett, egyszer rajzolva: 2 pont, 0 kor",
+        check=caption_lines("2. kor tartalmazza valamennyi pontot.", "3 pont 1" + MERGED,
                             "Tul kicsi, pontkent rajzolva: 1 kor"),
         same_answer=True),
     "coordinates-near-the-largest-doubles": Case(
         ["p.txt", "k.txt"],
         {"p.txt": "-1.7e308 -1.7e308 1.7e308 1.7e308",
          "k.txt": "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"},
-        same_answer=True),
+        check=beyond_the_doubles, same_answer=True),
     "points-on-one-pixel-drawn-once": Case(["p.txt", "k.txt"],
                                            {"p.txt": grid_points(), "k.txt": "0 0 1"},
                                            check=merged_points, same_answer=True,
                                            repeatable=True),
+    "a-million-points-on-one-pixel-one-apart": Case(
+        ["p.txt", "k.txt"], {"p.txt": "1 1\n" * 999999 + "50 -30\n", "k.txt": "0 0 100\n"},
+        check=million_on_one_pixel, same_answer=True),
     "many-points-and-leftovers": Case(["p.txt", "k.txt"],
                                       {"p.txt": many_points() + " 7", "k.txt": "100 50 300 1 1"},
                                       check=density_picture, same_answer=True,
