@@ -1,25 +1,38 @@
 // The point and circle file loaders.
 #include "feltolt.h"
 
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <ios>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "szamolvaso.h"
 
 namespace {
 
-// Opens a loader's file; a name that cannot be opened is the loader error. The numbers
-// are read by SzamOlvaso, which gives what the standard extraction gives, faster.
-void megnyitas(std::ifstream& inp, const std::string& fname) {
+// Opens a loader's file; a name that cannot be opened is the loader error, and the
+// system's reason goes to a caller that asks. The numbers are read by SzamOlvaso, which
+// gives what the standard extraction gives, faster.
+void megnyitas(std::ifstream& inp, const std::string& fname, OlvasasVege* vege) {
     inp.imbue(olvasoLocale());
+    errno = 0;
     inp.open(fname);
     if (inp.fail()) {
+        if (vege != nullptr) {
+            vege->ok = errno;
+        }
         throw hibasFajlnev;
     }
+}
+
+// The system's reason for a read error: the stream's buffer raises it with the errno of
+// the read that failed; any other failure leaves errno as that read set it.
+int olvasasiOk(const std::ios_base::failure& hiba, int mentett) {
+    return hiba.code().category() == std::system_category() ? hiba.code().value() : mentett;
 }
 
 // Reads the file's records with beolvas. A name that opens but cannot be read as a file,
@@ -28,11 +41,15 @@ void megnyitas(std::ifstream& inp, const std::string& fname) {
 // bad, so that it keeps any other failure that it meets, such as memory running out on a
 // long number, and that failure ends the program.
 template <class Beolvaso>
-void olvas(std::ifstream& inp, Beolvaso beolvas) {
+void olvas(std::ifstream& inp, OlvasasVege* vege, Beolvaso beolvas) {
     try {
         inp.exceptions(std::ios_base::badbit);
         beolvas();
-    } catch (const std::ios_base::failure&) {
+    } catch (const std::ios_base::failure& hiba) {
+        const int mentett = errno;
+        if (vege != nullptr) {
+            vege->ok = olvasasiOk(hiba, mentett);
+        }
         throw hibasFajlnev;
     }
 }
@@ -64,7 +81,8 @@ OlvasasVege olvasasVegeKeres(std::ifstream& inp) {
     using jel = std::streambuf::traits_type;
     OlvasasVege vege;
     inp.clear();
-    std::streambuf& buf = *inp.rdbuf();
+    // The buffer that the stream reads: its own, or one that the caller gave it.
+    std::streambuf& buf = *static_cast<std::istream&>(inp).rdbuf();
     std::streamoff elso = buf.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
     if (elso < 0) {
         return vege;
@@ -129,14 +147,11 @@ void korokKiir(const std::vector<Kor>& k) {
     std::cout << std::endl;
 }
 
-}  // namespace
-
-void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* vege) {
-    std::ifstream inp;
-    megnyitas(inp, fname);
+// Reads the points of an open stream, as pontokOlvas says.
+void pontokBeolvas(std::vector<Pont>& p, std::ifstream& inp, OlvasasVege* vege) {
     // Read aside first, so that a file that turns out unreadable leaves p as it was.
     std::vector<Pont> beolvasott;
-    olvas(inp, [&inp, &beolvasott] {
+    olvas(inp, vege, [&inp, &beolvasott] {
         Pont t;
         while (inp >> t.x >> t.y) {
             beolvasott.push_back(t);
@@ -146,15 +161,13 @@ void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* ve
         *vege = olvasasVegeKeres(inp);
     }
     p.swap(beolvasott);
-    inp.close();
 }
 
-void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege) {
-    std::ifstream inp;
-    megnyitas(inp, fname);
+// Reads the circles of an open stream, as korokOlvas says.
+void korokBeolvas(std::vector<Kor>& k, std::ifstream& inp, OlvasasVege* vege) {
     std::vector<Kor> beolvasott;
     try {
-        olvas(inp, [&inp, &beolvasott] {
+        olvas(inp, vege, [&inp, &beolvasott] {
             // One scratch circle for every record: a record cut short keeps the radius of
             // the one before, so it ends the data instead of raising the radius error.
             Kor tmp;
@@ -171,7 +184,32 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege
         *vege = olvasasVegeKeres(inp);
     }
     k.swap(beolvasott);
+}
+
+}  // namespace
+
+void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* vege) {
+    std::ifstream inp;
+    megnyitas(inp, fname, vege);
+    pontokBeolvas(p, inp, vege);
     inp.close();
+}
+
+void pontokOlvas(std::vector<Pont>& p, std::ifstream& inp, OlvasasVege& vege) {
+    inp.imbue(olvasoLocale());
+    pontokBeolvas(p, inp, &vege);
+}
+
+void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege) {
+    std::ifstream inp;
+    megnyitas(inp, fname, vege);
+    korokBeolvas(k, inp, vege);
+    inp.close();
+}
+
+void korokOlvas(std::vector<Kor>& k, std::ifstream& inp, OlvasasVege& vege) {
+    inp.imbue(olvasoLocale());
+    korokBeolvas(k, inp, &vege);
 }
 
 // The number, its 20 digits at most, and ". ", then the circle's line.
