@@ -14,19 +14,22 @@
 // Thrown as a bare value when an input file cannot be opened or read.
 enum feltoltHiba : int { hibasFajlnev = 0 };
 
-// Where reading a file stopped, for a reader that wants to say so: whether anything but
-// white space is left there, and if so the word found there, from its start (the word
-// whose first number was read may end in what could not be read, as 2,5 does), with its
-// line and its column in bytes, both counted from 1. Of a longer word the first
-// olvasasVegeHossz bytes are kept, and csonka is set. When the load fails with
-// feltoltHiba, ok is the system's errno of why the file could not be opened or read, or 0
-// when the system did not say; the other fields are then left as they were.
+// Where reading a file stopped, for a reader that wants to say so: whether a number
+// could not be read there (maradt), and if so its line and its column in bytes, both
+// counted from 1, the text from there up to white space or the end (szoveg), and the part
+// of the same word before it, which was read as numbers (beolvasott: the 2 of 2,5). Of
+// each, the first olvasasVegeHossz bytes are kept, and csonka is set when the text went
+// on. The place is noted while reading, so the file is read once, and a FIFO serves. When
+// the load fails with feltoltHiba, ok is the system's errno of why the file could not be
+// opened or read, or 0 when the system did not say; the other fields are then left as
+// they were.
 struct OlvasasVege {
     static constexpr std::size_t olvasasVegeHossz = 64;
     bool maradt = false;
     std::size_t sor = 0;
     std::size_t oszlop = 0;
     std::string szoveg;
+    std::string beolvasott;
     bool csonka = false;
     int ok = 0;
 };
