@@ -520,7 +520,12 @@ int lepes(Cel& cel, std::string& ut, bool& folytat) {
         return 0;
     }
     if (!S_ISLNK(allapot.st_mode)) {
-        return dont(cel, allapot, folytat);
+        const int hiba = dont(cel, allapot, folytat);
+        // What changed under the name is looked at again, in the same folder.
+        if (folytat) {
+            ut = cel.nev;
+        }
+        return hiba;
     }
     std::string szoveg;
     if (!linkOlvas(cel.mappa, cel.nev, static_cast<std::size_t>(allapot.st_size), szoveg)) {
