@@ -264,6 +264,7 @@ class Case:
     fifo: str = None              # a FIFO in the folder whose reader collects what comes
     unopened: tuple = ()          # files that the run must not open (the check not_opened)
     traced: bool = False          # run under strace, its calls in Facts.calls
+    no_unnamed_files: bool = False  # traced, with O_TMPFILE refused as such a file system does
     then: object = None           # function(folder) run after an unprivileged run's chown
     limit: int = None             # the file size limit (ulimit -f) in bytes
 
@@ -293,6 +294,21 @@ def option_form(*args):
     """The picture to kep.svg, named by the option form in args."""
     return Case(b"kep.svg", args=[a.encode() for a in args], new={"kep.svg"},
                 checks=[holds_picture("kep.svg"), nothing_on_stdout])
+
+def fallback_used(name):
+    """In the traced calls: the unnamed file refused, a hidden file made in its place, and
+    that file renamed onto name."""
+    def check(f):
+        refused = any("O_TMPFILE" in c and "(INJECTED)" in c for c in f.calls)
+        made = re.compile(r'openat\(\d+, "(\.korok-rajz-\w{6})", O_WRONLY\|O_CREAT\|O_EXCL')
+        hidden = [m.group(1) for m in map(made.search, f.calls) if m]
+        if not refused or not hidden:
+            return ["no hidden file in place of a refused unnamed one: %r" % f.calls]
+        onto = re.compile(r'rename\w*\(\d+, "%s", \d+, "%s"' % (hidden[0], re.escape(name)))
+        return [] if any(onto.search(c) for c in f.calls) else [
+            "%s not renamed onto %s: %r" % (hidden[0], name, f.calls)]
+    return check
+
 
 class Unsupported(Exception):
     """What the scratch folder's file system cannot do, for a case that needs it."""
@@ -532,6 +548,10 @@ CASES = {
     "folder-default-acl-applies-as-to-a-redirection": Case(
         b"acl/kep.svg", with_default_acl, umask=0o077, new={"acl/kep.svg"},
         checks=[holds_picture("acl/kep.svg"), as_a_redirection_makes("acl/kep.svg", 0o077)]),
+    "no-unnamed-files-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640), no_unnamed_files=True,
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                fallback_used("kep.svg")]),
     "path-of-4088-bytes": Case(
         DEEP, deep_folders, new={DEEP.decode()}, checks=[holds_picture(DEEP.decode())]),
     "input-through-a-linked-folder-refused": Case(
@@ -587,6 +607,15 @@ def trace_prefix(log):
             "trace=open,openat,rename,renameat,renameat2,fsync"]
 
 
+def without_unnamed_files(log, folder):
+    """The command prefix that runs the program under strace as on a file system without
+    unnamed files: of the calls that name the folder itself, the second openat (the first
+    opens the old target's handle, the second asks for the unnamed file) fails with
+    EOPNOTSUPP. The check fallback_used tells that it was that call."""
+    return trace_prefix(log)[:-2] + ["-P", folder, "-e", "trace=openat,renameat,renameat2,linkat",
+                                     "-e", "inject=openat:error=EOPNOTSUPP:when=2"]
+
+
 def traced_calls(log):
     """The calls in the log, without strace's leading thread ids and the padding before
     a result."""
@@ -639,7 +668,8 @@ def reference_picture(program, folder):
 def run_case(program, name, case):
     needs = ("root" if case.root and not ROOT else
              "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
-             "strace" if case.traced and not can_trace(program) else None)
+             "strace" if (case.traced or case.no_unnamed_files) and not can_trace(program)
+             else None)
     if needs:
         print("%s: skipped, needs %s" % (name, needs))
         return None
@@ -662,9 +692,10 @@ def run_case(program, name, case):
             prefix = demote()
         if case.then:
             case.then(folder)
-        if case.traced:
+        if case.traced or case.no_unnamed_files:
             log = os.path.join(log_folder, "calls")
-            prefix = trace_prefix(log) + prefix
+            prefix = (without_unnamed_files(log, folder) if case.no_unnamed_files
+                      else trace_prefix(log)) + prefix
         before = snapshot(folder)
         attributes = {}
         if os.path.exists(os.path.join(folder, "kep.svg")):
@@ -709,7 +740,7 @@ def run_case(program, name, case):
         if left != expected:
             failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
         else:
-            calls = traced_calls(log) if case.traced else []
+            calls = traced_calls(log) if case.traced or case.no_unnamed_files else []
             facts = Facts(folder, before, picture, result, fifo_got, opened, calls)
             facts.before_attributes = attributes
 
@@ -749,7 +780,8 @@ def others(folder):
     return [n for n in os.listdir(folder) if n not in STATE_NAMES]
 
 
-MOMENTS = {"temporary": "as the new picture's unnamed file appears",
+MOMENTS = {"fallback": "while the hidden file is written, without unnamed files",
+           "temporary": "as the new picture's unnamed file appears",
            "writing": "while the unnamed file is written",
            "named": "while the hidden name stands before the rename",
            "renamed": "after the rename"}
@@ -785,6 +817,13 @@ def wait_for(process, folder, moment, old_inode):
         elif moment == "named":
             if others(folder):
                 return True
+        elif moment == "fallback":
+            for name in others(folder):
+                try:
+                    if os.stat(os.path.join(folder, name)).st_size > 0:
+                        return True
+                except FileNotFoundError:
+                    pass
         else:
             size = unnamed_file(process.pid, folder)
             if size is not None and (moment == "temporary" or size > 0):
@@ -823,10 +862,14 @@ def interrupted_run(program, folder, signum, moment, picture, ignore=()):
     old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
     command = [program, "-o", "kep.svg", "p.txt", "k.txt"]
     with tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        log = os.path.join(log_folder, "calls")
+        traced = moment in ("named", "fallback")
         if moment == "named":
-            command = held_before_rename(os.path.join(log_folder, "calls")) + command
+            command = held_before_rename(log) + command
+        elif moment == "fallback":
+            command = without_unnamed_files(log, folder) + command
         process = start(command, folder, ignore=ignore)
-        target = traced_program(process, program) if moment == "named" else process.pid
+        target = traced_program(process, program) if traced else process.pid
         if isinstance(moment, float):
             time.sleep(moment)
             hit = process.poll() is None
@@ -874,7 +917,7 @@ def interrupt_at_moments(program, folder, signum, picture, duration, ignored, de
     name = signal.Signals(signum).name
     moments = ["temporary", "writing", "renamed"]
     if not ignored and can_trace(program):
-        moments.insert(2, "named")
+        moments[2:2] = ["named", "fallback"]
     if delays and not ignored:
         moments = [duration * f for f in (0.1, 0.35, 0.6)] + moments
     for moment in moments:
