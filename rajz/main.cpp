@@ -1,9 +1,14 @@
 // korok-rajz: draws a points file and a circles file, and the circle that holds every
 // point, as an SVG picture.
+#include <fcntl.h>
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -120,9 +125,11 @@ void hibaKiir(const std::string& uzenet) {
     std::cerr << programNev << ": " << uzenet << "\n";
 }
 
-// The console program's message for a file that cannot be opened or read, and why.
-void bemenetiHiba(const std::string& fajl) {
-    hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" + bemenetHibaOka(fajl) + ")");
+// The console program's message for a file that cannot be opened or read, and the
+// system's reason why.
+void bemenetiHiba(const std::string& fajl, int ok) {
+    hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" +
+             (ok != 0 ? std::strerror(ok) : "ismeretlen ok") + ")");
 }
 
 // A file whose reading stopped before its end gets one warning line.
@@ -132,30 +139,6 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
     }
 }
 
-// Reads both files by the console program's rules and reports each failed load with its
-// words, naming the file, and each early stop.
-bool beolvas(Feladvany& f) {
-    bool rendben = true;
-    try {
-        pontokOlvas(f.pontok, f.pontFajl, &f.pontVege);
-        megallasJelzes(f.pontFajl, f.pontVege);
-    } catch (feltoltHiba) {
-        bemenetiHiba(f.pontFajl);
-        rendben = false;
-    }
-    try {
-        korokOlvas(f.korok, f.korFajl, &f.korVege);
-        megallasJelzes(f.korFajl, f.korVege);
-    } catch (feltoltHiba) {
-        bemenetiHiba(f.korFajl);
-        rendben = false;
-    } catch (Kor::KorHiba) {
-        hibaKiir(sugarHiba(lathato(f.korFajl)));
-        rendben = false;
-    }
-    return rendben;
-}
-
 // The output named on the command line could not be written; "-" is standard output.
 int kimenetHiba(const std::string& nev, int hiba) {
     const std::string mit = nev == "-" ? "a kimenet" : "a(z) " + lathato(nev) + " fajl";
@@ -163,20 +146,51 @@ int kimenetHiba(const std::string& nev, int hiba) {
     return sikertelenKod;
 }
 
-// Looks at the target before anything is read: one that cannot take the picture, or that
-// is one of the inputs, is refused before anything is written.
-int celEllenoriz(const Parancs& parancs, Cel& cel) {
-    if (const int hiba = celKeres(parancs.kimenet, cel); hiba != 0) {
-        return kimenetHiba(parancs.kimenet, hiba);
+// Opens an input once, as the console program's loaders open it, and reads it with
+// betolt by their rules: an input that is the target, by the descriptor it is read from,
+// is refused before it is read; a failed load is reported in the loaders' words with the
+// system's reason, a bad radius with its own, and an early stop with its warning.
+template <class Betolto>
+bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel& cel,
+                  OlvasasVege& vege, Betolto betolt) {
+    const int fd = open(fajl.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        bemenetiHiba(fajl, errno);
+        return false;
     }
-    for (const std::string& fajl : parancs.fajlok) {
-        if (ugyanaz(cel, fajl)) {
-            hibaKiir("A(z) " + lathato(parancs.kimenet) + " kimenet ugyanaz a fajl, mint a(z) " +
-                     lathato(fajl) + " bemenet; nem irom felul");
-            return sikertelenKod;
-        }
+    // The buffer owns the descriptor from here and closes it.
+    __gnu_cxx::stdio_filebuf<char> puffer(fd, std::ios::in);
+    struct stat allapot {};
+    if (fstat(fd, &allapot) == 0 && ugyanaz(cel, allapot)) {
+        hibaKiir("A(z) " + lathato(kimenet) + " kimenet ugyanaz a fajl, mint a(z) " +
+                 lathato(fajl) + " bemenet; nem irom felul");
+        return false;
     }
-    return sikerKod;
+    // A file stream, as the circle's record input takes one, reading that buffer.
+    std::ifstream be;
+    be.std::ios::rdbuf(&puffer);
+    try {
+        betolt(be, vege);
+        megallasJelzes(fajl, vege);
+    } catch (feltoltHiba) {
+        bemenetiHiba(fajl, vege.ok);
+        return false;
+    } catch (Kor::KorHiba) {
+        hibaKiir(sugarHiba(lathato(fajl)));
+        return false;
+    }
+    return true;
+}
+
+// Reads both files, each once, and reports what went wrong with each.
+bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
+    const bool pontok = bemenetOlvas(
+        f.pontFajl, kimenet, cel, f.pontVege,
+        [&f](std::ifstream& be, OlvasasVege& vege) { pontokOlvas(f.pontok, be, vege); });
+    const bool korok =
+        bemenetOlvas(f.korFajl, kimenet, cel, f.korVege,
+                     [&f](std::ifstream& be, OlvasasVege& vege) { korokOlvas(f.korok, be, vege); });
+    return pontok && korok;
 }
 
 }  // namespace
@@ -196,14 +210,16 @@ int main(int argc, char** argv) {
         return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
     }
 
+    // The target is decided before anything is read, so that a target that cannot take
+    // the picture costs no reading, and every input can be compared with it.
     Cel cel;
-    if (const int kod = celEllenoriz(parancs, cel); kod != sikerKod) {
-        return kod;
+    if (const int hiba = celKeres(parancs.kimenet, cel); hiba != 0) {
+        return kimenetHiba(parancs.kimenet, hiba);
     }
     Feladvany f;
     f.pontFajl = parancs.fajlok[0];
     f.korFajl = parancs.fajlok[1];
-    if (!beolvas(f)) {
+    if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }
     const int hiba = kepIr(cel, rajz(f));

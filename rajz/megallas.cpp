@@ -40,11 +40,21 @@ std::string mutatottSzo(const OlvasasVege& vege) {
     return "\"" + eleje + lathato(szo) + (csonka ? "...\"" : "\"");
 }
 
+// What of the word at the stop was read as numbers, as in 2,5, whose 2 was.
+std::string beolvasottResz(const OlvasasVege& vege) {
+    if (vege.beolvasott.empty()) {
+        return "";
+    }
+    const std::string resz = vege.beolvasott.substr(0, mutatottHossz);
+    return " (a \"" + lathato(resz) + (vege.beolvasott.size() > mutatottHossz ? "...\"" : "\"") +
+           " meg beolvasva)";
+}
+
 std::string tanacs(const OlvasasVege& vege) {
     if (vege.sor == 1 && vege.oszlop == 1 && kezdodik(vege.szoveg, bajtsorrendJel)) {
         return "; a fajl UTF-8 bajtsorrend-jellel (BOM) kezdodik, mentse el anelkul";
     }
-    if (tizedesVesszo(vege.szoveg)) {
+    if (tizedesVesszo(vege.beolvasott + vege.szoveg)) {
         return "; a tizedesjel pont, nem vesszo";
     }
     return "";
@@ -55,7 +65,7 @@ std::string tanacs(const OlvasasVege& vege) {
 std::string megallasUzenet(const std::string& fajl, const OlvasasVege& vege) {
     return lathato(fajl) + ":" + std::to_string(vege.sor) + ":" + std::to_string(vege.oszlop) +
            ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi resze kimaradt: " +
-           mutatottSzo(vege) + tanacs(vege);
+           mutatottSzo(vege) + beolvasottResz(vege) + tanacs(vege);
 }
 
 std::string megallasMegjegyzes(const OlvasasVege& vege) {

@@ -8,10 +8,11 @@
 #include "feltolt.h"
 
 // The warning, without the program's name and the line break, for a stop that left text
-// behind: the file, the line and column, the first bytes of the word found there with
-// control bytes escaped, and a hint for a decimal comma or a byte-order mark, as in
-//   p.txt:3:4: figyelmeztetes: itt megallt a beolvasas, a fajl tobbi resze kimaradt: "2,5";
-//   a tizedesjel pont, nem vesszo
+// behind: the file, the line and column where reading stopped, the first bytes of the text
+// found there with control bytes escaped, what of the same word was read as numbers, and
+// a hint for a decimal comma or a byte-order mark, as in
+//   p.txt:3:5: figyelmeztetes: itt megallt a beolvasas, a fajl tobbi resze kimaradt: ",5"
+//   (a "2" meg beolvasva); a tizedesjel pont, nem vesszo
 // (one line).
 std::string megallasUzenet(const std::string& fajl, const OlvasasVege& vege);
 

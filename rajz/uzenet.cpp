@@ -1,11 +1,5 @@
-// Names made safe for the terminal, and the reasons of input errors.
+// Names made safe for the terminal.
 #include "uzenet.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "utf8.h"
 
@@ -38,6 +32,19 @@ void egyBajtIr(std::string& ki, unsigned char c) {
     }
 }
 
+// The bidirectional controls, U+200E and U+200F, U+202A to U+202E and U+2066 to U+2069:
+// in a name they reorder what the terminal shows around them.
+bool iranyVezerlo(std::string_view szoveg, std::size_t i, std::size_t n) {
+    if (n != 3 || static_cast<unsigned char>(szoveg[i]) != 0xE2) {
+        return false;
+    }
+    const auto masodik = static_cast<unsigned char>(szoveg[i + 1]);
+    const auto harmadik = static_cast<unsigned char>(szoveg[i + 2]);
+    return (masodik == 0x80 &&
+            (harmadik == 0x8E || harmadik == 0x8F || (harmadik >= 0xAA && harmadik <= 0xAE))) ||
+           (masodik == 0x81 && harmadik >= 0xA6 && harmadik <= 0xA9);
+}
+
 }  // namespace
 
 std::string lathato(std::string_view szoveg) {
@@ -49,8 +56,9 @@ std::string lathato(std::string_view szoveg) {
         // U+0080 to U+009F are controls too: a terminal may take U+009B for an escape.
         const bool c1 = n == 2 && static_cast<unsigned char>(szoveg[i]) == 0xC2 &&
                         static_cast<unsigned char>(szoveg[i + 1]) < 0xA0;
-        // A single byte, ASCII or not UTF-8, is shown as egyBajtIr decides.
-        if (n <= 1 || c1) {
+        // A single byte, ASCII or not UTF-8, is shown as egyBajtIr decides; a control
+        // character of several bytes, byte by byte.
+        if (n <= 1 || c1 || iranyVezerlo(szoveg, i, n)) {
             const std::size_t bajtok = n == 0 ? 1 : n;
             for (std::size_t j = 0; j < bajtok; ++j) {
                 egyBajtIr(ki, static_cast<unsigned char>(szoveg[i + j]));
@@ -62,20 +70,4 @@ std::string lathato(std::string_view szoveg) {
         }
     }
     return ki;
-}
-
-std::string bemenetHibaOka(const std::string& fajl) {
-    // Not blocking, so that a FIFO with no writer gives no reason instead of a wait.
-    const int fd = open(fajl.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::strerror(errno);
-    }
-    char puffer[65536];
-    ssize_t n = 0;
-    do {
-        n = read(fd, puffer, sizeof puffer);
-    } while (n > 0 || (n < 0 && errno == EINTR));
-    const int hiba = n < 0 && errno != EAGAIN ? errno : 0;
-    close(fd);
-    return hiba != 0 ? std::strerror(hiba) : "ismeretlen ok";
 }

@@ -2,6 +2,7 @@
 // and what value it has, applied to the buffered text.
 #include "szamolvaso.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -140,28 +141,151 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
 SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::ios_base& io,
                                          std::ios_base::iostate& allapot, double& ertek) const {
     // The standard extraction hands the stream itself over as io. For a std::ifstream its
-    // ios_base is a base of a std::basic_ios<char>, which owns the buffer.
+    // ios_base is a base of a std::basic_ios<char>, which holds the buffer it reads.
     if (typeid(io) == typeid(std::ifstream)) {
         std::streambuf* const sb = static_cast<std::basic_ios<char>&>(io).rdbuf();
-        if (sb != nullptr) {
-            const char* const hely = PufferNyito::olvasoHely(*sb);
-            const Szam sz = szamOlvas(hely, PufferNyito::pufferVege(*sb));
-            if (sz.vege != nullptr && sz.vege - hely <= INT_MAX) {
-                if (sz.pontos) {
-                    ertek = pontosErtek(sz);
-                } else if (!ertekel(hely, sz.vege, ertek)) {
-                    allapot = std::ios_base::failbit;
-                }
-                PufferNyito::lep(*sb, static_cast<int>(sz.vege - hely));
-                // The iterator was never read, so it stands where the buffer now does.
-                return eleje;
+        if (sb != nullptr && typeid(*sb) == typeid(HelyKoveto)) {
+            HelyKoveto& koveto = static_cast<HelyKoveto&>(*sb);
+            koveto.szamKezdodik();
+            const iter_type tovabb = gyorsOlvas(eleje, vege, io, allapot, ertek, *sb);
+            if ((allapot & std::ios_base::failbit) != 0) {
+                koveto.szamSikertelen();
             }
+            return tovabb;
+        }
+        if (sb != nullptr) {
+            return gyorsOlvas(eleje, vege, io, allapot, ertek, *sb);
         }
     }
     return std::num_get<char>::do_get(eleje, vege, io, allapot, ertek);
 }
 
+SzamOlvaso::iter_type SzamOlvaso::gyorsOlvas(iter_type eleje, iter_type vege, std::ios_base& io,
+                                             std::ios_base::iostate& allapot, double& ertek,
+                                             std::streambuf& sb) const {
+    const char* const hely = PufferNyito::olvasoHely(sb);
+    const Szam sz = szamOlvas(hely, PufferNyito::pufferVege(sb));
+    if (sz.vege == nullptr || sz.vege - hely > INT_MAX) {
+        return std::num_get<char>::do_get(eleje, vege, io, allapot, ertek);
+    }
+    if (sz.pontos) {
+        ertek = pontosErtek(sz);
+    } else if (!ertekel(hely, sz.vege, ertek)) {
+        allapot = std::ios_base::failbit;
+    }
+    PufferNyito::lep(sb, static_cast<int>(sz.vege - hely));
+    // The iterator was never read, so it stands where the buffer now does.
+    return eleje;
+}
+
 const std::locale& olvasoLocale() {
     static const std::locale locale(std::locale::classic(), new SzamOlvaso);
     return locale;
+}
+
+namespace {
+
+// The size of the pieces in which HelyKoveto reads its source.
+constexpr std::size_t darabMeret = 65536;
+// The most of a word's bytes that HelyKoveto keeps once they left its buffer: enough for
+// any word shown, and a bound on a word that never ends.
+constexpr std::size_t szoMultHatar = 4096;
+
+// White space as the extraction skips it in the classic locale.
+bool feherBajt(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+HelyKoveto::HelyKoveto(std::streambuf& forras) : forras_(forras), puffer_(darabMeret) {
+    setg(puffer_.data(), puffer_.data(), puffer_.data());
+    szamolt_ = puffer_.data();
+}
+
+std::size_t HelyKoveto::hely() const {
+    return alap_ + static_cast<std::size_t>(gptr() - eback());
+}
+
+// Counts the lines of the buffer from where counting stopped up to vege.
+void HelyKoveto::sorokSzamol(const char* vege) {
+    for (const char* p = szamolt_; p < vege; ++p) {
+        if (*p == '\n') {
+            ++sor_;
+            sorEleje_ = alap_ + static_cast<std::size_t>(p - eback()) + 1;
+        }
+    }
+    szamolt_ = vege;
+}
+
+void HelyKoveto::szamKezdodik() {
+    if (sikertelen_) {
+        return;
+    }
+    sorokSzamol(gptr());
+    const char elotte = gptr() > eback() ? gptr()[-1] : elozo_;
+    jel_ = hely();
+    // A number right after another one, as the 5 of 2,5 is not, continues its word.
+    if (!volt_ || feherBajt(elotte)) {
+        szoEleje_ = jel_;
+        szoMult_.clear();
+    }
+    volt_ = true;
+    jelSor_ = sor_;
+    jelOszlop_ = jel_ - sorEleje_ + 1;
+}
+
+HelyKoveto::int_type HelyKoveto::underflow() {
+    if (gptr() < egptr()) {
+        return traits_type::to_int_type(*gptr());
+    }
+    sorokSzamol(egptr());
+    if (volt_ && gyujt_ && egptr() > eback()) {
+        // The word's bytes in this piece go before the buffer is read over.
+        const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+        const std::size_t meret = static_cast<std::size_t>(egptr() - eback());
+        if (tol < meret && szoMult_.size() < szoMultHatar) {
+            szoMult_.append(eback() + tol, std::min(meret - tol, szoMultHatar - szoMult_.size()));
+        }
+    }
+    if (egptr() > eback()) {
+        elozo_ = egptr()[-1];
+    }
+    alap_ += static_cast<std::size_t>(egptr() - eback());
+    const std::streamsize n =
+        forras_.sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+    const std::size_t kapott = n > 0 ? static_cast<std::size_t>(n) : 0;
+    setg(puffer_.data(), puffer_.data(), puffer_.data() + kapott);
+    szamolt_ = puffer_.data();
+    return kapott > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+}
+
+MegallasiHely HelyKoveto::megallas(std::size_t hossz) {
+    MegallasiHely m;
+    if (!sikertelen_) {
+        return m;
+    }
+    // The word from its start: what left the buffer, what is in it, and what follows
+    // up to white space, which is read on without keeping it a second time.
+    std::string szo = szoMult_;
+    const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+    const char* const innen = eback() + tol;
+    if (innen < gptr()) {
+        szo.append(innen, static_cast<std::size_t>(gptr() - innen));
+    }
+    gyujt_ = false;
+    const std::size_t kell = jel_ - szoEleje_ + hossz + 1;
+    for (int_type c = sgetc();
+         c != traits_type::eof() && !feherBajt(traits_type::to_char_type(c)) && szo.size() < kell;
+         c = snextc()) {
+        szo.push_back(traits_type::to_char_type(c));
+    }
+    const std::size_t elotte = std::min(jel_ - szoEleje_, szo.size());
+    m.van = true;
+    m.sor = jelSor_;
+    m.oszlop = jelOszlop_;
+    m.beolvasott = szo.substr(0, std::min(elotte, hossz));
+    m.szoveg = szo.substr(elotte, hossz);
+    m.csonka = szo.size() > elotte + hossz;
+    return m;
 }

@@ -91,8 +91,10 @@ TEST(FeltoltTest, RadiusErrorKeepsTheRecordsBeforeItAndPrintsNothing) {
 }
 
 // Where reading stopped, for both loaders: nothing when only white space is left (also
-// after a pair or triple cut short), else the word there from its start, its line and its
-// byte column, a long word cut. The lists read are the same as without asking.
+// after a pair or triple cut short), else the place of the number that could not be read,
+// its line and its byte column, the text from there, and what of its word was read before
+// it; a long word cut. The place is noted while reading, also where a word or a line runs
+// across the reader's pieces of 64 KiB. The lists read are the same as without asking.
 struct MegallasEset {
     const char* nev;
     std::string pontok;
@@ -101,25 +103,44 @@ struct MegallasEset {
     std::size_t sor;
     std::size_t oszlop;
     std::string szoveg;
+    std::string beolvasott;
     bool csonka;
 };
 
 const std::string hosszuSzo(100, 'x');
 const std::string bom = "\xEF\xBB\xBF";
+// White space up to three bytes before the reader's first piece ends.
+const std::string darabVegeig(65533, ' ');
+// Lines enough to fill more than two pieces.
+std::string sorok(std::size_t n, const std::string& sor) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) {
+        s += sor;
+    }
+    return s;
+}
 
 const MegallasEset megallasEsetek[] = {
-    {"empty", "", "", false, 0, 0, "", false},
-    {"only white space", " \n\t\r\n ", " \n\t\r\n ", false, 0, 0, "", false},
-    {"cut short at the end", "1 2\n3\n", "0 0 1\n2 2\n", false, 0, 0, "", false},
-    {"decimal comma", "1 2\n-1 2,5\n", "0 0 1\n2 2 2,5\n", true, 2, 4, "2,5", false},
-    {"comma word of two", "1 2\n 2,5 7\n", "0 0 1\n 2,5 1 1\n", true, 2, 2, "2,5", false},
-    {"byte-order mark", bom + "1 2\n", bom + "1 0 1\n", true, 1, 1, bom + "1", false},
-    {"word after white space", "1 2\n\n   szo\tmas", "0 0 1\n\n   szo\tmas", true, 3, 4, "szo",
+    {"empty", "", "", false, 0, 0, "", "", false},
+    {"only white space", " \n\t\r\n ", " \n\t\r\n ", false, 0, 0, "", "", false},
+    {"cut short at the end", "1 2\n3\n", "0 0 1\n2 2\n", false, 0, 0, "", "", false},
+    {"decimal comma", "1 2\n-1 2,5\n", "0 0 1\n2 2 2,5\n", true, 2, 5, ",5", "2", false},
+    {"comma word of two", "1 2\n 2,5 7\n", "0 0 1\n 2,5 1 1\n", true, 2, 3, ",5", "2", false},
+    {"byte-order mark", bom + "1 2\n", bom + "1 0 1\n", true, 1, 1, bom + "1", "", false},
+    {"word after white space", "1 2\n\n   szo\tmas", "0 0 1\n\n   szo\tmas", true, 3, 4, "szo", "",
      false},
-    {"failed exponent", "1 2 3 4e+x 9", "0 0 1 4e+x 1 1", true, 1, 7, "4e+x", false},
-    {"control bytes", "1 2\x01\x02 3", "0 0 2\x01\x02 3", true, 1, 3, "2\x01\x02", false},
+    {"failed exponent", "1 2 3 4e+x 9", "0 0 1 4e+x 1 1", true, 1, 7, "4e+x", "", false},
+    {"exponent cut at the end", "1 2 3 4e", "0 0 1 4e", true, 1, 7, "4e", "", false},
+    {"overflow, then more lines", "0 0\n1e99999 1\n5 5\n", "0 0 1\n0 0 1e99999\n5 5 5\n", true, 2,
+     1, "1e99999", "", false},
+    {"overflow at the end", "0 0\n1e99999", "0 0 1\n1e99999", true, 2, 1, "1e99999", "", false},
+    {"control bytes", "1 2\x01\x02 3", "0 0 2\x01\x02 3", true, 1, 4, "\x01\x02", "2", false},
     {"long word", "1 2 " + hosszuSzo + " 3", "0 0 1 " + hosszuSzo, true, 1, 5,
-     hosszuSzo.substr(0, OlvasasVege::olvasasVegeHossz), true},
+     hosszuSzo.substr(0, OlvasasVege::olvasasVegeHossz), "", true},
+    {"word across two pieces", darabVegeig + "1 2,5", darabVegeig + "1 1 1 2,5", true, 1, 65537,
+     ",5", "2", false},
+    {"lines across pieces", sorok(30000, "1 2\n") + "x", sorok(30000, "1 2 3\n") + "x", true, 30001,
+     1, "x", "", false},
 };
 
 TEST(FeltoltTest, ReadingStopTellsWhereAndWhat) {
@@ -140,6 +161,7 @@ TEST(FeltoltTest, ReadingStopTellsWhereAndWhat) {
         for (const OlvasasVege* v : {&pontVege, &korVege}) {
             EXPECT_EQ(v->maradt, e.maradt);
             EXPECT_EQ(v->szoveg, e.szoveg);
+            EXPECT_EQ(v->beolvasott, e.beolvasott);
             EXPECT_EQ(v->csonka, e.csonka);
             if (e.maradt) {
                 EXPECT_EQ(v->sor, e.sor);

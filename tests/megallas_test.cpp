@@ -65,6 +65,17 @@ TEST(MegallasTest, WordIsCutAndItsControlBytesAndTheFileNameEscaped) {
     EXPECT_EQ(megallasUzenet("p.txt", vegeItt(2, 3, "yy", true)), eleje + "\"yy...\"");
 }
 
+TEST(MegallasTest, SaysWhatOfTheWordWasReadBeforeTheStop) {
+    OlvasasVege vege = vegeItt(2, 3, ",5");
+    vege.beolvasott = "2";
+    EXPECT_EQ(megallasUzenet("p.txt", vege),
+              eleje + "\",5\" (a \"2\" meg beolvasva)" + vesszoTanacs);
+    vege = vegeItt(2, 3, "\x01");
+    vege.beolvasott = std::string(25, '1');
+    EXPECT_EQ(megallasUzenet("p.txt", vege),
+              eleje + "\"\\x01\" (a \"" + std::string(24, '1') + "...\" meg beolvasva)");
+}
+
 TEST(MegallasTest, CaptionNoteOnlyWhenTextWasLeft) {
     EXPECT_EQ(megallasMegjegyzes(OlvasasVege()), "");
     EXPECT_EQ(megallasMegjegyzes(vegeItt(12, 1, "x")), ", a beolvasas megallt: 12. sor");

@@ -33,6 +33,12 @@ TEST(UzenetTest, ControlBytesAndWhatIsNotUtf8AreShownVisibly) {
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                             // a surrogate
         {"\xf4\x90\x80\x80\xf5\x80", "\\xf4\\x90\\x80\\x80\\xf5\\x80"},  // beyond U+10FFFF
         {"\x80\xc3\xa9", "\\x80\xc3\xa9"},                               // a lone continuation byte
+        // The bidirectional controls at both ends of their ranges, and their neighbours.
+        {"a\xe2\x80\xaegpj.exe", "a\\xe2\\x80\\xaegpj.exe"},  // U+202E
+        {"\xe2\x80\xaa\xe2\x80\x8e\xe2\x80\x8f", "\\xe2\\x80\\xaa\\xe2\\x80\\x8e\\xe2\\x80\\x8f"},
+        {"\xe2\x81\xa6\xe2\x81\xa9", "\\xe2\\x81\\xa6\\xe2\\x81\\xa9"},  // U+2066, U+2069
+        {"\xe2\x80\x8d\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+         "\xe2\x80\x8d\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // not controls
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.be);

@@ -16,6 +16,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass, field
 
@@ -42,6 +43,9 @@ class Case:
     stdout: object = None
     # A second run, another process with its own address layout, gives the same picture.
     repeatable: bool = False
+    # Files given through a FIFO of that name, which a writer fills with the file's text
+    # in two parts, so that nothing can be read twice or sought.
+    fifos: tuple = ()
 
 
 def texts(root, tag):
@@ -403,8 +407,24 @@ CASES = {
     # file, and a note in the caption.
     "decimal-comma-warns": Case(
         ["p.txt", "k.txt"], {"p.txt": "0 0\n3 4\n-1 2,5\n", "k.txt": K_TXT},
-        stderr=stop_warning("p.txt:3:4", '"2,5"; a tizedesjel pont, nem vesszo'),
+        stderr=stop_warning("p.txt:3:5", '",5" (a "2" meg beolvasva); a tizedesjel pont, '
+                            "nem vesszo"),
         check=caption_lines("Pontok: p.txt (3 darab, a beolvasas megallt: 3. sor), korok: "
+                            "k.txt (3 darab)"), same_answer=True),
+    "fifo-input-warns-read-once": Case(
+        ["p.txt", "k.txt"], {"p.txt": "1 2\n3 4 junk\n", "k.txt": K_TXT}, fifos=("p.txt",),
+        stderr=stop_warning("p.txt:2:5", '"junk"'),
+        check=caption_lines("Pontok: p.txt (2 darab, a beolvasas megallt: 2. sor), korok: "
+                            "k.txt (3 darab)")),
+    "overflowing-number-warns-at-its-own-line": Case(
+        ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 1\n0 0 1e99999\n5 5 5\n"},
+        stderr=stop_warning("k.txt:2:5", '"1e99999"'),
+        check=caption_lines("Pontok: p.txt (3 darab), korok: k.txt (1 darab, a beolvasas "
+                            "megallt: 2. sor)"), same_answer=True),
+    "overflowing-number-at-the-end-warns": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n3 4 1e99999", "k.txt": K_TXT},
+        stderr=stop_warning("p.txt:2:5", '"1e99999"'),
+        check=caption_lines("Pontok: p.txt (2 darab, a beolvasas megallt: 2. sor), korok: "
                             "k.txt (3 darab)"), same_answer=True),
     "byte-order-mark-warns": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "\ufeff" + K_TXT},
@@ -421,8 +441,8 @@ CASES = {
         same_answer=True),
     "both-files-warn-in-order-picture-to-file": Case(
         ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": P_TXT + "x\n", "k.txt": K_TXT + "0,5 0 2"},
-        stderr=stop_warning("p.txt:4:1", '"x"') + stop_warning("k.txt:4:1", '"0,5"; a tizedesjel '
-                                                             "pont, nem vesszo"),
+        stderr=stop_warning("p.txt:4:1", '"x"') + stop_warning(
+            "k.txt:4:2", '",5" (a "0" meg beolvasva); a tizedesjel pont, nem vesszo'),
         check=worked_picture_but_caption("Pontok: p.txt (3 darab, a beolvasas megallt: 4. sor), "
                                          "korok: k.txt (3 darab, a beolvasas megallt: 4. sor)"),
         output_file="kep.svg", leaves={"p.txt", "k.txt", "kep.svg"}),
@@ -431,7 +451,8 @@ CASES = {
         check=worked_picture),
     "warning-then-radius-error": Case(
         ["-o", "kep.svg", "p.txt", "k.txt"], {"p.txt": "0 0 1,5 2", "k.txt": "0 0 1 1 1 -2"},
-        status=1, stderr=stop_warning("p.txt:1:5", '"1,5"; a tizedesjel pont, nem vesszo')
+        status=1, stderr=stop_warning("p.txt:1:6", '",5" (a "1" meg beolvasva); a tizedesjel '
+                                      "pont, nem vesszo")
         + b"korok-rajz: k.txt fajlban negativ sugaru kort talaltam!\n",
         leaves={"p.txt", "k.txt"}),
 
@@ -492,14 +513,37 @@ def answer_of_console_program(korok, folder, points, circles, wrapper):
     return NO_CIRCLE if out.endswith(NO_CIRCLE.encode()) else None
 
 
+def fifo_writer(folder, name):
+    """Turns the laid file into a FIFO and starts a thread that writes its bytes there,
+    in two parts, once the program opens it."""
+    path = os.path.join(folder, name)
+    with open(path, "rb") as f:
+        content = f.read()
+    os.unlink(path)
+    os.mkfifo(path)
+
+    def write():
+        with open(path, "wb") as fifo:
+            half = len(content) // 2
+            fifo.write(content[:half])
+            fifo.flush()
+            fifo.write(content[half:])
+    writer = threading.Thread(target=write)
+    writer.start()
+    return writer
+
+
 def run_case(case, args, wrapper):
     failures = []
     with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
         # Before the files: a replaced file keeps its mode, which is then 644 too.
         os.umask(0o022)
         e2e.lay_files(folder, case.files)
+        writers = [fifo_writer(folder, name) for name in case.fifos]
         result = subprocess.run([*wrapper, args.program, *[as_bytes(a) for a in case.args]],
                                 cwd=folder, capture_output=True, timeout=600)
+        for writer in writers:
+            writer.join(timeout=600)
         if result.returncode != case.status:
             failures.append("exit status %d, expected %d" % (result.returncode, case.status))
         if not e2e.matches(case.stderr, result.stderr):

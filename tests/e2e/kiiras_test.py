@@ -1,0 +1,1170 @@
+#!/usr/bin/env python3
+"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET, and what an interruption
+leaves.
+
+Each case lays its targets in a scratch folder of its own beside a points and a circles
+file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
+there with mknod. It runs the program there as a separate process and checks its status,
+its standard error, what the target holds and is afterwards, and that the folder holds
+nothing else: no temporary file, nothing replaced that should stay. Where a case says so,
+inotify tells that the run never opened a file that is only to be looked at or replaced,
+and strace that the folder of a renamed target was synced after the rename. The
+read-only and the group cases run as an unprivileged user (through setpriv) when the test
+runs as root. Further cases swap the target for a link to another file while the program
+is held in its reading (its points come from a FIFO), limit the file size, write through
+/proc/self/fd, keep extended attributes and a folder's default ACL, use a path of 4,088
+bytes and hold the lock of a file written in place.
+The interruption cases send each signal whose default action ends a program at several
+moments of making a picture of 1e6 points: at fixed delays over the run, as the new
+picture's unnamed file appears among the program's descriptors, while it is written,
+while its hidden name stands before the rename (held there by strace) and after the
+rename; the program must end by that signal, leave no name behind, and leave the target
+holding the old picture or the whole new one. A SIGHUP that the program was started to
+ignore stays ignored.
+
+  kiiras_test.py --list
+  kiiras_test.py --program PATH [--case NAME]...
+
+A case that needs root, setpriv or strace is skipped with status 77 without them.
+"""
+
+import argparse
+import ctypes
+import errno
+import os
+import fcntl
+import random
+import re
+import resource
+import signal
+import socket
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from dataclasses import dataclass, field
+
+P_TXT = b"0 0\n3 4\n-1 2.5\n"
+K_TXT = b"0 0 2\n0 0 5\n1 1 7.5\n"
+OLD = b"old content\n"
+NOBODY = 65534
+SKIP = 77
+ROOT = os.geteuid() == 0
+
+
+def put(folder, name, content=OLD, mode=0o644):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(content)
+    os.chmod(path, mode)
+
+
+def link(folder, name, text):
+    os.symlink(text, os.path.join(folder, name))
+
+
+def sub(folder, name="sub"):
+    os.mkdir(os.path.join(folder, name))
+
+
+def listing(folder):
+    """Every name under folder, links not followed, as paths relative to it."""
+    names = set()
+    for top, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            names.add(os.path.relpath(os.path.join(top, name), folder))
+    return names
+
+
+def snapshot(folder):
+    """What each entry is: its lstat, and a regular file's bytes."""
+    state = {}
+    for name in listing(folder):
+        path = os.path.join(folder, name)
+        st = os.lstat(path)
+        content = None
+        if stat.S_ISREG(st.st_mode):
+            with open(path, "rb") as f:
+                content = f.read()
+        state[name] = (st, content)
+    return state
+
+
+class Facts:
+    """What the checks of a case look at: the folder before and after, the picture that
+    the same inputs give on standard output, the run's result."""
+
+    def __init__(self, folder, before, picture, result, fifo_got, opened, calls):
+        self.folder, self.before, self.picture = folder, before, picture
+        self.result, self.fifo_got = result, fifo_got
+        self.opened, self.calls = opened, calls
+        self.before_attributes = {}
+        self.folder_fd = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+
+    def __del__(self):
+        os.close(self.folder_fd)
+
+    def lstat(self, name):
+        return os.lstat(name, dir_fd=self.folder_fd)
+
+    def content(self, name):
+        # Relative to the folder, so that a path as long as the system allows opens.
+        with open(os.open(name, os.O_RDONLY, dir_fd=self.folder_fd), "rb") as f:
+            return f.read()
+
+
+# Checks: each takes the facts and returns a list of failures.
+
+def holds_picture(name):
+    def check(f):
+        return [] if f.content(name) == f.picture else ["%s does not hold the picture" % name]
+    return check
+
+
+def untouched(*names):
+    def check(f):
+        failures = []
+        for name in names:
+            old_st, old_content = f.before[name]
+            st = f.lstat(name)
+            if (st.st_ino, st.st_mode, st.st_uid, st.st_gid) != (
+                    old_st.st_ino, old_st.st_mode, old_st.st_uid, old_st.st_gid):
+                failures.append("%s was replaced or changed its mode or owner" % name)
+            elif old_content is not None and f.content(name) != old_content:
+                failures.append("%s changed its content" % name)
+        return failures
+    return check
+
+
+def mode(name, expected):
+    def check(f):
+        m = stat.S_IMODE(f.lstat(name).st_mode)
+        return [] if m == expected else ["%s has mode %o, expected %o" % (name, m, expected)]
+    return check
+
+
+def owner(name, uid, gid):
+    def check(f):
+        st = f.lstat(name)
+        return [] if (st.st_uid, st.st_gid) == (uid, gid) else [
+            "%s belongs to %d:%d, expected %d:%d" % (name, st.st_uid, st.st_gid, uid, gid)]
+    return check
+
+
+def renamed(name):
+    """A regular file now, with an inode other than before: replaced whole."""
+    def check(f):
+        st = f.lstat(name)
+        if not stat.S_ISREG(st.st_mode) or st.st_ino == f.before[name][0].st_ino:
+            return ["%s was not replaced by a new file" % name]
+        return []
+    return check
+
+
+def same_inode(name, links):
+    def check(f):
+        st = f.lstat(name)
+        if st.st_ino != f.before[name][0].st_ino or st.st_nlink != links:
+            return ["%s is inode %d with %d links, expected the old inode %d with %d"
+                    % (name, st.st_ino, st.st_nlink, f.before[name][0].st_ino, links)]
+        return []
+    return check
+
+
+def still_link(name, text):
+    def check(f):
+        path = os.path.join(f.folder, name)
+        if not os.path.islink(path) or os.readlink(path) != text:
+            return ["%s is no longer a link to %s" % (name, text)]
+        return []
+    return check
+
+
+def on_stdout(f):
+    return [] if f.result.stdout == f.picture else ["standard output is not the picture"]
+
+
+def fifo_reader_got_picture(f):
+    return [] if f.fifo_got == [f.picture] else [
+        "the FIFO's reader got %r" % [len(b) for b in f.fifo_got]]
+
+
+def node(name, kind, device=None):
+    def check(f):
+        st = f.lstat(name)
+        if not kind(st.st_mode) or (device is not None and st.st_rdev != device):
+            return ["%s is no longer the node it was" % name]
+        return []
+    return check
+
+
+def not_opened(f):
+    return ["%s was opened" % name for name in sorted(f.opened)]
+
+
+def folder_synced_after_rename(name):
+    """In the traced calls: the folder that holds name opened for reading, the rename onto
+    name in that folder's descriptor, then that descriptor synced."""
+    folder, base = os.path.split(name)
+    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (?=\S*O_DIRECTORY)O_RDONLY[|\w]*\) '
+                        r'= (\d+)$' % re.escape(folder or "."))
+
+    def check(f):
+        steps = iter(f.calls)
+        for call in steps:
+            found = opened.search(call)
+            if found:
+                fd = found.group(2)
+                break
+        else:
+            return ["%s never opened for reading: %r" % (folder, f.calls)]
+        renamed_to = re.compile(r'rename\w*\(%s, "[^"]*", %s, "%s"(, \w+)?\) = 0$'
+                                % (fd, fd, re.escape(base)))
+        if not any(renamed_to.search(c) for c in steps):
+            return ["no rename onto %s in descriptor %s among %r" % (base, fd, f.calls)]
+        if not any(c == "fsync(%s) = 0" % fd for c in steps):
+            return ["%s not synced after the rename: %r" % (folder, f.calls)]
+        return []
+    return check
+
+
+def nothing_on_stdout(f):
+    return [] if not f.result.stdout else ["standard output not empty: %r" % f.result.stdout[:60]]
+
+
+def error_line(text):
+    """Exactly one line on standard error: the program's name, then text."""
+    return re.compile(re.escape(b"korok-rajz: " + text + b"\n"))
+
+
+def write_error(name, reason):
+    return error_line(b"Nem sikerult a(z) " + name + b" fajl irasa: " + reason)
+
+
+def same_file_error(output, source):
+    return error_line(b"A(z) " + output + b" kimenet ugyanaz a fajl, mint a(z) " + source
+                      + b" bemenet; nem irom felul")
+
+
+@dataclass
+class Case:
+    target: bytes                 # the -o argument
+    setup: object = None          # function(folder) that lays the targets
+    status: int = 0
+    stderr: object = b""          # bytes, or a compiled pattern that must match it all
+    checks: list = field(default_factory=list)
+    new: set = field(default_factory=set)  # names that the run adds to the folder
+    args: list = None             # instead of -o TARGET p.txt k.txt
+    umask: int = 0o022
+    root: bool = False            # needs root (device nodes, chown)
+    unprivileged: bool = False    # run as an unprivileged user (when root)
+    fifo: str = None              # a FIFO in the folder whose reader collects what comes
+    unopened: tuple = ()          # files that the run must not open (the check not_opened)
+    traced: bool = False          # run under strace, its calls in Facts.calls
+    no_unnamed_files: bool = False  # traced, with O_TMPFILE refused as such a file system does
+    then: object = None           # function(folder) run after an unprivileged run's chown
+    limit: int = None             # the file size limit (ulimit -f) in bytes
+
+
+def root_setup(*steps):
+    def setup(folder):
+        for step in steps:
+            step(folder)
+    return setup
+
+
+def make_socket(folder):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.bind(os.path.join(folder, "sock"))
+    s.close()
+
+
+LONG = b"n" * 251 + b".svg"  # 255 bytes, the most a name may have here
+
+
+def usage_error(reason):
+    return error_line(reason + b". Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL "
+                      b"(reszletek: --help)")
+
+
+def option_form(*args):
+    """The picture to kep.svg, named by the option form in args."""
+    return Case(b"kep.svg", args=[a.encode() for a in args], new={"kep.svg"},
+                checks=[holds_picture("kep.svg"), nothing_on_stdout])
+
+def fallback_used(name):
+    """In the traced calls: the unnamed file refused, a hidden file made in its place, and
+    that file renamed onto name."""
+    def check(f):
+        refused = any("O_TMPFILE" in c and "(INJECTED)" in c for c in f.calls)
+        made = re.compile(r'openat\(\d+, "(\.korok-rajz-\w{6})", O_WRONLY\|O_CREAT\|O_EXCL')
+        hidden = [m.group(1) for m in map(made.search, f.calls) if m]
+        if not refused or not hidden:
+            return ["no hidden file in place of a refused unnamed one: %r" % f.calls]
+        onto = re.compile(r'rename\w*\(\d+, "%s", \d+, "%s"' % (hidden[0], re.escape(name)))
+        return [] if any(onto.search(c) for c in f.calls) else [
+            "%s not renamed onto %s: %r" % (hidden[0], name, f.calls)]
+    return check
+
+
+class Unsupported(Exception):
+    """What the scratch folder's file system cannot do, for a case that needs it."""
+
+
+def many_points(count):
+    """A points file whose picture is large: count points spread at random."""
+    def setup(folder):
+        r = random.Random(7)
+        put(folder, "p.txt", "".join("%.4f %.4f\n" % (r.uniform(-90, 90), r.uniform(-90, 90))
+                                     for _ in range(count)).encode())
+    return setup
+
+
+def acl(*entries):
+    """A POSIX ACL as the kernel stores it in an extended attribute: entries of (tag,
+    permissions, id), sorted as the kernel wants them."""
+    undefined = 0xFFFFFFFF
+    return struct.pack("<I", 2) + b"".join(
+        struct.pack("<HHI", tag, perm, undefined if uid is None else uid)
+        for tag, perm, uid in entries)
+
+
+ACL_USER_OBJ, ACL_USER, ACL_GROUP_OBJ, ACL_MASK, ACL_OTHER = 0x01, 0x02, 0x04, 0x10, 0x20
+ACCESS_ACL = "system.posix_acl_access"
+DEFAULT_ACL = "system.posix_acl_default"
+
+
+def set_attribute(path, name, value):
+    try:
+        os.setxattr(path, name, value)
+    except OSError as e:
+        if e.errno in (errno.ENOTSUP, errno.EOPNOTSUPP):
+            raise Unsupported("the file system has no %s" % name)
+        raise
+
+
+def with_attributes(folder):
+    """kep.svg with a user attribute and an access ACL that lets nobody read it."""
+    put(folder, "kep.svg", mode=0o640)
+    path = os.path.join(folder, "kep.svg")
+    set_attribute(path, "user.korok", b"megtartva")
+    set_attribute(path, ACCESS_ACL, acl((ACL_USER_OBJ, 6, None), (ACL_USER, 4, NOBODY),
+                                        (ACL_GROUP_OBJ, 4, None), (ACL_MASK, 4, None),
+                                        (ACL_OTHER, 0, None)))
+
+
+def attributes_kept(name, *attributes):
+    def check(f):
+        old = os.path.join(f.folder, name)
+        failures = []
+        for attribute in attributes:
+            try:
+                got = os.getxattr(old, attribute)
+            except OSError:
+                got = None
+            if got != f.before_attributes[attribute]:
+                failures.append("%s has %s %r, expected %r"
+                                % (name, attribute, got, f.before_attributes[attribute]))
+        return failures
+    return check
+
+
+def with_default_acl(folder):
+    """A folder whose default ACL grants the group write and others read."""
+    sub(folder, "acl")
+    set_attribute(os.path.join(folder, "acl"), DEFAULT_ACL,
+                  acl((ACL_USER_OBJ, 6, None), (ACL_GROUP_OBJ, 6, None), (ACL_OTHER, 4, None)))
+
+
+def as_a_redirection_makes(name, umask):
+    """name has the mode and access ACL that a file a shell's redirection makes beside it
+    has (open with O_CREAT and 0666, under the same umask)."""
+    def check(f):
+        path = os.path.join(f.folder, name)
+        reference = os.path.join(os.path.dirname(path), "redirected")
+        old = os.umask(umask)
+        try:
+            os.close(os.open(reference, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o666))
+        finally:
+            os.umask(old)
+        failures = []
+        for what, value in (("mode", lambda p: stat.S_IMODE(os.stat(p).st_mode)),
+                            ("ACL", lambda p: os.getxattr(p, ACCESS_ACL)
+                             if ACCESS_ACL in os.listxattr(p) else None)):
+            if value(path) != value(reference):
+                failures.append("%s has %s %r, a redirection's file %r"
+                                % (name, what, value(path), value(reference)))
+        return failures
+    return check
+
+
+def regroup(name, gid):
+    def step(folder):
+        os.chown(os.path.join(folder, name), -1, gid)
+    return step
+
+
+# A path of 4,088 bytes from the scratch folder: folders of 250 bytes, and the file.
+DEEP_FOLDERS = ["d%03d" % i + "x" * 246 for i in range(16)]
+DEEP = ("/".join(DEEP_FOLDERS) + "/" + "k" * (4088 - 16 * 251)).encode()
+
+
+def deep_folders(folder):
+    path = folder
+    for name in DEEP_FOLDERS:
+        os.mkdir(os.path.join(path, name))
+        path = os.path.join(path, name)
+
+
+CASES = {
+    # The forms of the option, as getopt_long takes them.
+    "short-option-joined-to-its-name": option_form("-okep.svg", "p.txt", "k.txt"),
+    "long-option-then-its-name": option_form("--output", "kep.svg", "p.txt", "k.txt"),
+    "long-option-with-equals": option_form("--output=kep.svg", "p.txt", "k.txt"),
+    "option-after-the-files": option_form("p.txt", "k.txt", "--output=kep.svg"),
+    "long-option-without-name": Case(
+        b"", args=[b"p.txt", b"k.txt", b"--output"], status=2,
+        stderr=usage_error(b"a --output utan a kimeneti fajl neve kell")),
+    "no-value-for-help": Case(
+        b"", args=[b"--help=x"], status=2, stderr=usage_error(b"nem var erteket: --help=x")),
+    "unknown-option-in-a-group": Case(
+        b"", args=[b"-okep.svg", b"-qo", b"x", b"p.txt", b"k.txt"], status=2,
+        stderr=usage_error(b"ismeretlen kapcsolo: -q")),
+
+    # What stands at the target.
+    "dash-is-standard-output": Case(
+        b"-", checks=[on_stdout]),
+    "dash-in-a-path-is-a-file": Case(
+        b"./-", new={"-"}, checks=[holds_picture("-"), nothing_on_stdout]),
+    "new-name-gets-0666-less-umask": Case(
+        b"kep.svg", umask=0o027, new={"kep.svg"},
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o640)]),
+    "longest-name-the-folder-allows": Case(
+        LONG, new={LONG.decode()}, checks=[holds_picture(LONG.decode())]),
+    "symlink-leads-to-the-file-written": Case(
+        b"l", root_setup(lambda d: put(d, "real.svg", mode=0o600), lambda d: link(d, "l", "real.svg")),
+        checks=[still_link("l", "real.svg"), holds_picture("real.svg"), mode("real.svg", 0o600),
+                renamed("real.svg")]),
+    "chained-symlinks-lead-to-the-file-written": Case(
+        b"l1", root_setup(sub, lambda d: put(d, "sub/real.svg"), lambda d: link(d, "l1", "l2"),
+                          lambda d: link(d, "l2", "sub/real.svg")),
+        checks=[still_link("l1", "l2"), still_link("l2", "sub/real.svg"),
+                holds_picture("sub/real.svg")]),
+    "dangling-symlink-makes-the-file-where-it-leads": Case(
+        b"sub/l", root_setup(sub, lambda d: link(d, "sub/l", "../made.svg")), new={"made.svg"},
+        checks=[still_link("sub/l", "../made.svg"), holds_picture("made.svg"),
+                mode("made.svg", 0o644)]),
+    "symlink-loop-refused": Case(
+        b"l1", root_setup(lambda d: link(d, "l1", "l2"), lambda d: link(d, "l2", "l1")),
+        status=1, stderr=write_error(b"l1", b"Too many levels of symbolic links")),
+    "regular-file-replaced-keeping-its-mode": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o600), unopened=("kep.svg",),
+        checks=[holds_picture("kep.svg"), mode("kep.svg", 0o600), renamed("kep.svg"),
+                not_opened]),
+    "renamed-target-folder-synced-after-the-rename": Case(
+        b"sub/kep.svg", root_setup(sub, lambda d: put(d, "sub/kep.svg")), traced=True,
+        checks=[holds_picture("sub/kep.svg"), renamed("sub/kep.svg"),
+                folder_synced_after_rename("sub/kep.svg")]),
+    "folder-writable-but-not-readable-still-takes-the-picture": Case(
+        b"w/kep.svg", root_setup(lambda d: sub(d, "w"), lambda d: put(d, "w/kep.svg"),
+                                 lambda d: os.chmod(os.path.join(d, "w"), 0o300)),
+        root=True, unprivileged=True,
+        checks=[holds_picture("w/kep.svg"), renamed("w/kep.svg")]),
+    "regular-file-keeps-owner-and-group": Case(
+        b"kep.svg", lambda d: (put(d, "kep.svg", mode=0o640),
+                               os.chown(os.path.join(d, "kep.svg"), NOBODY, NOBODY)),
+        root=True, checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
+                           mode("kep.svg", 0o640), renamed("kep.svg")]),
+    "read-only-file-refused-untouched": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"), unopened=("ro.svg",),
+        checks=[untouched("ro.svg"), not_opened]),
+    "read-only-file-written-by-root-as-a-redirection-would": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), root=True, unopened=("ro.svg",),
+        checks=[holds_picture("ro.svg"), mode("ro.svg", 0o444), renamed("ro.svg"),
+                not_opened]),
+    "hard-linked-file-written-in-place": Case(
+        b"a.svg", root_setup(lambda d: put(d, "a.svg", mode=0o640),
+                             lambda d: os.link(os.path.join(d, "a.svg"), os.path.join(d, "b.svg"))),
+        checks=[holds_picture("a.svg"), holds_picture("b.svg"), same_inode("a.svg", 2),
+                same_inode("b.svg", 2), mode("a.svg", 0o640)]),
+    "null-device-takes-the-picture": Case(
+        b"nul", lambda d: os.mknod(os.path.join(d, "nul"), stat.S_IFCHR | 0o666, os.makedev(1, 3)),
+        root=True, checks=[untouched("nul"), node("nul", stat.S_ISCHR, os.makedev(1, 3))]),
+    "full-device-gives-the-write-error": Case(
+        b"full", lambda d: os.mknod(os.path.join(d, "full"), stat.S_IFCHR | 0o666,
+                                    os.makedev(1, 7)),
+        root=True, status=1, stderr=write_error(b"full", b"No space left on device"),
+        checks=[untouched("full"), node("full", stat.S_ISCHR, os.makedev(1, 7))]),
+    "fifo-reader-gets-the-picture": Case(
+        b"fifo", lambda d: os.mkfifo(os.path.join(d, "fifo")), fifo="fifo",
+        checks=[fifo_reader_got_picture, untouched("fifo"), node("fifo", stat.S_ISFIFO)]),
+    "socket-opened-as-a-redirection-would-never-replaced": Case(
+        b"sock", make_socket, status=1, stderr=write_error(b"sock", b"No such device or address"),
+        checks=[untouched("sock"), node("sock", stat.S_ISSOCK)]),
+    "folder-refused": Case(
+        b"d", lambda d: sub(d, "d"), status=1, stderr=write_error(b"d", b"Is a directory")),
+    "symlink-to-a-folder-refused": Case(
+        b"l", root_setup(lambda d: sub(d, "d"), lambda d: link(d, "l", "d")),
+        status=1, stderr=write_error(b"l", b"Is a directory")),
+    "name-with-control-bytes-shown-escaped": Case(
+        b"d\x1b[2J\n", lambda d: sub(d, "d\x1b[2J\n"), status=1,
+        stderr=write_error(b"d\\x1b[2J\\n", b"Is a directory")),
+    "input-as-output-refused": Case(
+        b"p.txt", args=[b"-o", b"p.txt", b"p.txt", b"k.txt"], status=1,
+        stderr=same_file_error(b"p.txt", b"p.txt"), checks=[untouched("p.txt", "k.txt")]),
+    "input-through-a-symlink-refused": Case(
+        b"l", lambda d: link(d, "l", "k.txt"), status=1, stderr=same_file_error(b"l", b"k.txt"),
+        checks=[untouched("k.txt")]),
+    "input-through-a-hard-link-refused": Case(
+        b"h", lambda d: os.link(os.path.join(d, "p.txt"), os.path.join(d, "h")), status=1,
+        stderr=same_file_error(b"h", b"p.txt"), checks=[untouched("p.txt", "h")]),
+    "file-size-limit-is-a-write-error-old-file-kept": Case(
+        b"kep.svg", root_setup(many_points(20000), lambda d: put(d, "kep.svg")),
+        limit=100 * 1024, status=1, stderr=write_error(b"kep.svg", b"File too large"),
+        checks=[untouched("kep.svg")]),
+    "file-size-limit-is-a-write-error-no-new-file": Case(
+        b"kep.svg", many_points(20000), limit=100 * 1024, status=1,
+        stderr=write_error(b"kep.svg", b"File too large")),
+    "group-not-kept-gets-no-more-than-others-had": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o660), root=True, unprivileged=True,
+        then=regroup("kep.svg", 0),
+        checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
+                mode("kep.svg", 0o600), renamed("kep.svg")]),
+    "group-not-kept-gets-what-others-had": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o664), root=True, unprivileged=True,
+        then=regroup("kep.svg", 0),
+        checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
+                mode("kep.svg", 0o644), renamed("kep.svg")]),
+    "proc-self-fd-of-a-pipe-written-as-a-redirection": Case(
+        b"/proc/self/fd/1", checks=[on_stdout]),
+    "extended-attributes-and-access-acl-kept": Case(
+        b"kep.svg", with_attributes,
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                attributes_kept("kep.svg", "user.korok", ACCESS_ACL)]),
+    "folder-default-acl-applies-as-to-a-redirection": Case(
+        b"acl/kep.svg", with_default_acl, umask=0o077, new={"acl/kep.svg"},
+        checks=[holds_picture("acl/kep.svg"), as_a_redirection_makes("acl/kep.svg", 0o077)]),
+    "no-unnamed-files-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640), no_unnamed_files=True,
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                fallback_used("kep.svg")]),
+    "path-of-4088-bytes": Case(
+        DEEP, deep_folders, new={DEEP.decode()}, checks=[holds_picture(DEEP.decode())]),
+    "input-through-a-linked-folder-refused": Case(
+        b"here/k.txt", lambda d: link(d, "here", "."), status=1,
+        stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
+}
+
+
+IN_OPEN = 0x20
+EVENT = struct.Struct("iIII")  # struct inotify_event without its name
+
+
+class OpenWatch:
+    """Tells which of the named files were opened while it watched, by inotify."""
+
+    def __init__(self, folder, names):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.fd < 0:
+            raise OSError(ctypes.get_errno(), "inotify_init1")
+        self.names = {}
+        for name in names:
+            wd = libc.inotify_add_watch(self.fd, os.fsencode(os.path.join(folder, name)),
+                                        IN_OPEN)
+            if wd < 0:
+                raise OSError(ctypes.get_errno(), "inotify_add_watch " + name)
+            self.names[wd] = name
+
+    def opened(self):
+        found = set()
+        try:
+            while True:
+                try:
+                    data = os.read(self.fd, 65536)
+                except BlockingIOError:
+                    return found
+                at = 0
+                while at < len(data):
+                    wd, mask, _, length = EVENT.unpack_from(data, at)
+                    at += EVENT.size + length
+                    if mask & IN_OPEN:
+                        found.add(self.names[wd])
+        finally:
+            os.close(self.fd)
+
+
+def trace_prefix(log):
+    """The command prefix that logs the program's opens, renames and syncs, of every
+    thread, to log. A sanitizer build's leak check cannot run under ptrace, so it is left
+    out of the traced run alone."""
+    options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return ["strace", "-f", "-qq", "-o", log, "-E", "ASAN_OPTIONS=" + options, "-e",
+            "trace=open,openat,rename,renameat,renameat2,fsync"]
+
+
+def without_unnamed_files(log, folder):
+    """The command prefix that runs the program under strace as on a file system without
+    unnamed files: of the calls that name the folder itself, the second openat (the first
+    opens the old target's handle, the second asks for the unnamed file) fails with
+    EOPNOTSUPP. The check fallback_used tells that it was that call."""
+    return trace_prefix(log)[:-2] + ["-P", folder, "-e", "trace=openat,renameat,renameat2,linkat",
+                                     "-e", "inject=openat:error=EOPNOTSUPP:when=2"]
+
+
+def traced_calls(log):
+    """The calls in the log, without strace's leading thread ids and the padding before
+    a result."""
+    with open(log) as f:
+        return [re.sub(r"\)\s+= ", ") = ", re.sub(r"^\d+\s+", "", line.rstrip("\n")))
+                for line in f]
+
+
+def can_trace(program):
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as folder:
+        try:
+            return subprocess.run(trace_prefix(os.path.join(folder, "log"))
+                                  + [program, "--version"], capture_output=True,
+                                  timeout=60).returncode == 0
+        except OSError:
+            return False
+
+
+def demote():
+    """The command prefix that runs a program as the unprivileged user."""
+    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"]
+
+
+def start(command, folder, umask=0o022, ignore=(), limit=None):
+    """Starts command in folder with the given umask and file size limit, the ending
+    signals at their default but for those in ignore."""
+    def child():
+        os.umask(umask)
+        for s in ENDING_SIGNALS + [signal.SIGXFSZ]:
+            signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
+        if limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, preexec_fn=child)
+
+
+def inputs(folder):
+    put(folder, "p.txt", P_TXT)
+    put(folder, "k.txt", K_TXT)
+
+
+def reference_picture(program, folder):
+    result = subprocess.run([program, "p.txt", "k.txt"], cwd=folder, capture_output=True,
+                            timeout=600)
+    if result.returncode != 0:
+        raise RuntimeError("the picture on standard output failed: %r" % result.stderr)
+    return result.stdout
+
+
+def run_case(program, name, case):
+    needs = ("root" if case.root and not ROOT else
+             "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
+             "strace" if (case.traced or case.no_unnamed_files) and not can_trace(program)
+             else None)
+    if needs:
+        print("%s: skipped, needs %s" % (name, needs))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kimenet_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        inputs(folder)
+        if case.setup:
+            try:
+                case.setup(folder)
+            except Unsupported as reason:
+                print("%s: skipped, %s" % (name, reason))
+                return None
+        picture = reference_picture(program, folder)
+        prefix = []
+        if case.unprivileged and ROOT:
+            os.chmod(folder, 0o755)
+            for top, dirs, files in os.walk(folder):
+                for entry in [top] + [os.path.join(top, n) for n in dirs + files]:
+                    os.lchown(entry, NOBODY, NOBODY)
+            prefix = demote()
+        if case.then:
+            case.then(folder)
+        if case.traced or case.no_unnamed_files:
+            log = os.path.join(log_folder, "calls")
+            prefix = (without_unnamed_files(log, folder) if case.no_unnamed_files
+                      else trace_prefix(log)) + prefix
+        before = snapshot(folder)
+        attributes = {}
+        if os.path.exists(os.path.join(folder, "kep.svg")):
+            path = os.path.join(folder, "kep.svg")
+            attributes = {a: os.getxattr(path, a) for a in os.listxattr(path)}
+        watch = OpenWatch(folder, case.unopened)
+
+        fifo_got = []
+        reader = holder = None
+        if case.fifo:
+            # The test holds the FIFO open for writing too, so that its reader sees the end
+            # only when the test lets go after the run, whatever the program did.
+            path = os.path.join(folder, case.fifo)
+            end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+            holder = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+            os.set_blocking(end, True)
+
+            def read_fifo():
+                with os.fdopen(end, "rb") as f:
+                    fifo_got.append(f.read())
+            reader = threading.Thread(target=read_fifo)
+            reader.start()
+        args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
+        process = start(prefix + [program] + args, folder, case.umask, limit=case.limit)
+        out, err = process.communicate(timeout=600)
+        opened = watch.opened()
+        if reader:
+            os.close(holder)
+            reader.join(timeout=600)
+        result = subprocess.CompletedProcess(args, process.returncode, out, err)
+
+        failures = []
+        if result.returncode != case.status:
+            failures.append("exit status %d, expected %d" % (result.returncode, case.status))
+        if hasattr(case.stderr, "fullmatch"):
+            if not case.stderr.fullmatch(result.stderr):
+                failures.append("standard error: %r" % result.stderr)
+        elif result.stderr != case.stderr:
+            failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
+        left = listing(folder)
+        expected = set(before) | case.new
+        if left != expected:
+            failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
+        else:
+            calls = traced_calls(log) if case.traced or case.no_unnamed_files else []
+            facts = Facts(folder, before, picture, result, fifo_got, opened, calls)
+            facts.before_attributes = attributes
+
+            for check in case.checks:
+                failures += check(facts)
+        return failures
+
+
+def can_demote(program):
+    try:
+        return subprocess.run(demote() + [program, "--version"], capture_output=True,
+                              timeout=60).returncode == 0
+    except OSError:
+        return False
+
+
+# Interruption: a large picture, each signal at several moments of its making.
+
+POINTS = 10 ** 6
+STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
+OLD_PICTURE = b"the old picture\n"
+# Every signal whose default action ends a program, but SIGXFSZ, which a size limit sends
+# and which the program takes as a write error (the case file-size-limit-is-a-write-error).
+ENDING_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT,
+                  signal.SIGPIPE, signal.SIGALRM, signal.SIGUSR1, signal.SIGUSR2,
+                  signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF]
+
+
+def large_inputs(folder):
+    r = random.Random(13)
+    put(folder, "p.txt", "".join("%.3f %.3f\n" % (r.uniform(-500, 500), r.uniform(-500, 500))
+                                 for _ in range(POINTS)).encode())
+    put(folder, "k.txt", b"0 0 100\n0 0 800\n")
+
+
+def others(folder):
+    return [n for n in os.listdir(folder) if n not in STATE_NAMES]
+
+
+MOMENTS = {"fallback": "while the hidden file is written, without unnamed files",
+           "temporary": "as the new picture's unnamed file appears",
+           "writing": "while the unnamed file is written",
+           "named": "while the hidden name stands before the rename",
+           "renamed": "after the rename"}
+
+
+def unnamed_file(pid, folder):
+    """The size of the program's open file that was made in folder without a name
+    (O_TMPFILE: its link reads as the folder, '/#' and its inode, then ' (deleted)'), or
+    None while it has none."""
+    fds = "/proc/%d/fd" % pid
+    try:
+        for fd in os.listdir(fds):
+            try:
+                text = os.readlink(os.path.join(fds, fd))
+                if text.startswith(folder + "/#") and text.endswith(" (deleted)"):
+                    return os.stat(os.path.join(fds, fd)).st_size
+            except OSError:
+                pass
+    except OSError:
+        pass
+    return None
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until the new picture's unnamed file is open ("temporary"), holds bytes
+    ("writing"), a hidden name stands in the folder ("named"), or the new picture has
+    replaced the target ("renamed"), or the process ends. True when that was seen with
+    the process still running."""
+    while process.poll() is None:
+        if moment == "renamed":
+            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
+                return True
+        elif moment == "named":
+            if others(folder):
+                return True
+        elif moment == "fallback":
+            for name in others(folder):
+                try:
+                    if os.stat(os.path.join(folder, name)).st_size > 0:
+                        return True
+                except FileNotFoundError:
+                    pass
+        else:
+            size = unnamed_file(process.pid, folder)
+            if size is not None and (moment == "temporary" or size > 0):
+                return True
+    return False
+
+
+def held_before_rename(log):
+    """The command prefix that runs the program under strace, held for a second after it
+    gives the new picture its hidden name, so that the name stands long enough to be
+    seen."""
+    return trace_prefix(log)[:-2] + ["-e", "trace=linkat", "-e",
+                                     "inject=linkat:delay_exit=1000000:when=1"]
+
+
+def traced_program(process, program):
+    """The pid of the program that strace, started as process, runs (strace starts other
+    children of its own first, to learn what the kernel offers)."""
+    while process.poll() is None:
+        for task in os.listdir("/proc/%d/task" % process.pid):
+            with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
+                for child in f.read().split():
+                    try:
+                        if os.readlink("/proc/%s/exe" % child) == os.path.realpath(program):
+                            return int(child)
+                    except OSError:
+                        pass
+    return None
+
+
+def interrupted_run(program, folder, signum, moment, picture, ignore=()):
+    """Restores the old picture, runs the program, and sends signum at the moment: a delay
+    in seconds, or one of those of wait_for. Returns (hit, status, failures): hit is False
+    when the run ended first."""
+    put(folder, "kep.svg", OLD_PICTURE, mode=0o640)
+    old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
+    command = [program, "-o", "kep.svg", "p.txt", "k.txt"]
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        log = os.path.join(log_folder, "calls")
+        traced = moment in ("named", "fallback")
+        if moment == "named":
+            command = held_before_rename(log) + command
+        elif moment == "fallback":
+            command = without_unnamed_files(log, folder) + command
+        process = start(command, folder, ignore=ignore)
+        target = traced_program(process, program) if traced else process.pid
+        if isinstance(moment, float):
+            time.sleep(moment)
+            hit = process.poll() is None
+        else:
+            hit = target is not None and wait_for(process, folder, moment, old_inode)
+        if hit:
+            try:
+                os.kill(target, signum)
+            except ProcessLookupError:  # it ended meanwhile
+                hit = False
+        _, err = process.communicate(timeout=600)
+    failures = []
+    if others(folder):
+        failures.append("left in the folder: %r" % others(folder))
+        for name in others(folder):  # so that the next moment does not take it for its own
+            os.unlink(os.path.join(folder, name))
+    content = open(os.path.join(folder, "kep.svg"), "rb").read()
+    if content not in (OLD_PICTURE, picture):
+        failures.append("the target holds %d bytes, neither the old nor the new picture"
+                        % len(content))
+    if stat.S_IMODE(os.stat(os.path.join(folder, "kep.svg")).st_mode) != 0o640:
+        failures.append("the target lost its mode")
+    if err:
+        failures.append("standard error %r" % err)
+    return hit, process.returncode, failures, content == picture
+
+
+def interruption_case(signums, ignored=False, delays=True):
+    def run(program):
+        failures = []
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
+            large_inputs(folder)
+            begun = time.monotonic()
+            picture = reference_picture(program, folder)
+            duration = time.monotonic() - begun
+            for signum in signums:
+                failures += interrupt_at_moments(program, folder, signum, picture, duration,
+                                                 ignored, delays)
+        return failures
+    return run
+
+
+def interrupt_at_moments(program, folder, signum, picture, duration, ignored, delays):
+    failures = []
+    name = signal.Signals(signum).name
+    moments = ["temporary", "writing", "renamed"]
+    if not ignored and can_trace(program):
+        moments[2:2] = ["named", "fallback"]
+    if delays and not ignored:
+        moments = [duration * f for f in (0.1, 0.35, 0.6)] + moments
+    for moment in moments:
+        label = "%s %s" % (name, "at %.3f s" % moment if isinstance(moment, float)
+                           else MOMENTS[moment])
+        for attempt in range(1, 6):  # a moment the run outran is tried again, earlier
+            hit, status, found, new = interrupted_run(
+                program, folder, signum, moment, picture, ignore=(signum,) if ignored else ())
+            if hit or found:
+                break
+            moment = moment / 2 if isinstance(moment, float) else moment
+        failures += ["%s: %s" % (label, f) for f in found]
+        expected = 0 if ignored else -signum
+        if not hit:
+            failures.append("%s: the run always ended before the moment" % label)
+        elif status != expected:
+            failures.append("%s: status %d, expected %d" % (label, status, expected))
+        elif (ignored or moment in ("named", "renamed")) and not new:
+            failures.append("%s: the target does not hold the new picture" % label)
+        print("%s: %s, target holds the %s picture (attempt %d)"
+              % (label, "ended by it" if status == -signum else "status %d" % status,
+                 "new" if new else "old", attempt))
+    return failures
+
+
+INTERRUPTIONS = {
+    "interrupted-by-sigint": interruption_case([signal.SIGINT]),
+    "interrupted-by-sigterm": interruption_case([signal.SIGTERM]),
+    "interrupted-by-sighup": interruption_case([signal.SIGHUP]),
+    "interrupted-by-every-other-ending-signal": interruption_case(ENDING_SIGNALS[3:],
+                                                                  delays=False),
+    "ignored-sighup-stays-ignored": interruption_case([signal.SIGHUP], ignored=True),
+}
+
+
+# The target swapped for a link to another file while the program is held in its reading:
+# its points come from a FIFO that the test writes in two halves, swapping between them.
+
+OTHER = b"another file, which the picture must never reach\n"
+FIRST_HALF, SECOND_HALF = P_TXT[:8], P_TXT[8:]
+
+
+def swap_for_link(folder, name):
+    """What stands at name becomes a symbolic link to other.txt, in one rename."""
+    os.symlink("other.txt", os.path.join(folder, "swap"))
+    os.rename(os.path.join(folder, "swap"), os.path.join(folder, name))
+
+
+def swapped_case(target, setup, expect):
+    """setup(folder) lays the target; expect(folder, picture, fifo_got) returns failures."""
+    def run(program):
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            os.unlink(os.path.join(folder, "p.txt"))
+            os.mkfifo(os.path.join(folder, "p.txt"))
+            put(folder, "other.txt", OTHER)
+            fifo_got = []
+            setup(folder, fifo_got)
+            process = start([program, "-o", target, "p.txt", "k.txt"], folder)
+            # Opening the FIFO waits for the program to open it: it has decided on its
+            # target by then, and waits for the points.
+            with open(os.path.join(folder, "p.txt"), "wb") as points:
+                points.write(FIRST_HALF)
+                points.flush()
+                swap_for_link(folder, target)
+                points.write(SECOND_HALF)
+            out, err = process.communicate(timeout=600)
+            failures = [] if process.returncode == 0 and not err else [
+                "status %d, standard error %r" % (process.returncode, err)]
+            with open(os.path.join(folder, "other.txt"), "rb") as f:
+                if f.read() != OTHER:
+                    failures.append("other.txt was written")
+            return failures + expect(folder, picture, fifo_got)
+    return run
+
+
+def regular_holds(name):
+    def expect(folder, picture, fifo_got):
+        path = os.path.join(folder, name)
+        if os.path.islink(path) or open(path, "rb").read() != picture:
+            return ["%s is not a regular file holding the picture" % name]
+        return []
+    return expect
+
+
+def lay_file(folder, fifo_got):
+    put(folder, "kep.svg")
+
+
+def lay_linked(folder, fifo_got):
+    put(folder, "h1")
+    os.link(os.path.join(folder, "h1"), os.path.join(folder, "h2"))
+
+
+def in_place_kept(folder, picture, fifo_got):
+    failures = regular_holds("h2")(folder, picture, fifo_got)
+    if os.readlink(os.path.join(folder, "h1")) != "other.txt":
+        failures.append("h1 is no longer the link the test put there")
+    return failures
+
+
+def lay_fifo(folder, fifo_got):
+    """A FIFO target with a reader that collects what comes. The test holds it open for
+    writing too, until the run is over (fifo_got_picture lets go), so that the reader
+    sees the end only then."""
+    path = os.path.join(folder, "fifo")
+    os.mkfifo(path)
+    end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+    fifo_got.append(os.open(path, os.O_WRONLY | os.O_NONBLOCK))
+    os.set_blocking(end, True)
+
+    def read_fifo():
+        with os.fdopen(end, "rb") as f:
+            fifo_got.append(f.read())
+    reader = threading.Thread(target=read_fifo)
+    reader.start()
+    fifo_got.append(reader)
+
+
+def fifo_got_picture(folder, picture, fifo_got):
+    holder, reader = fifo_got[0], fifo_got[1]
+    os.close(holder)
+    reader.join(timeout=600)
+    got = fifo_got[2:]
+    return [] if got == [picture] else ["the FIFO's reader got %r" % [len(b) for b in got]]
+
+
+def lay_nothing(folder, fifo_got):
+    pass
+
+
+# The lock of a file written in place: the test holds it, the run waits for it.
+
+def waits_for_lock(program):
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        put(folder, "a.svg")
+        os.link(os.path.join(folder, "a.svg"), os.path.join(folder, "b.svg"))
+        inode = os.stat(os.path.join(folder, "a.svg")).st_ino
+        with open(os.path.join(folder, "b.svg"), "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            process = start([program, "-o", "a.svg", "p.txt", "k.txt"], folder)
+            waiting = False
+            while process.poll() is None and not waiting:
+                waiting = blocked_on_flock(process.pid, inode)
+            content = open(os.path.join(folder, "a.svg"), "rb").read()
+            fcntl.flock(held, fcntl.LOCK_UN)
+        out, err = process.communicate(timeout=600)
+        failures = []
+        if not waiting:
+            failures.append("the run did not wait for the lock")
+        if content != OLD:
+            failures.append("a.svg was written while the lock was held")
+        if process.returncode != 0 or err:
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if open(os.path.join(folder, "b.svg"), "rb").read() != picture:
+            failures.append("b.svg does not hold the picture")
+        return failures
+
+
+def blocked_on_flock(pid, inode):
+    """Whether /proc/locks lists pid as waiting for a FLOCK on the inode: a waiter's line
+    has '->' after its number."""
+    with open("/proc/locks") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) > 5 and fields[1] == "->" and fields[2] == "FLOCK" \
+                    and fields[5] == str(pid) and fields[6].endswith(":%d" % inode):
+                return True
+    return False
+
+
+# A deleted file reached through /proc/self/fd/9, as a redirection would reach it.
+
+def deleted_file_through_proc(program):
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        path = os.path.join(folder, "gone.txt")
+        fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o644)
+        os.write(fd, OLD * 100)
+        os.unlink(path)
+        try:
+            result = subprocess.run([program, "-o", "/proc/self/fd/9", "p.txt", "k.txt"],
+                                    cwd=folder, capture_output=True, timeout=600,
+                                    preexec_fn=lambda: os.dup2(fd, 9), pass_fds=(9,))
+            content = os.pread(fd, 10 ** 7, 0)
+        finally:
+            os.close(fd)
+        failures = []
+        if result.returncode != 0 or result.stderr:
+            failures.append("status %d, standard error %r" % (result.returncode, result.stderr))
+        if content != picture:
+            failures.append("the deleted file holds %d bytes, not the picture" % len(content))
+        if listing(folder) != {"p.txt", "k.txt"}:
+            failures.append("the folder holds %r" % sorted(listing(folder)))
+        return failures
+
+
+SPECIAL = {
+    "swapped-while-reading-renamed-target-replaces-only-the-entry": swapped_case(
+        "kep.svg", lay_file, regular_holds("kep.svg")),
+    "swapped-while-reading-in-place-target-writes-the-file-opened": swapped_case(
+        "h1", lay_linked, in_place_kept),
+    "swapped-while-reading-fifo-target-writes-the-fifo-opened": swapped_case(
+        "fifo", lay_fifo, fifo_got_picture),
+    "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
+        "new.svg", lay_nothing, regular_holds("new.svg")),
+    "in-place-write-waits-for-the-lock": waits_for_lock,
+    "deleted-file-through-proc-self-fd-written-as-a-redirection": deleted_file_through_proc,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--program")
+    parser.add_argument("--case", action="append")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(list(CASES) + list(SPECIAL) + list(INTERRUPTIONS)))
+        return 0
+    if not args.program:
+        parser.error("--program is required")
+    program = os.path.abspath(args.program)
+    failed = skipped = 0
+    names = args.case or list(CASES) + list(SPECIAL) + list(INTERRUPTIONS)
+    for name in names:
+        if name in INTERRUPTIONS:
+            failures = INTERRUPTIONS[name](program)
+        elif name in SPECIAL:
+            failures = SPECIAL[name](program)
+        else:
+            failures = run_case(program, name, CASES[name])
+        if failures is None:
+            skipped += 1
+            continue
+        print("%s: %s" % (name, "FAILED" if failures else "ok"))
+        for message in failures:
+            print("  " + message)
+        failed += bool(failures)
+    if failed:
+        return 1
+    return SKIP if skipped == len(names) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
