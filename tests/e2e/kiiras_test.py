@@ -93,6 +93,30 @@ def snapshot(folder):
     return state
 
 
+class FifoReader:
+    """A reader of a FIFO that collects what comes. The test holds the FIFO open for
+    writing too, so that its reader sees the end only when the test lets go after the run
+    (finish), whatever the program did."""
+
+    def __init__(self, path):
+        end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+        self.holder = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+        os.set_blocking(end, True)
+        self.got = []
+
+        def read_fifo():
+            with os.fdopen(end, "rb") as f:
+                self.got.append(f.read())
+        self.reader = threading.Thread(target=read_fifo)
+        self.reader.start()
+
+    def finish(self):
+        """Lets go of the FIFO and returns what its reader got."""
+        os.close(self.holder)
+        self.reader.join(timeout=600)
+        return self.got
+
+
 class Facts:
     """What the checks of a case look at: the folder before and after, the picture that
     the same inputs give on standard output, the run's result."""
@@ -703,28 +727,12 @@ def run_case(program, name, case):
             attributes = {a: os.getxattr(path, a) for a in os.listxattr(path)}
         watch = OpenWatch(folder, case.unopened)
 
-        fifo_got = []
-        reader = holder = None
-        if case.fifo:
-            # The test holds the FIFO open for writing too, so that its reader sees the end
-            # only when the test lets go after the run, whatever the program did.
-            path = os.path.join(folder, case.fifo)
-            end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
-            holder = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
-            os.set_blocking(end, True)
-
-            def read_fifo():
-                with os.fdopen(end, "rb") as f:
-                    fifo_got.append(f.read())
-            reader = threading.Thread(target=read_fifo)
-            reader.start()
+        reader = FifoReader(os.path.join(folder, case.fifo)) if case.fifo else None
         args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
         process = start(prefix + [program] + args, folder, case.umask, limit=case.limit)
         out, err = process.communicate(timeout=600)
         opened = watch.opened()
-        if reader:
-            os.close(holder)
-            reader.join(timeout=600)
+        fifo_got = reader.finish() if reader else []
         result = subprocess.CompletedProcess(args, process.returncode, out, err)
 
         failures = []
@@ -1021,28 +1029,15 @@ def in_place_kept(folder, picture, fifo_got):
 
 
 def lay_fifo(folder, fifo_got):
-    """A FIFO target with a reader that collects what comes. The test holds it open for
-    writing too, until the run is over (fifo_got_picture lets go), so that the reader
-    sees the end only then."""
+    """A FIFO target with a reader that collects what comes, until the run is over
+    (fifo_got_picture lets go)."""
     path = os.path.join(folder, "fifo")
     os.mkfifo(path)
-    end = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
-    fifo_got.append(os.open(path, os.O_WRONLY | os.O_NONBLOCK))
-    os.set_blocking(end, True)
-
-    def read_fifo():
-        with os.fdopen(end, "rb") as f:
-            fifo_got.append(f.read())
-    reader = threading.Thread(target=read_fifo)
-    reader.start()
-    fifo_got.append(reader)
+    fifo_got.append(FifoReader(path))
 
 
 def fifo_got_picture(folder, picture, fifo_got):
-    holder, reader = fifo_got[0], fifo_got[1]
-    os.close(holder)
-    reader.join(timeout=600)
-    got = fifo_got[2:]
+    got = fifo_got[0].finish()
     return [] if got == [picture] else ["the FIFO's reader got %r" % [len(b) for b in got]]
 
 
