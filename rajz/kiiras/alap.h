@@ -1,0 +1,29 @@
+// What every part of the writer uses: closing, the path of a descriptor's file, writing all
+// of the bytes, and the size limit.
+#ifndef KIIRAS_ALAP_H
+#define KIIRAS_ALAP_H
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "kiiras.h"
+
+void lezar(int& fd);
+
+// The path that reaches an open descriptor's file itself, whatever its name is now.
+std::string leiroUt(int fd);
+
+// Writes all of the bytes to the descriptor; false with errno set when that fails.
+bool mindetIr(int fd, const std::string& tartalom);
+
+// Writes and, where szinkron, syncs. Returns kod 0 or the errno of the first step that failed.
+KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron);
+
+// Whether a file may grow to meret bytes under the file size limit (ulimit -f).
+bool meretBelefer(off_t meret);
+
+// The errno as a KiirasHiba.
+KiirasHiba rendszerHiba(int kod);
+
+#endif  // KIIRAS_ALAP_H
