@@ -1,6 +1,8 @@
 // The writer's basic steps.
 #include "alap.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -51,4 +53,9 @@ KiirasHiba rendszerHiba(int kod) {
     KiirasHiba hiba;
     hiba.kod = kod;
     return hiba;
+}
+
+bool csakHozzafuzheto(int mappa) {
+    int jelzok = 0;
+    return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
 }

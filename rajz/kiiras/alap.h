@@ -23,6 +23,10 @@ KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron);
 // Whether a file may grow to meret bytes under the file size limit (ulimit -f).
 bool meretBelefer(off_t meret);
 
+// Whether the folder is append-only (chattr +a): a name can be made in it, but none
+// replaced nor removed. Unknown, so false, where the folder's flags cannot be read.
+bool csakHozzafuzheto(int mappa);
+
 // The errno as a KiirasHiba.
 KiirasHiba rendszerHiba(int kod);
 

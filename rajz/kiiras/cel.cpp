@@ -55,7 +55,8 @@ int fogantyu(int mappa, const std::string& nev, bool& atNyitott) {
     open_how hogyan{};
     hogyan.flags = O_PATH | O_CLOEXEC;
     hogyan.resolve = RESOLVE_NO_MAGICLINKS;
-    const int fd = static_cast<int>(syscall(SYS_openat2, mappa, nev.c_str(), &hogyan, sizeof hogyan));
+    const int fd =
+        static_cast<int>(syscall(SYS_openat2, mappa, nev.c_str(), &hogyan, sizeof hogyan));
     atNyitott = fd < 0 && errno == ELOOP;
     if (fd >= 0 || (errno != ELOOP && errno != ENOSYS)) {
         return fd;
@@ -122,7 +123,8 @@ KiirasHiba irasraNyit(Cel& cel, const std::string& ut, bool& ujra) {
     }
     lezar(cel.fd);
     cel.fd = fd;
-    ujra = !azonos(nyitott, cel.allapot) || (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
+    ujra = !azonos(nyitott, cel.allapot) ||
+           (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
     cel.allapot = nyitott;
     cel.fajta = S_ISREG(nyitott.st_mode) ? CelFajta::helyben : CelFajta::kozvetlen;
     return {};
@@ -177,7 +179,8 @@ KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
     std::string mappa;
     szetvalaszt(ut, mappa, cel.nev);
     cel.mappa = mappaNyit(AT_FDCWD, mappa, 0);
-    struct stat mappaAllapot {}, bejegyzes {};
+    struct stat mappaAllapot {
+    }, bejegyzes{};
     if (cel.mappa < 0 || fstat(cel.mappa, &mappaAllapot) != 0) {
         return rendszerHiba(errno);
     }

@@ -1,9 +1,7 @@
 // Writing the picture by what was decided: in place, directly, to a descriptor of the
 // process's own, or by a new file that replaces the old one only when that loses nothing.
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -112,7 +110,8 @@ KiirasHiba linkeltUj(const Cel& cel, const std::string& tartalom) {
     if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
         return rendszerHiba(EFBIG);
     }
-    const int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd =
+        openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
     struct stat allapot {};
     if (fd < 0 || fstat(fd, &allapot) != 0) {
         return rendszerHiba(errno);
@@ -121,13 +120,6 @@ KiirasHiba linkeltUj(const Cel& cel, const std::string& tartalom) {
     KiirasHiba hiba = uj ? ir(fd, tartalom, true) : rendszerHiba(EEXIST);
     close(fd);
     return hiba;
-}
-
-// Whether the folder is append-only (chattr +a): a name can be made in it, but none
-// replaced nor removed. Unknown where the folder's flags cannot be read.
-bool csakHozzafuzheto(int mappa) {
-    int jelzok = 0;
-    return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
@@ -158,8 +150,8 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
         return helybenNyitva(cel, tartalom, "");
     }
     UjKepFajl uj(cel.mappa, 0600);
-    if (uj.hiba() != 0) {
-        return rendszerHiba(uj.hiba());
+    if (uj.hiba().kod != 0) {
+        return uj.hiba();
     }
     if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
         return hiba;
@@ -195,8 +187,8 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
 // default ACL says, and named only once it is whole.
 KiirasHiba ujFajl(const Cel& cel, const std::string& tartalom) {
     UjKepFajl uj(cel.mappa, 0666);
-    if (uj.hiba() != 0) {
-        return rendszerHiba(uj.hiba());
+    if (uj.hiba().kod != 0) {
+        return uj.hiba();
     }
     if (KiirasHiba hiba = ir(uj.fd(), tartalom, true); hiba.kod != 0) {
         return hiba;

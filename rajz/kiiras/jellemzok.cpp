@@ -24,6 +24,9 @@ int olvasMeret(Olvaso olvas, std::string& ki) {
     for (int i = 0; i < probak; ++i) {
         const ssize_t meret = olvas(nullptr, 0);
         if (meret < 0) {
+            if (errno == ERANGE) {
+                continue;
+            }
             return errno;
         }
         ki.assign(static_cast<std::size_t>(meret), '\0');
@@ -102,7 +105,8 @@ int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki)
     if (fd < 0) {
         return errno;
     }
-    struct stat nyitott {}, tartott {};
+    struct stat nyitott {
+    }, tartott{};
     int eredmeny = fstat(fd, &nyitott) != 0 || fstat(handle, &tartott) != 0 ? errno : 0;
     if (eredmeny == 0 && (nyitott.st_dev != tartott.st_dev || nyitott.st_ino != tartott.st_ino)) {
         eredmeny = ESTALE;

@@ -52,6 +52,12 @@ UjKepFajl::UjKepFajl(int mappa, mode_t mod) : mappa_(mappa) {
         hiba_ = errno;
         return;
     }
+    // A hidden name made in an append-only folder could be neither renamed nor removed.
+    if (csakHozzafuzheto(mappa_)) {
+        hiba_ = EPERM;
+        ok_ = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
+        return;
+    }
     nevvel(mod);
 }
 

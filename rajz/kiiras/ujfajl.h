@@ -21,8 +21,8 @@ public:
     UjKepFajl(const UjKepFajl&) = delete;
     UjKepFajl& operator=(const UjKepFajl&) = delete;
 
-    // 0 when the file was made, else the errno of why not.
-    int hiba() const { return hiba_; }
+    // Kod 0 when the file was made, else why not.
+    KiirasHiba hiba() const { return {hiba_, ok_}; }
     int fd() const { return fd_; }
 
     // Puts the whole, synced file in the place of nev: straight to it when nothing stands
@@ -44,6 +44,7 @@ private:
     int mappa_;
     int fd_ = -1;
     int hiba_ = 0;
+    std::string ok_;
     std::string rejtett_;
     bool neves_ = false;  // whether the hidden name stands in the folder
     int hely_ = -1;       // its place in the signals' list
