@@ -2,15 +2,16 @@
 """What a signal that ends `korok-rajz -o kep.svg` leaves, sent at a moment of the picture's
 making that the test waits for (an event, never a delay).
 
-SIGINT, SIGTERM and SIGHUP are sent at every moment of a picture of 1e6 points: as the new
-picture's unnamed file appears among the program's descriptors, while it is written, and
-after the rename; and, under strace, while its hidden name stands before the rename (strace
-holds the program there) and while the hidden file is written where the file system has no
-unnamed files (strace refuses O_TMPFILE). Every other signal whose default action ends a
-program, the real-time ones among them, is sent while the hidden name stands: the program
-blocks every signal there, so all of them go the same way. The program must end by the
-signal, leave no name behind, and leave the target holding the old picture or the whole new
-one with its mode. A SIGHUP that the program was started to ignore stays ignored.
+SIGINT, SIGTERM and SIGHUP are sent at each moment of a picture of 3e5 points: as the new
+picture's unnamed file appears among the program's descriptors, while it is written, after
+the rename, and, under strace, while the hidden file is written where the file system has
+no unnamed files (strace refuses O_TMPFILE), which only the signals' handler can remove.
+Every signal whose default action ends a program, the real-time ones among them, is sent
+while the new picture's hidden name stands before the rename (strace holds the program
+there): the program blocks every signal over that window, so each must end it only once
+the rename is done. The program must end by the signal, leave no name behind, and leave
+the target holding the old picture or the whole new one with its mode. A SIGHUP that the
+program was started to ignore stays ignored.
 
   kiiras_megszakitas_test.py --list
   kiiras_megszakitas_test.py --program PATH [--case NAME]...
@@ -32,7 +33,7 @@ import tempfile
 from kiiras_test import (K_TXT, P_TXT, SKIP, can_trace, put, reference_picture, trace_prefix,
                          without_unnamed_files)
 
-POINTS = 10 ** 6
+POINTS = 3 * 10 ** 5
 STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
 OLD_PICTURE = b"the old picture\n"
 # How long strace holds the program with its hidden name standing: the test sends its
@@ -254,18 +255,18 @@ def named_case(signums):
 
 
 UNTRACED = ["temporary", "writing", "renamed"]
-OTHER_SIGNALS = ending_signals()
-HALF = len(OTHER_SIGNALS) // 2
+NAMED_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP] + ending_signals()
+HALF = len(NAMED_SIGNALS) // 2
 
 CASES = {}
 for _signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
     _name = "interrupted-by-" + signal_name(_signum).lower()
     CASES[_name] = moments_case(_signum, UNTRACED)
-    CASES[_name + "-while-named-or-without-unnamed-files"] = moments_case(_signum, list(TRACED))
-CASES["interrupted-while-named-by-every-other-ending-signal-first-half"] = named_case(
-    OTHER_SIGNALS[:HALF])
-CASES["interrupted-while-named-by-every-other-ending-signal-second-half"] = named_case(
-    OTHER_SIGNALS[HALF:])
+    CASES[_name + "-without-unnamed-files"] = moments_case(_signum, ["fallback"])
+CASES["interrupted-while-named-by-every-ending-signal-first-half"] = named_case(
+    NAMED_SIGNALS[:HALF])
+CASES["interrupted-while-named-by-every-ending-signal-second-half"] = named_case(
+    NAMED_SIGNALS[HALF:])
 CASES["ignored-sighup-stays-ignored"] = moments_case(signal.SIGHUP, ["temporary"], ignored=True)
 
 

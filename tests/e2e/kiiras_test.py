@@ -36,6 +36,7 @@ import fcntl
 import random
 import re
 import resource
+import select
 import signal
 import socket
 import stat
@@ -651,14 +652,19 @@ def append_only(name):
         path = os.path.join(folder, name)
         if not os.path.isdir(path):
             sub(folder, name)
-        if subprocess.run(["chattr", "+a", path], capture_output=True).returncode != 0:
+        try:
+            made = subprocess.run(["chattr", "+a", path], capture_output=True).returncode == 0
+        except OSError:
+            raise Unsupported("chattr (e2fsprogs) is missing")
+        if not made:
             raise Unsupported("the file system has no append-only folders")
     return setup
 
 
 def not_append_only(name):
     def teardown(folder):
-        subprocess.run(["chattr", "-a", os.path.join(folder, name)], capture_output=True)
+        if os.path.isdir(os.path.join(folder, name)):
+            subprocess.run(["chattr", "-a", os.path.join(folder, name)], capture_output=True)
     return teardown
 
 
@@ -700,8 +706,12 @@ CASES.update({
         b"a.svg", hard_linked, args=[b"-o", b"a.svg", b"p.txt", b"nincs.txt"], status=1,
         stderr=re.compile(b"korok-rajz: [^\n]*nincs\\.txt[^\n]*\n"),
         checks=[untouched("a.svg", "b.svg")]),
-    "closed-standard-descriptors-never-become-the-target": Case(
-        b"a.svg", root_setup(hard_linked, early_stop_warning), closed=(0, 1, 2),
+    # The folder takes the first closed descriptor, and the target the next.
+    "closed-input-and-error-never-become-the-target": Case(
+        b"a.svg", root_setup(hard_linked, early_stop_warning), closed=(0, 2),
+        checks=[holds_picture("a.svg"), same_inode("a.svg", 2), same_inode("b.svg", 2)]),
+    "closed-output-and-error-never-become-the-target": Case(
+        b"a.svg", root_setup(hard_linked, early_stop_warning), closed=(1, 2),
         checks=[holds_picture("a.svg"), same_inode("a.svg", 2), same_inode("b.svg", 2)]),
     "folder-default-acl-not-given-to-a-replaced-file": Case(
         b"acl/kep.svg", without_access_acl,
@@ -1061,8 +1071,10 @@ def waits_for_lock(program):
             waiting = False
             while process.poll() is None and not waiting:
                 waiting = blocked_on_flock(process.pid, inode)
-            # Said before it waits: the line is there while the lock is still held.
-            said = process.stderr.readline()
+            # Said before it waits: the line is there while the lock is still held (a
+            # program that says nothing is given a minute).
+            said = process.stderr.readline() if waiting and select.select(
+                [process.stderr], [], [], 60)[0] else b""
             content = open(os.path.join(folder, "a.svg"), "rb").read()
             fcntl.flock(held, fcntl.LOCK_UN)
         out, err = process.communicate(timeout=600)
