@@ -1,26 +1,24 @@
 #!/usr/bin/env python3
-"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET, and what an interruption
-leaves.
+"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET.
 
 Each case lays its targets in a scratch folder of its own beside a points and a circles
 file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
-there with mknod. It runs the program there as a separate process and checks its status,
-its standard error, what the target holds and is afterwards, and that the folder holds
-nothing else: no temporary file, nothing replaced that should stay. Where a case says so,
-inotify tells that the run never opened a file that is only to be looked at or replaced,
-and strace that the folder of a renamed target was synced after the rename. The
-read-only and the group cases run as an unprivileged user (through setpriv) when the test
-runs as root. Further cases swap the target for a link to another file while the program
-is held in its reading (its points come from a FIFO), limit the file size, write through
-/proc/self/fd, keep extended attributes and a folder's default ACL, use a path of 4,088
-bytes and hold the lock of a file written in place.
-The interruption cases send each signal whose default action ends a program at several
-moments of making a picture of 1e6 points: at fixed delays over the run, as the new
-picture's unnamed file appears among the program's descriptors, while it is written,
-while its hidden name stands before the rename (held there by strace) and after the
-rename; the program must end by that signal, leave no name behind, and leave the target
-holding the old picture or the whole new one. A SIGHUP that the program was started to
-ignore stays ignored.
+there with mknod, a sticky folder that everyone may write with another user's link, FIFO
+and file in it, a set-group-ID folder, an append-only folder. It runs the program there as
+a separate process and checks its status, its standard error, what the target holds and
+is afterwards, and that the folder holds nothing else: no temporary file, nothing
+replaced that should stay. Where a case says so, inotify tells that the run never opened
+a file that is only to be looked at or replaced, and strace that the folder of a renamed
+target was synced after the rename, or it makes a call fail (no unnamed files, an
+attribute list that grows, no /proc, unreadable attributes) or holds the program between
+its look at a device and its open. The read-only, group and owner cases run as an
+unprivileged user (through setpriv) when the test runs as root. Further cases swap the
+target for a link to another file or change its rights while the program is held in its
+reading (its points come from a FIFO), limit the file size, close standard descriptors,
+write through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's
+script, keep extended attributes and a folder's default ACL, use a path of 4,088 bytes
+and hold the lock of a file written in place. The interruptions are
+kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
