@@ -53,7 +53,9 @@ public:
 };
 
 // Opens /dev/null on each of the standard descriptors that is closed, so that nothing
-// opened later takes its number. False when that cannot be done.
+// opened later takes its number: for writing where the descriptor is read, and for
+// reading where it is written, so that using it fails as before. False when that cannot
+// be done.
 bool szabvanyosLeirokNyit();
 
 // Decides where the picture named nev goes. Returns kod 0 and fills cel, or why the

@@ -11,8 +11,9 @@ bool szabvanyosLeirokNyit() {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) {
             continue;
         }
-        // The lowest free descriptor, which is this one.
-        const int uj = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        // The lowest free descriptor, which is this one. Open the other way, so that it
+        // still fails as a closed one does (EBADF) when it is read or written.
+        const int uj = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (uj != fd) {
             if (uj >= 0) {
                 close(uj);
