@@ -3,6 +3,7 @@
 #ifndef KIIRAS_ALAP_H
 #define KIIRAS_ALAP_H
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -26,6 +27,13 @@ bool meretBelefer(off_t meret);
 // Whether the folder is append-only (chattr +a): a name can be made in it, but none
 // replaced nor removed. Unknown, so false, where the folder's flags cannot be read.
 bool csakHozzafuzheto(int mappa);
+
+// The path split at its last slash: the folder ("." when there is none) and the name; a
+// name that ends in a slash names a folder, or nothing a picture can be.
+void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev);
+
+// Whether two states are of one file: the same device and inode.
+bool azonos(const struct stat& a, const struct stat& b);
 
 // The errno as a KiirasHiba.
 KiirasHiba rendszerHiba(int kod);

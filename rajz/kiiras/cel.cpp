@@ -18,17 +18,6 @@ namespace {
 // How often a name that changed between two looks is looked at again.
 constexpr int probak = 8;
 
-// The path split at its last slash: the folder ("." when there is none) and the name; a
-// name that ends in a slash names a folder, or nothing a picture can be.
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
-    const std::size_t per = ut.rfind('/');
-    mappa = per == std::string::npos ? "." : per == 0 ? "/" : ut.substr(0, per);
-    nev = per == std::string::npos ? ut : ut.substr(per + 1);
-    if (nev.empty()) {
-        nev = ".";
-    }
-}
-
 // Opens a folder: for reading, so that it can be synced and its flags read, or, when the
 // process may only pass through it, as a handle. Returns the descriptor or -1.
 int mappaNyit(int hol, const std::string& mappa, std::uint64_t felold) {
@@ -61,12 +50,16 @@ int fogantyu(int mappa, const std::string& nev, bool& atNyitott) {
     if (fd >= 0 || (errno != ELOOP && errno != ENOSYS)) {
         return fd;
     }
+    const bool nincsOpenat2 = errno == ENOSYS;
     // A loop of links stays ELOOP here too.
-    return openat(mappa, nev.c_str(), O_PATH | O_CLOEXEC);
-}
-
-bool azonos(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const int nyitott = openat(mappa, nev.c_str(), O_PATH | O_CLOEXEC);
+    // Where openat2 is refused (an old kernel, a sandbox), a file that is one of the
+    // process's own descriptors is taken for one reached through /proc.
+    struct stat allapot {};
+    if (nincsOpenat2 && nyitott >= 0 && fstat(nyitott, &allapot) == 0) {
+        atNyitott = sajatLeiro(allapot, nev) >= 0;
+    }
+    return nyitott;
 }
 
 // Where the held file stands: the folder and name given, when the name is the file itself,

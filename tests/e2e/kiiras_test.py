@@ -1105,16 +1105,23 @@ def blocked_on_flock(pid, inode):
 # Links that stand for an open file (/proc/self/fd/N, /dev/stdout, /dev/fd/N) reach that
 # file and write where its descriptor writes, as a shell's script shows.
 
-def shell_case(script, expected, status=0, stderr=b""):
+def shell_case(script, expected, status=0, stderr=b"", without_openat2=False):
     """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
     expected(picture) gives the files that the folder must then hold beside the inputs,
-    each with its content."""
+    each with its content. without_openat2 runs it under strace as where a sandbox refuses
+    openat2 (ENOSYS)."""
     def run(program):
+        if without_openat2 and not can_trace(program):
+            print("skipped, needs strace")
+            return None
         with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
             inputs(folder)
             picture = reference_picture(program, folder)
-            result = subprocess.run(["sh", "-c", script], cwd=folder, capture_output=True,
-                                    timeout=600, env=dict(os.environ, PROGRAM=program))
+            prefix = trace_prefix("/dev/null")[:-2] + [
+                "-e", "trace=openat2", "-e", "inject=openat2:error=ENOSYS"] if without_openat2 else []
+            result = subprocess.run(prefix + ["sh", "-c", script], cwd=folder,
+                                    capture_output=True, timeout=600,
+                                    env=dict(os.environ, PROGRAM=program))
             failures = []
             if result.returncode != status:
                 failures.append("status %d, expected %d" % (result.returncode, status))
@@ -1271,6 +1278,9 @@ SPECIAL = {
     "dev-stdout-written-between-what-the-shell-writes": shell_case(
         '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
         lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}),
+    "dev-stdout-written-between-what-the-shell-writes-without-openat2": shell_case(
+        '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
+        lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}, without_openat2=True),
     "dev-stdout-appending-keeps-the-old-log": shell_case(
         'echo old > log; "$PROGRAM" -o /dev/stdout p.txt k.txt >> log',
         lambda p: {"log": b"old\n" + p}),
