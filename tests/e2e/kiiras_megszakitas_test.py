@@ -29,6 +29,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from kiiras_test import (K_TXT, P_TXT, SKIP, can_trace, put, reference_picture, trace_prefix,
                          without_unnamed_files)
@@ -39,6 +40,8 @@ OLD_PICTURE = b"the old picture\n"
 # How long strace holds the program with its hidden name standing: the test sends its
 # signal as soon as it sees the name, so this only bounds how long it may take to look.
 HOLD_MICROSECONDS = 500000
+# Seconds between two looks for a moment.
+POLL_REST = 0.0002
 
 
 def ending_signals():
@@ -123,6 +126,9 @@ def wait_for(process, folder, moment, old_inode):
             size = unnamed_file(process.pid, folder)
             if size is not None and (moment == "temporary" or size > 0):
                 return True
+        # A short rest between looks spares the processor for the tests that run beside
+        # this one; every moment lasts longer than it.
+        time.sleep(POLL_REST)
     return False
 
 
@@ -145,6 +151,7 @@ def traced_program(process, program):
                             return int(child)
                     except OSError:
                         pass
+        time.sleep(POLL_REST)
     return None
 
 
