@@ -139,11 +139,19 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
     }
 }
 
-// The output named on the command line could not be written; "-" is standard output.
-int kimenetHiba(const std::string& nev, int hiba) {
+// The output named on the command line could not be written; "-" is standard output. The
+// writer's own reason follows the system's.
+int kimenetHiba(const std::string& nev, const KiirasHiba& hiba) {
     const std::string mit = nev == "-" ? "a kimenet" : "a(z) " + lathato(nev) + " fajl";
-    hibaKiir("Nem sikerult " + mit + " irasa: " + std::strerror(hiba));
+    hibaKiir("Nem sikerult " + mit + " irasa: " + std::strerror(hiba.kod) +
+             (hiba.ok.empty() ? "" : " (" + hiba.ok + ")"));
     return sikertelenKod;
+}
+
+int kimenetHiba(const std::string& nev, int hiba) {
+    KiirasHiba k;
+    k.kod = hiba;
+    return kimenetHiba(nev, k);
 }
 
 // Opens an input once, as the console program's loaders open it, and reads it with
@@ -196,6 +204,11 @@ bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed standard descriptor would be the number that the target gets, and a warning
+    // written to it would land in the picture.
+    if (!szabvanyosLeirokNyit()) {
+        return sikertelenKod;
+    }
     Parancs parancs;
     const std::string ok = parancsErtelmez(argc, argv, parancs);
     if (!ok.empty()) {
@@ -213,15 +226,18 @@ int main(int argc, char** argv) {
     // The target is decided before anything is read, so that a target that cannot take
     // the picture costs no reading, and every input can be compared with it.
     Cel cel;
-    if (const int hiba = celKeres(parancs.kimenet, cel); hiba != 0) {
+    if (const KiirasHiba hiba = celKeres(parancs.kimenet, cel); hiba.kod != 0) {
         return kimenetHiba(parancs.kimenet, hiba);
     }
+    cel.jelez = [&parancs](const std::string& mit) {
+        hibaKiir("a(z) " + lathato(parancs.kimenet) + " fajl: " + mit);
+    };
     Feladvany f;
     f.pontFajl = parancs.fajlok[0];
     f.korFajl = parancs.fajlok[1];
     if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }
-    const int hiba = kepIr(cel, rajz(f));
-    return hiba == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba);
+    const KiirasHiba hiba = kepIr(cel, rajz(f));
+    return hiba.kod == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba);
 }

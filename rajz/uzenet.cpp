@@ -32,9 +32,14 @@ void egyBajtIr(std::string& ki, unsigned char c) {
     }
 }
 
-// The bidirectional controls, U+200E and U+200F, U+202A to U+202E and U+2066 to U+2069:
-// in a name they reorder what the terminal shows around them.
+// The bidirectional controls, U+061C, U+200E and U+200F, U+202A to U+202E and U+2066 to
+// U+2069: in a name they reorder what the terminal shows around them.
 bool iranyVezerlo(std::string_view szoveg, std::size_t i, std::size_t n) {
+    // U+061C, the Arabic letter mark.
+    if (n == 2) {
+        return static_cast<unsigned char>(szoveg[i]) == 0xD8 &&
+               static_cast<unsigned char>(szoveg[i + 1]) == 0x9C;
+    }
     if (n != 3 || static_cast<unsigned char>(szoveg[i]) != 0xE2) {
         return false;
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The text with its control bytes (C0, DEL and the C1 controls), its bidirectional
-// controls (U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and the bytes that are not
+// controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and the bytes that are not
 // UTF-8 written visibly, as \n, \t, \r or \xHH byte by byte; other well-formed UTF-8
 // stays as it is.
 std::string lathato(std::string_view szoveg);

@@ -1,26 +1,24 @@
 #!/usr/bin/env python3
-"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET, and what an interruption
-leaves.
+"""Where `korok-rajz -o TARGET` writes, by what stands at TARGET.
 
 Each case lays its targets in a scratch folder of its own beside a points and a circles
 file: files, links, FIFOs, a socket and, when the test runs as root, device nodes made
-there with mknod. It runs the program there as a separate process and checks its status,
-its standard error, what the target holds and is afterwards, and that the folder holds
-nothing else: no temporary file, nothing replaced that should stay. Where a case says so,
-inotify tells that the run never opened a file that is only to be looked at or replaced,
-and strace that the folder of a renamed target was synced after the rename. The
-read-only and the group cases run as an unprivileged user (through setpriv) when the test
-runs as root. Further cases swap the target for a link to another file while the program
-is held in its reading (its points come from a FIFO), limit the file size, write through
-/proc/self/fd, keep extended attributes and a folder's default ACL, use a path of 4,088
-bytes and hold the lock of a file written in place.
-The interruption cases send each signal whose default action ends a program at several
-moments of making a picture of 1e6 points: at fixed delays over the run, as the new
-picture's unnamed file appears among the program's descriptors, while it is written,
-while its hidden name stands before the rename (held there by strace) and after the
-rename; the program must end by that signal, leave no name behind, and leave the target
-holding the old picture or the whole new one. A SIGHUP that the program was started to
-ignore stays ignored.
+there with mknod, a sticky folder that everyone may write with another user's link, FIFO
+and file in it, a set-group-ID folder, an append-only folder. It runs the program there as
+a separate process and checks its status, its standard error, what the target holds and
+is afterwards, and that the folder holds nothing else: no temporary file, nothing
+replaced that should stay. Where a case says so, inotify tells that the run never opened
+a file that is only to be looked at or replaced, and strace that the folder of a renamed
+target was synced after the rename, or it makes a call fail (no unnamed files, an
+attribute list that grows, no /proc, unreadable attributes) or holds the program between
+its look at a device and its open. The read-only, group and owner cases run as an
+unprivileged user (through setpriv) when the test runs as root. Further cases swap the
+target for a link to another file or change its rights while the program is held in its
+reading (its points come from a FIFO), limit the file size, close standard descriptors,
+write through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's
+script, keep extended attributes and a folder's default ACL, use a path of 4,088 bytes
+and hold the lock of a file written in place. The interruptions are
+kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
@@ -36,6 +34,7 @@ import fcntl
 import random
 import re
 import resource
+import select
 import signal
 import socket
 import stat
@@ -233,15 +232,15 @@ def folder_synced_after_rename(name):
     """In the traced calls: the folder that holds name opened for reading, the rename onto
     name in that folder's descriptor, then that descriptor synced."""
     folder, base = os.path.split(name)
-    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (?=\S*O_DIRECTORY)O_RDONLY[|\w]*\) '
-                        r'= (\d+)$' % re.escape(folder or "."))
+    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (\{flags=)?(?=\S*O_DIRECTORY)O_RDONLY[|\w]*'
+                        r'(, resolve=\w+\}, \d+)?\) = (\d+)$' % re.escape(folder or "."))
 
     def check(f):
         steps = iter(f.calls)
         for call in steps:
             found = opened.search(call)
             if found:
-                fd = found.group(2)
+                fd = found.group(4)
                 break
         else:
             return ["%s never opened for reading: %r" % (folder, f.calls)]
@@ -291,6 +290,11 @@ class Case:
     no_unnamed_files: bool = False  # traced, with O_TMPFILE refused as such a file system does
     then: object = None           # function(folder) run after an unprivileged run's chown
     limit: int = None             # the file size limit (ulimit -f) in bytes
+    closed: tuple = ()            # standard descriptors closed in the program's process
+    injected: object = None       # strace's options (or function(folder) giving them) for a
+                                  # traced run that changes calls
+    member_of: int = None         # run as the unprivileged user in this group too (when root)
+    teardown: object = None       # function(folder) run after the checks, whatever they found
 
 
 def root_setup(*steps):
@@ -553,16 +557,11 @@ CASES = {
     "file-size-limit-is-a-write-error-no-new-file": Case(
         b"kep.svg", many_points(20000), limit=100 * 1024, status=1,
         stderr=write_error(b"kep.svg", b"File too large")),
-    "group-not-kept-gets-no-more-than-others-had": Case(
+    "group-not-kept-written-in-place": Case(
         b"kep.svg", lambda d: put(d, "kep.svg", mode=0o660), root=True, unprivileged=True,
         then=regroup("kep.svg", 0),
-        checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
-                mode("kep.svg", 0o600), renamed("kep.svg")]),
-    "group-not-kept-gets-what-others-had": Case(
-        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o664), root=True, unprivileged=True,
-        then=regroup("kep.svg", 0),
-        checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, NOBODY),
-                mode("kep.svg", 0o644), renamed("kep.svg")]),
+        checks=[holds_picture("kep.svg"), owner("kep.svg", NOBODY, 0), mode("kep.svg", 0o660),
+                same_inode("kep.svg", 1)]),
     "proc-self-fd-of-a-pipe-written-as-a-redirection": Case(
         b"/proc/self/fd/1", checks=[on_stdout]),
     "extended-attributes-and-access-acl-kept": Case(
@@ -582,6 +581,179 @@ CASES = {
         b"here/k.txt", lambda d: link(d, "here", "."), status=1,
         stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
 }
+
+
+# The link protections, applied whatever the machine's setting: in a sticky folder that
+# everyone may write (pub), what another user planted is refused.
+
+def sticky(folder):
+    sub(folder, "pub")
+    os.chmod(os.path.join(folder, "pub"), 0o1777)
+
+
+def planted(name, make):
+    """In the sticky folder pub: make(path) lays name, which then belongs to the other user."""
+    def setup(folder):
+        sticky(folder)
+        path = os.path.join(folder, "pub", name)
+        make(path)
+        os.lchown(path, NOBODY, NOBODY)
+    return setup
+
+
+def precious(folder):
+    sub(folder, "A")
+    put(folder, "A/precious")
+
+
+def own_link(folder):
+    sticky(folder)
+    precious(folder)
+    link(folder, "pub/pic.svg", "../A/precious")
+
+
+def protected(name, what):
+    return write_error(name, b"Permission denied (" + what + b" mas felhasznaloe egy mindenki "
+                       b"altal irhato, ragados mappaban; nem irok bele)")
+
+
+def no_access_acl(name):
+    def check(f):
+        path = os.path.join(f.folder, name)
+        return ["%s got an access ACL" % name] if ACCESS_ACL in os.listxattr(path) else []
+    return check
+
+
+def without_access_acl(folder):
+    """acl/kep.svg, mode 600, without the access ACL that its folder's default gives."""
+    with_default_acl(folder)
+    put(folder, "acl/kep.svg", mode=0o600)
+    path = os.path.join(folder, "acl/kep.svg")
+    if ACCESS_ACL in os.listxattr(path):
+        os.removexattr(path, ACCESS_ACL)
+    os.chmod(path, 0o600)
+
+
+def hard_linked(folder):
+    put(folder, "a.svg", mode=0o640)
+    os.link(os.path.join(folder, "a.svg"), os.path.join(folder, "b.svg"))
+
+
+def early_stop_warning(folder):
+    """Points whose reading stops with a warning on standard error."""
+    put(folder, "p.txt", b"0 0\n3 4\n2,5 1\n")
+
+
+def append_only(name):
+    """The folder name, append-only (chattr +a): names can be made in it, none removed."""
+    def setup(folder):
+        path = os.path.join(folder, name)
+        if not os.path.isdir(path):
+            sub(folder, name)
+        try:
+            made = subprocess.run(["chattr", "+a", path], capture_output=True).returncode == 0
+        except OSError:
+            raise Unsupported("chattr (e2fsprogs) is missing")
+        if not made:
+            raise Unsupported("the file system has no append-only folders")
+    return setup
+
+
+def not_append_only(name):
+    def teardown(folder):
+        if os.path.isdir(os.path.join(folder, name)):
+            subprocess.run(["chattr", "-a", os.path.join(folder, name)], capture_output=True)
+    return teardown
+
+
+def listxattr_fails(error, when=None):
+    """strace's options that make the program's listxattr (by path) fail with error, every
+    time or only at the call numbered when."""
+    return ["-e", "trace=listxattr", "-e", "inject=listxattr:error=%s%s"
+            % (error, ":when=%d" % when if when else "")]
+
+
+def in_group_folder(folder):
+    """A set-group-ID folder of group 100 and in it the file of another user (1234) of that
+    group, mode 660."""
+    sub(folder, "g")
+    os.chown(os.path.join(folder, "g"), 0, 100)
+    os.chmod(os.path.join(folder, "g"), 0o2775)
+    put(folder, "g/kep.svg", mode=0o660)
+    os.chown(os.path.join(folder, "g/kep.svg"), 1234, 100)
+
+
+CASES.update({
+    "planted-symlink-in-a-sticky-folder-refused": Case(
+        b"pub/pic.svg", root_setup(precious, planted("pic.svg", lambda p: os.symlink(
+            "../A/precious", p))), root=True, status=1,
+        stderr=protected(b"pub/pic.svg", b"a szimbolikus link"), checks=[untouched("A/precious")]),
+    "own-symlink-in-a-sticky-folder-followed": Case(
+        b"pub/pic.svg", own_link,
+        checks=[still_link("pub/pic.svg", "../A/precious"), holds_picture("A/precious"),
+                renamed("A/precious")]),
+    "planted-fifo-in-a-sticky-folder-refused": Case(
+        b"pub/fifo", planted("fifo", lambda p: (os.mkfifo(p), os.chmod(p, 0o666))), root=True,
+        fifo="pub/fifo", status=1, stderr=protected(b"pub/fifo", b"a cso"),
+        checks=[lambda f: [] if f.fifo_got == [b""] else ["the FIFO got %r" % f.fifo_got]]),
+    "planted-file-in-a-sticky-folder-refused-also-to-root": Case(
+        b"pub/pic.svg", planted("pic.svg", lambda p: (put(*os.path.split(p)), os.chmod(p, 0o666))),
+        root=True, status=1, stderr=protected(b"pub/pic.svg", b"a fajl"),
+        unopened=("pub/pic.svg",), checks=[untouched("pub/pic.svg"), not_opened]),
+    "missing-input-leaves-an-in-place-target-as-it-was": Case(
+        b"a.svg", hard_linked, args=[b"-o", b"a.svg", b"p.txt", b"nincs.txt"], status=1,
+        stderr=re.compile(b"korok-rajz: [^\n]*nincs\\.txt[^\n]*\n"),
+        checks=[untouched("a.svg", "b.svg")]),
+    # The folder takes the first closed descriptor, and the target the next.
+    "closed-input-and-error-never-become-the-target": Case(
+        b"a.svg", root_setup(hard_linked, early_stop_warning), closed=(0, 2),
+        checks=[holds_picture("a.svg"), same_inode("a.svg", 2), same_inode("b.svg", 2)]),
+    "closed-output-and-error-never-become-the-target": Case(
+        b"a.svg", root_setup(hard_linked, early_stop_warning), closed=(1, 2),
+        checks=[holds_picture("a.svg"), same_inode("a.svg", 2), same_inode("b.svg", 2)]),
+    "folder-default-acl-not-given-to-a-replaced-file": Case(
+        b"acl/kep.svg", without_access_acl,
+        checks=[holds_picture("acl/kep.svg"), renamed("acl/kep.svg"), mode("acl/kep.svg", 0o600),
+                no_access_acl("acl/kep.svg")]),
+    "attribute-list-that-grew-is-read-again": Case(
+        b"kep.svg", with_attributes, injected=listxattr_fails("ERANGE", when=2),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                attributes_kept("kep.svg", "user.korok", ACCESS_ACL)]),
+    "attributes-read-without-proc-through-the-file": Case(
+        b"kep.svg", with_attributes, injected=listxattr_fails("ENOENT"),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                attributes_kept("kep.svg", "user.korok", ACCESS_ACL)]),
+    "unreadable-attributes-written-in-place-with-the-reason": Case(
+        b"kep.svg", with_attributes, injected=listxattr_fails("EIO"),
+        stderr=error_line(b"a(z) kep.svg fajl: a jellemzoit nem tudom kiolvasni "
+                          b"(Input/output error), ezert helyben irom, nem cserelem"),
+        checks=[holds_picture("kep.svg"), same_inode("kep.svg", 1), mode("kep.svg", 0o640),
+                attributes_kept("kep.svg", "user.korok", ACCESS_ACL)]),
+    "owner-not-kept-written-in-place": Case(
+        b"g/kep.svg", in_group_folder, root=True, member_of=100,
+        checks=[holds_picture("g/kep.svg"), same_inode("g/kep.svg", 1),
+                owner("g/kep.svg", 1234, 100), mode("g/kep.svg", 0o660)]),
+    "file-size-limit-leaves-a-hard-linked-file-whole": Case(
+        b"a.svg", root_setup(many_points(20000), hard_linked), limit=100 * 1024, status=1,
+        stderr=write_error(b"a.svg", b"File too large"), checks=[untouched("a.svg", "b.svg")]),
+    "append-only-folder-written-in-place": Case(
+        b"ao/kep.svg", root_setup(lambda d: sub(d, "ao"), lambda d: put(d, "ao/kep.svg"),
+                                  append_only("ao")),
+        root=True, teardown=not_append_only("ao"),
+        checks=[holds_picture("ao/kep.svg"), same_inode("ao/kep.svg", 1)]),
+    "append-only-folder-takes-a-new-file": Case(
+        b"ao/new.svg", append_only("ao"), root=True, teardown=not_append_only("ao"),
+        new={"ao/new.svg"}, checks=[holds_picture("ao/new.svg")]),
+    "append-only-folder-without-unnamed-files-refused-leaving-nothing": Case(
+        b"ao/new.svg", append_only("ao"), root=True, teardown=not_append_only("ao"),
+        injected=lambda d: ["-e", "trace=openat", "-e", "inject=openat:error=EOPNOTSUPP:when=1",
+                            "-P", os.path.join(d, "ao")], status=1,
+        stderr=write_error(b"ao/new.svg", b"Operation not permitted (a mappaba csak hozzafuzni "
+                           b"lehet, es a fajlrendszere nem ad nev nelkuli fajlt)")),
+    "name-with-an-arabic-letter-mark-shown-escaped": Case(
+        b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
+        stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
+})
 
 
 IN_OPEN = 0x20
@@ -628,16 +800,16 @@ def trace_prefix(log):
     out of the traced run alone."""
     options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     return ["strace", "-f", "-qq", "-o", log, "-E", "ASAN_OPTIONS=" + options, "-e",
-            "trace=open,openat,rename,renameat,renameat2,fsync"]
+            "trace=open,openat,openat2,rename,renameat,renameat2,fsync"]
 
 
 def without_unnamed_files(log, folder):
     """The command prefix that runs the program under strace as on a file system without
-    unnamed files: of the calls that name the folder itself, the second openat (the first
-    opens the old target's handle, the second asks for the unnamed file) fails with
-    EOPNOTSUPP. The check fallback_used tells that it was that call."""
+    unnamed files: of the calls that name the folder itself, the first openat (the folder
+    and the old target's handle are opened by openat2) asks for the unnamed file, and
+    fails with EOPNOTSUPP. The check fallback_used tells that it was that call."""
     return trace_prefix(log)[:-2] + ["-P", folder, "-e", "trace=openat,renameat,renameat2,linkat",
-                                     "-e", "inject=openat:error=EOPNOTSUPP:when=2"]
+                                     "-e", "inject=openat:error=EOPNOTSUPP:when=1"]
 
 
 def traced_calls(log):
@@ -658,15 +830,28 @@ def can_trace(program):
             return False
 
 
-def demote():
-    """The command prefix that runs a program as the unprivileged user."""
-    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"]
+def demote(group=None):
+    """The command prefix that runs a program as the unprivileged user, in the group too
+    where one is given."""
+    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY] + (
+        ["--groups=%d" % group] if group is not None else ["--clear-groups"])
 
 
-def start(command, folder, umask=0o022, ignore=(), limit=None):
+# Every signal whose default action ends a program and that a shell's user sends, set to its
+# default in the program's process, but SIGXFSZ, which a size limit sends and which the
+# program takes as a write error (the case file-size-limit-is-a-write-error).
+ENDING_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT,
+                  signal.SIGPIPE, signal.SIGALRM, signal.SIGUSR1, signal.SIGUSR2,
+                  signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF]
+
+
+def start(command, folder, umask=0o022, ignore=(), limit=None, closed=()):
     """Starts command in folder with the given umask and file size limit, the ending
-    signals at their default but for those in ignore."""
+    signals at their default but for those in ignore, and the standard descriptors in
+    closed closed."""
     def child():
+        for fd in closed:
+            os.close(fd)
         os.umask(umask)
         for s in ENDING_SIGNALS + [signal.SIGXFSZ]:
             signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
@@ -692,69 +877,85 @@ def reference_picture(program, folder):
 def run_case(program, name, case):
     needs = ("root" if case.root and not ROOT else
              "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
-             "strace" if (case.traced or case.no_unnamed_files) and not can_trace(program)
-             else None)
+             "setpriv" if case.member_of is not None and not (ROOT and can_demote(program)) else
+             "strace" if (case.traced or case.no_unnamed_files or case.injected)
+             and not can_trace(program) else None)
     if needs:
         print("%s: skipped, needs %s" % (name, needs))
         return None
     with tempfile.TemporaryDirectory(prefix="korok_kimenet_") as folder, \
             tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
-        inputs(folder)
-        if case.setup:
-            try:
-                case.setup(folder)
-            except Unsupported as reason:
-                print("%s: skipped, %s" % (name, reason))
-                return None
-        picture = reference_picture(program, folder)
-        prefix = []
-        if case.unprivileged and ROOT:
-            os.chmod(folder, 0o755)
-            for top, dirs, files in os.walk(folder):
-                for entry in [top] + [os.path.join(top, n) for n in dirs + files]:
-                    os.lchown(entry, NOBODY, NOBODY)
-            prefix = demote()
-        if case.then:
-            case.then(folder)
-        if case.traced or case.no_unnamed_files:
-            log = os.path.join(log_folder, "calls")
-            prefix = (without_unnamed_files(log, folder) if case.no_unnamed_files
-                      else trace_prefix(log)) + prefix
-        before = snapshot(folder)
-        attributes = {}
-        if os.path.exists(os.path.join(folder, "kep.svg")):
-            path = os.path.join(folder, "kep.svg")
-            attributes = {a: os.getxattr(path, a) for a in os.listxattr(path)}
-        watch = OpenWatch(folder, case.unopened)
+        try:
+            inputs(folder)
+            if case.setup:
+                try:
+                    case.setup(folder)
+                except Unsupported as reason:
+                    print("%s: skipped, %s" % (name, reason))
+                    return None
+            picture = reference_picture(program, folder)
+            prefix = []
+            if case.unprivileged and ROOT:
+                os.chmod(folder, 0o755)
+                for top, dirs, files in os.walk(folder):
+                    for entry in [top] + [os.path.join(top, n) for n in dirs + files]:
+                        os.lchown(entry, NOBODY, NOBODY)
+                prefix = demote()
+            if case.member_of is not None:
+                os.chmod(folder, 0o755)
+                prefix = demote(case.member_of)
+            if case.then:
+                case.then(folder)
+            traced = case.traced or case.no_unnamed_files or case.injected
+            if traced:
+                log = os.path.join(log_folder, "calls")
+                prefix = (without_unnamed_files(log, folder) if case.no_unnamed_files
+                          else trace_prefix(log)[:-2] + injected(case, folder) if case.injected
+                          else trace_prefix(log)) + prefix
+            before = snapshot(folder)
+            attributes = {}
+            if os.path.exists(os.path.join(folder, "kep.svg")):
+                path = os.path.join(folder, "kep.svg")
+                attributes = {a: os.getxattr(path, a) for a in os.listxattr(path)}
+            watch = OpenWatch(folder, case.unopened)
 
-        reader = FifoReader(os.path.join(folder, case.fifo)) if case.fifo else None
-        args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
-        process = start(prefix + [program] + args, folder, case.umask, limit=case.limit)
-        out, err = process.communicate(timeout=600)
-        opened = watch.opened()
-        fifo_got = reader.finish() if reader else []
-        result = subprocess.CompletedProcess(args, process.returncode, out, err)
+            reader = FifoReader(os.path.join(folder, case.fifo)) if case.fifo else None
+            args = case.args or [b"-o", case.target, b"p.txt", b"k.txt"]
+            process = start(prefix + [program] + args, folder, case.umask, limit=case.limit,
+                            closed=case.closed)
+            out, err = process.communicate(timeout=600)
+            opened = watch.opened()
+            fifo_got = reader.finish() if reader else []
+            result = subprocess.CompletedProcess(args, process.returncode, out, err)
 
-        failures = []
-        if result.returncode != case.status:
-            failures.append("exit status %d, expected %d" % (result.returncode, case.status))
-        if hasattr(case.stderr, "fullmatch"):
-            if not case.stderr.fullmatch(result.stderr):
-                failures.append("standard error: %r" % result.stderr)
-        elif result.stderr != case.stderr:
-            failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
-        left = listing(folder)
-        expected = set(before) | case.new
-        if left != expected:
-            failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
-        else:
-            calls = traced_calls(log) if case.traced or case.no_unnamed_files else []
-            facts = Facts(folder, before, picture, result, fifo_got, opened, calls)
-            facts.before_attributes = attributes
+            failures = []
+            if result.returncode != case.status:
+                failures.append("exit status %d, expected %d" % (result.returncode, case.status))
+            if hasattr(case.stderr, "fullmatch"):
+                if not case.stderr.fullmatch(result.stderr):
+                    failures.append("standard error: %r" % result.stderr)
+            elif result.stderr != case.stderr:
+                failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
+            left = listing(folder)
+            expected = set(before) | case.new
+            if left != expected:
+                failures.append("the folder holds %r, expected %r" % (sorted(left), sorted(expected)))
+            else:
+                calls = traced_calls(log) if traced else []
+                facts = Facts(folder, before, picture, result, fifo_got, opened, calls)
+                facts.before_attributes = attributes
 
-            for check in case.checks:
-                failures += check(facts)
+                for check in case.checks:
+                    failures += check(facts)
+        finally:
+            if case.teardown:
+                case.teardown(folder)
         return failures
+
+
+def injected(case, folder):
+    """The strace options of the case, which may depend on its folder."""
+    return case.injected(folder) if callable(case.injected) else case.injected
 
 
 def can_demote(program):
@@ -763,202 +964,6 @@ def can_demote(program):
                               timeout=60).returncode == 0
     except OSError:
         return False
-
-
-# Interruption: a large picture, each signal at several moments of its making.
-
-POINTS = 10 ** 6
-STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
-OLD_PICTURE = b"the old picture\n"
-# Every signal whose default action ends a program, but SIGXFSZ, which a size limit sends
-# and which the program takes as a write error (the case file-size-limit-is-a-write-error).
-ENDING_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT,
-                  signal.SIGPIPE, signal.SIGALRM, signal.SIGUSR1, signal.SIGUSR2,
-                  signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF]
-
-
-def large_inputs(folder):
-    r = random.Random(13)
-    put(folder, "p.txt", "".join("%.3f %.3f\n" % (r.uniform(-500, 500), r.uniform(-500, 500))
-                                 for _ in range(POINTS)).encode())
-    put(folder, "k.txt", b"0 0 100\n0 0 800\n")
-
-
-def others(folder):
-    return [n for n in os.listdir(folder) if n not in STATE_NAMES]
-
-
-MOMENTS = {"fallback": "while the hidden file is written, without unnamed files",
-           "temporary": "as the new picture's unnamed file appears",
-           "writing": "while the unnamed file is written",
-           "named": "while the hidden name stands before the rename",
-           "renamed": "after the rename"}
-
-
-def unnamed_file(pid, folder):
-    """The size of the program's open file that was made in folder without a name
-    (O_TMPFILE: its link reads as the folder, '/#' and its inode, then ' (deleted)'), or
-    None while it has none."""
-    fds = "/proc/%d/fd" % pid
-    try:
-        for fd in os.listdir(fds):
-            try:
-                text = os.readlink(os.path.join(fds, fd))
-                if text.startswith(folder + "/#") and text.endswith(" (deleted)"):
-                    return os.stat(os.path.join(fds, fd)).st_size
-            except OSError:
-                pass
-    except OSError:
-        pass
-    return None
-
-
-def wait_for(process, folder, moment, old_inode):
-    """Polls until the new picture's unnamed file is open ("temporary"), holds bytes
-    ("writing"), a hidden name stands in the folder ("named"), or the new picture has
-    replaced the target ("renamed"), or the process ends. True when that was seen with
-    the process still running."""
-    while process.poll() is None:
-        if moment == "renamed":
-            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
-                return True
-        elif moment == "named":
-            if others(folder):
-                return True
-        elif moment == "fallback":
-            for name in others(folder):
-                try:
-                    if os.stat(os.path.join(folder, name)).st_size > 0:
-                        return True
-                except FileNotFoundError:
-                    pass
-        else:
-            size = unnamed_file(process.pid, folder)
-            if size is not None and (moment == "temporary" or size > 0):
-                return True
-    return False
-
-
-def held_before_rename(log):
-    """The command prefix that runs the program under strace, held for a second after it
-    gives the new picture its hidden name, so that the name stands long enough to be
-    seen."""
-    return trace_prefix(log)[:-2] + ["-e", "trace=linkat", "-e",
-                                     "inject=linkat:delay_exit=1000000:when=1"]
-
-
-def traced_program(process, program):
-    """The pid of the program that strace, started as process, runs (strace starts other
-    children of its own first, to learn what the kernel offers)."""
-    while process.poll() is None:
-        for task in os.listdir("/proc/%d/task" % process.pid):
-            with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
-                for child in f.read().split():
-                    try:
-                        if os.readlink("/proc/%s/exe" % child) == os.path.realpath(program):
-                            return int(child)
-                    except OSError:
-                        pass
-    return None
-
-
-def interrupted_run(program, folder, signum, moment, picture, ignore=()):
-    """Restores the old picture, runs the program, and sends signum at the moment: a delay
-    in seconds, or one of those of wait_for. Returns (hit, status, failures): hit is False
-    when the run ended first."""
-    put(folder, "kep.svg", OLD_PICTURE, mode=0o640)
-    old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
-    command = [program, "-o", "kep.svg", "p.txt", "k.txt"]
-    with tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
-        log = os.path.join(log_folder, "calls")
-        traced = moment in ("named", "fallback")
-        if moment == "named":
-            command = held_before_rename(log) + command
-        elif moment == "fallback":
-            command = without_unnamed_files(log, folder) + command
-        process = start(command, folder, ignore=ignore)
-        target = traced_program(process, program) if traced else process.pid
-        if isinstance(moment, float):
-            time.sleep(moment)
-            hit = process.poll() is None
-        else:
-            hit = target is not None and wait_for(process, folder, moment, old_inode)
-        if hit:
-            try:
-                os.kill(target, signum)
-            except ProcessLookupError:  # it ended meanwhile
-                hit = False
-        _, err = process.communicate(timeout=600)
-    failures = []
-    if others(folder):
-        failures.append("left in the folder: %r" % others(folder))
-        for name in others(folder):  # so that the next moment does not take it for its own
-            os.unlink(os.path.join(folder, name))
-    content = open(os.path.join(folder, "kep.svg"), "rb").read()
-    if content not in (OLD_PICTURE, picture):
-        failures.append("the target holds %d bytes, neither the old nor the new picture"
-                        % len(content))
-    if stat.S_IMODE(os.stat(os.path.join(folder, "kep.svg")).st_mode) != 0o640:
-        failures.append("the target lost its mode")
-    if err:
-        failures.append("standard error %r" % err)
-    return hit, process.returncode, failures, content == picture
-
-
-def interruption_case(signums, ignored=False, delays=True):
-    def run(program):
-        failures = []
-        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
-            large_inputs(folder)
-            begun = time.monotonic()
-            picture = reference_picture(program, folder)
-            duration = time.monotonic() - begun
-            for signum in signums:
-                failures += interrupt_at_moments(program, folder, signum, picture, duration,
-                                                 ignored, delays)
-        return failures
-    return run
-
-
-def interrupt_at_moments(program, folder, signum, picture, duration, ignored, delays):
-    failures = []
-    name = signal.Signals(signum).name
-    moments = ["temporary", "writing", "renamed"]
-    if not ignored and can_trace(program):
-        moments[2:2] = ["named", "fallback"]
-    if delays and not ignored:
-        moments = [duration * f for f in (0.1, 0.35, 0.6)] + moments
-    for moment in moments:
-        label = "%s %s" % (name, "at %.3f s" % moment if isinstance(moment, float)
-                           else MOMENTS[moment])
-        for attempt in range(1, 6):  # a moment the run outran is tried again, earlier
-            hit, status, found, new = interrupted_run(
-                program, folder, signum, moment, picture, ignore=(signum,) if ignored else ())
-            if hit or found:
-                break
-            moment = moment / 2 if isinstance(moment, float) else moment
-        failures += ["%s: %s" % (label, f) for f in found]
-        expected = 0 if ignored else -signum
-        if not hit:
-            failures.append("%s: the run always ended before the moment" % label)
-        elif status != expected:
-            failures.append("%s: status %d, expected %d" % (label, status, expected))
-        elif (ignored or moment in ("named", "renamed")) and not new:
-            failures.append("%s: the target does not hold the new picture" % label)
-        print("%s: %s, target holds the %s picture (attempt %d)"
-              % (label, "ended by it" if status == -signum else "status %d" % status,
-                 "new" if new else "old", attempt))
-    return failures
-
-
-INTERRUPTIONS = {
-    "interrupted-by-sigint": interruption_case([signal.SIGINT]),
-    "interrupted-by-sigterm": interruption_case([signal.SIGTERM]),
-    "interrupted-by-sighup": interruption_case([signal.SIGHUP]),
-    "interrupted-by-every-other-ending-signal": interruption_case(ENDING_SIGNALS[3:],
-                                                                  delays=False),
-    "ignored-sighup-stays-ignored": interruption_case([signal.SIGHUP], ignored=True),
-}
 
 
 # The target swapped for a link to another file while the program is held in its reading:
@@ -1047,6 +1052,10 @@ def lay_nothing(folder, fifo_got):
 
 # The lock of a file written in place: the test holds it, the run waits for it.
 
+LOCK_WAIT = (b"korok-rajz: a(z) a.svg fajl: egy masik folyamat zarolja (flock); varok, amig "
+             b"feloldja, hogy helyben irhassam\n")
+
+
 def waits_for_lock(program):
     with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
         inputs(folder)
@@ -1060,12 +1069,18 @@ def waits_for_lock(program):
             waiting = False
             while process.poll() is None and not waiting:
                 waiting = blocked_on_flock(process.pid, inode)
+            # Said before it waits: the line is there while the lock is still held (a
+            # program that says nothing is given a minute).
+            said = process.stderr.readline() if waiting and select.select(
+                [process.stderr], [], [], 60)[0] else b""
             content = open(os.path.join(folder, "a.svg"), "rb").read()
             fcntl.flock(held, fcntl.LOCK_UN)
         out, err = process.communicate(timeout=600)
         failures = []
         if not waiting:
             failures.append("the run did not wait for the lock")
+        if said != LOCK_WAIT:
+            failures.append("while it waited, standard error said %r" % said)
         if content != OLD:
             failures.append("a.svg was written while the lock was held")
         if process.returncode != 0 or err:
@@ -1087,30 +1102,162 @@ def blocked_on_flock(pid, inode):
     return False
 
 
-# A deleted file reached through /proc/self/fd/9, as a redirection would reach it.
+# Links that stand for an open file (/proc/self/fd/N, /dev/stdout, /dev/fd/N) reach that
+# file and write where its descriptor writes, as a shell's script shows.
 
-def deleted_file_through_proc(program):
+def shell_case(script, expected, status=0, stderr=b"", without_openat2=False):
+    """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
+    expected(picture) gives the files that the folder must then hold beside the inputs,
+    each with its content. without_openat2 runs it under strace as where a sandbox refuses
+    openat2 (ENOSYS)."""
+    def run(program):
+        if without_openat2 and not can_trace(program):
+            print("skipped, needs strace")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            prefix = trace_prefix("/dev/null")[:-2] + [
+                "-e", "trace=openat2", "-e", "inject=openat2:error=ENOSYS"] if without_openat2 else []
+            result = subprocess.run(prefix + ["sh", "-c", script], cwd=folder,
+                                    capture_output=True, timeout=600,
+                                    env=dict(os.environ, PROGRAM=program))
+            failures = []
+            if result.returncode != status:
+                failures.append("status %d, expected %d" % (result.returncode, status))
+            if not (stderr.fullmatch(result.stderr) if hasattr(stderr, "fullmatch")
+                    else result.stderr == stderr):
+                failures.append("standard error %r" % result.stderr)
+            files = expected(picture)
+            if listing(folder) != {"p.txt", "k.txt"} | set(files):
+                failures.append("the folder holds %r" % sorted(listing(folder)))
+                return failures
+            for name, content in files.items():
+                got = open(os.path.join(folder, name), "rb").read()
+                if got != content:
+                    failures.append("%s holds %d bytes, expected %d" % (name, len(got),
+                                                                          len(content)))
+            return failures
+    return run
+
+
+def another_process_fd(program):
+    """/proc/PID/fd/N of the test's own descriptor: the program cannot write where that
+    descriptor writes, so it opens the file as a redirection opens it, and writes it in
+    place, truncated."""
     with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
         inputs(folder)
         picture = reference_picture(program, folder)
-        path = os.path.join(folder, "gone.txt")
-        fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o644)
-        os.write(fd, OLD * 100)
-        os.unlink(path)
+        path = os.path.join(folder, "held")
+        fd = os.open(path, os.O_WRONLY | os.O_CREAT, 0o644)
         try:
-            result = subprocess.run([program, "-o", "/proc/self/fd/9", "p.txt", "k.txt"],
-                                    cwd=folder, capture_output=True, timeout=600,
-                                    preexec_fn=lambda: os.dup2(fd, 9), pass_fds=(9,))
-            content = os.pread(fd, 10 ** 7, 0)
+            os.write(fd, OLD * 1000)
+            inode = os.fstat(fd).st_ino
+            result = subprocess.run([program, "-o", "/proc/%d/fd/%d" % (os.getpid(), fd),
+                                     "p.txt", "k.txt"], cwd=folder, capture_output=True,
+                                    timeout=600)
         finally:
             os.close(fd)
         failures = []
         if result.returncode != 0 or result.stderr:
             failures.append("status %d, standard error %r" % (result.returncode, result.stderr))
-        if content != picture:
-            failures.append("the deleted file holds %d bytes, not the picture" % len(content))
-        if listing(folder) != {"p.txt", "k.txt"}:
+        if open(path, "rb").read() != picture or os.stat(path).st_ino != inode:
+            failures.append("held is not the same file holding the picture")
+        if listing(folder) != {"p.txt", "k.txt", "held"}:
             failures.append("the folder holds %r" % sorted(listing(folder)))
+        return failures
+
+
+def rights_changed_meanwhile(program):
+    """kep.svg made private and given to another user while the program reads its points
+    (from a FIFO): the picture that replaces it has the new mode and owner."""
+    if not ROOT:
+        print("skipped, needs root")
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        os.unlink(os.path.join(folder, "p.txt"))
+        os.mkfifo(os.path.join(folder, "p.txt"))
+        put(folder, "kep.svg", mode=0o644)
+        path = os.path.join(folder, "kep.svg")
+        process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder)
+        with open(os.path.join(folder, "p.txt"), "wb") as points:
+            points.write(FIRST_HALF)
+            points.flush()
+            os.chmod(path, 0o600)
+            os.chown(path, NOBODY, NOBODY)
+            points.write(SECOND_HALF)
+        out, err = process.communicate(timeout=600)
+        failures = [] if process.returncode == 0 and not err else [
+            "status %d, standard error %r" % (process.returncode, err)]
+        st = os.stat(path)
+        if (stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid) != (0o600, NOBODY, NOBODY):
+            failures.append("kep.svg has mode %o and owner %d:%d, expected 600 and %d:%d"
+                            % (stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid, NOBODY, NOBODY))
+        if open(path, "rb").read() != picture:
+            failures.append("kep.svg does not hold the picture")
+        return failures
+
+
+def traced_child(process, program):
+    """The pid of the program that strace, started as process, runs."""
+    while process.poll() is None:
+        for task in os.listdir("/proc/%d/task" % process.pid):
+            with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
+                for child in f.read().split():
+                    try:
+                        if os.readlink("/proc/%s/exe" % child) == os.path.realpath(program):
+                            return int(child)
+                    except OSError:
+                        pass
+    return None
+
+
+def holds_open(pid, path):
+    """Whether the process has a descriptor on path."""
+    fds = "/proc/%d/fd" % pid
+    for fd in os.listdir(fds):
+        try:
+            if os.readlink(os.path.join(fds, fd)) == path:
+                return True
+        except OSError:
+            pass
+    return False
+
+
+def device_swapped(program):
+    """The null device swapped for a regular file of 13,700 bytes between the program's
+    look at it (its handle, held there by strace) and its open for writing: what was opened
+    is looked at again, and the file is replaced whole by the picture."""
+    if not ROOT or not can_trace(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        path = os.path.join(folder, "nul")
+        os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+        # The second openat2 opens the handle; the first, the folder.
+        command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+            "-e", "trace=openat2", "-e", "inject=openat2:delay_exit=1000000:when=2",
+            program, "-o", "nul", "p.txt", "k.txt"]
+        process = start(command, folder)
+        pid = traced_child(process, program)
+        seen = False
+        while pid is not None and process.poll() is None and not seen:
+            seen = holds_open(pid, path)
+        put(folder, "nul.new", b"x" * 13700)
+        os.rename(os.path.join(folder, "nul.new"), path)
+        out, err = process.communicate(timeout=600)
+        failures = [] if process.returncode == 0 and not err else [
+            "status %d, standard error %r" % (process.returncode, err)]
+        if not seen:
+            failures.append("the program's handle on the device was never seen")
+        st = os.lstat(path)
+        if not stat.S_ISREG(st.st_mode) or open(path, "rb").read() != picture:
+            failures.append("nul is not a regular file holding exactly the picture")
         return failures
 
 
@@ -1124,7 +1271,30 @@ SPECIAL = {
     "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
         "new.svg", lay_nothing, regular_holds("new.svg")),
     "in-place-write-waits-for-the-lock": waits_for_lock,
-    "deleted-file-through-proc-self-fd-written-as-a-redirection": deleted_file_through_proc,
+    "proc-self-fd-of-a-deleted-file-reaches-that-file": shell_case(
+        ': > out; exec 3>out; rm out; echo planted > "out (deleted)"; '
+        '"$PROGRAM" -o /proc/self/fd/3 p.txt k.txt; s=$?; cat /proc/self/fd/3 > got; exit $s',
+        lambda p: {"got": p, "out (deleted)": b"planted\n"}),
+    "dev-stdout-written-between-what-the-shell-writes": shell_case(
+        '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
+        lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}),
+    "dev-stdout-written-between-what-the-shell-writes-without-openat2": shell_case(
+        '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
+        lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}, without_openat2=True),
+    "dev-stdout-appending-keeps-the-old-log": shell_case(
+        'echo old > log; "$PROGRAM" -o /dev/stdout p.txt k.txt >> log',
+        lambda p: {"log": b"old\n" + p}),
+    "dev-fd-n-written-where-that-descriptor-writes": shell_case(
+        '{ echo A >&3; "$PROGRAM" -o /dev/fd/3 p.txt k.txt; echo B >&3; } 3>log',
+        lambda p: {"log": b"A\n" + p + b"B\n"}),
+    "proc-self-fd-input-as-output-refused-nothing-truncated": shell_case(
+        'cp p.txt pd.txt; exec 3<pd.txt 4<pd.txt; rm pd.txt; '
+        '"$PROGRAM" -o /proc/self/fd/3 /proc/self/fd/3 k.txt; s=$?; cat <&4 > got; exit $s',
+        lambda p: {"got": P_TXT}, status=1,
+        stderr=same_file_error(b"/proc/self/fd/3", b"/proc/self/fd/3")),
+    "proc-pid-fd-of-another-process-opened-as-a-redirection": another_process_fd,
+    "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
+    "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
 }
 
 
@@ -1135,17 +1305,15 @@ def main():
     parser.add_argument("--case", action="append")
     args = parser.parse_args()
     if args.list:
-        print("\n".join(list(CASES) + list(SPECIAL) + list(INTERRUPTIONS)))
+        print("\n".join(list(CASES) + list(SPECIAL)))
         return 0
     if not args.program:
         parser.error("--program is required")
     program = os.path.abspath(args.program)
     failed = skipped = 0
-    names = args.case or list(CASES) + list(SPECIAL) + list(INTERRUPTIONS)
+    names = args.case or list(CASES) + list(SPECIAL)
     for name in names:
-        if name in INTERRUPTIONS:
-            failures = INTERRUPTIONS[name](program)
-        elif name in SPECIAL:
+        if name in SPECIAL:
             failures = SPECIAL[name](program)
         else:
             failures = run_case(program, name, CASES[name])

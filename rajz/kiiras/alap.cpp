@@ -1,0 +1,74 @@
+// The writer's basic steps.
+#include "alap.h"
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+void lezar(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+std::string leiroUt(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+bool mindetIr(int fd, const std::string& tartalom) {
+    std::size_t kesz = 0;
+    while (kesz < tartalom.size()) {
+        const ssize_t n = write(fd, tartalom.data() + kesz, tartalom.size() - kesz);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        kesz += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron) {
+    if (!mindetIr(fd, tartalom) || (szinkron && fsync(fd) != 0)) {
+        return rendszerHiba(errno);
+    }
+    return {};
+}
+
+bool meretBelefer(off_t meret) {
+    struct rlimit hatar {};
+    if (getrlimit(RLIMIT_FSIZE, &hatar) != 0 || hatar.rlim_cur == RLIM_INFINITY) {
+        return true;
+    }
+    return meret >= 0 && static_cast<rlim_t>(meret) <= hatar.rlim_cur;
+}
+
+KiirasHiba rendszerHiba(int kod) {
+    KiirasHiba hiba;
+    hiba.kod = kod;
+    return hiba;
+}
+
+bool csakHozzafuzheto(int mappa) {
+    int jelzok = 0;
+    return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
+}
+
+void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
+    const std::size_t per = ut.rfind('/');
+    mappa = per == std::string::npos ? "." : per == 0 ? "/" : ut.substr(0, per);
+    nev = per == std::string::npos ? ut : ut.substr(per + 1);
+    if (nev.empty()) {
+        nev = ".";
+    }
+}
+
+bool azonos(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}

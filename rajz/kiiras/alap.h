@@ -1,0 +1,41 @@
+// What every part of the writer uses: closing, the path of a descriptor's file, writing all
+// of the bytes, and the size limit.
+#ifndef KIIRAS_ALAP_H
+#define KIIRAS_ALAP_H
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+#include "kiiras.h"
+
+void lezar(int& fd);
+
+// The path that reaches an open descriptor's file itself, whatever its name is now.
+std::string leiroUt(int fd);
+
+// Writes all of the bytes to the descriptor; false with errno set when that fails.
+bool mindetIr(int fd, const std::string& tartalom);
+
+// Writes and, where szinkron, syncs. Returns kod 0 or the errno of the first step that failed.
+KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron);
+
+// Whether a file may grow to meret bytes under the file size limit (ulimit -f).
+bool meretBelefer(off_t meret);
+
+// Whether the folder is append-only (chattr +a): a name can be made in it, but none
+// replaced nor removed. Unknown, so false, where the folder's flags cannot be read.
+bool csakHozzafuzheto(int mappa);
+
+// The path split at its last slash: the folder ("." when there is none) and the name; a
+// name that ends in a slash names a folder, or nothing a picture can be.
+void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev);
+
+// Whether two states are of one file: the same device and inode.
+bool azonos(const struct stat& a, const struct stat& b);
+
+// The errno as a KiirasHiba.
+KiirasHiba rendszerHiba(int kod);
+
+#endif  // KIIRAS_ALAP_H

@@ -1,0 +1,223 @@
+// Writing the picture by what was decided: in place, directly, to a descriptor of the
+// process's own, or by a new file that replaces the old one only when that loses nothing.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "alap.h"
+#include "jellemzok.h"
+#include "kiiras.h"
+#include "ujfajl.h"
+
+namespace {
+
+// A size limit (ulimit -f) makes a write fail with EFBIG instead of ending the program,
+// for the object's lifetime.
+class MeretHatarHiba {
+public:
+    MeretHatarHiba() {
+        sigaction(SIGXFSZ, nullptr, &regi_);
+        signal(SIGXFSZ, SIG_IGN);
+    }
+    ~MeretHatarHiba() { sigaction(SIGXFSZ, &regi_, nullptr); }
+    MeretHatarHiba(const MeretHatarHiba&) = delete;
+    MeretHatarHiba& operator=(const MeretHatarHiba&) = delete;
+
+private:
+    struct sigaction regi_ {};
+};
+
+void jelez(const Cel& cel, const std::string& mit) {
+    if (cel.jelez) {
+        cel.jelez(mit);
+    }
+}
+
+// Syncs the folder, so that the rename in it outlives a crash as the file's bytes do. A
+// filesystem that cannot sync a folder says so with EINVAL or EROFS, and a folder that
+// the process may pass but not read is held by a handle that cannot sync (EBADF);
+// neither is an error.
+KiirasHiba mappaSzinkron(int mappa) {
+    if (fsync(mappa) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF) {
+        return rendszerHiba(errno);
+    }
+    return {};
+}
+
+// An exclusive lock on the file, so that two runs on it take turns instead of mixing their
+// bytes: tried first without waiting, and when another process holds it, said so.
+int zarol(const Cel& cel, int fd) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return 0;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        return errno;
+    }
+    jelez(cel, "egy masik folyamat zarolja (flock); varok, amig feloldja, hogy helyben irhassam");
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+// A regular file written in place under its lock: truncated only once the whole picture
+// is known to fit under the size limit.
+KiirasHiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
+    if (const int hiba = zarol(cel, fd); hiba != 0) {
+        return rendszerHiba(hiba);
+    }
+    if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
+        return rendszerHiba(EFBIG);
+    }
+    if (ftruncate(fd, 0) != 0) {
+        return rendszerHiba(errno);
+    }
+    return ir(fd, tartalom, true);
+}
+
+// One of the process's own descriptors: written where it writes (at its offset, or at the
+// end where it appends), nothing truncated. On a regular file the picture must fit whole.
+KiirasHiba leiroraIr(const Cel& cel, const std::string& tartalom) {
+    struct stat allapot {};
+    if (fstat(cel.fd, &allapot) != 0) {
+        return rendszerHiba(errno);
+    }
+    if (S_ISREG(allapot.st_mode)) {
+        const bool hozzafuz = (fcntl(cel.fd, F_GETFL) & O_APPEND) != 0;
+        const off_t hol = hozzafuz ? allapot.st_size : lseek(cel.fd, 0, SEEK_CUR);
+        if (hol >= 0 && !meretBelefer(hol + static_cast<off_t>(tartalom.size()))) {
+            return rendszerHiba(EFBIG);
+        }
+    }
+    return ir(cel.fd, tartalom, S_ISREG(allapot.st_mode));
+}
+
+// A device or FIFO opened at the start, written as it is; a character device or a FIFO
+// keeps nothing to sync.
+KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
+    return ir(cel.fd, tartalom, S_ISBLK(cel.allapot.st_mode));
+}
+
+// The file that a link leading to nothing yet leads to, made now as a redirection makes
+// it, and written: it must be new and empty.
+KiirasHiba linkeltUj(const Cel& cel, const std::string& tartalom) {
+    if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
+        return rendszerHiba(EFBIG);
+    }
+    const int fd =
+        openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat allapot {};
+    if (fd < 0 || fstat(fd, &allapot) != 0) {
+        return rendszerHiba(errno);
+    }
+    const bool uj = S_ISREG(allapot.st_mode) && allapot.st_size == 0;
+    KiirasHiba hiba = uj ? ir(fd, tartalom, true) : rendszerHiba(EEXIST);
+    close(fd);
+    return hiba;
+}
+
+// The file held by the handle opened for writing in place, by its name in the folder,
+// which must still be that file.
+KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
+    if (!miert.empty()) {
+        jelez(cel, miert);
+    }
+    const int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    struct stat allapot {};
+    if (fd < 0 || fstat(fd, &allapot) != 0) {
+        return rendszerHiba(errno);
+    }
+    KiirasHiba hiba = allapot.st_dev == cel.allapot.st_dev && allapot.st_ino == cel.allapot.st_ino
+                          ? helybenIr(cel, fd, tartalom)
+                          : rendszerHiba(ESTALE);
+    close(fd);
+    return hiba;
+}
+
+// A regular file of one name replaced by a new file that takes its place once it is
+// written in full, so a failure never leaves half a picture under the target's name. Its
+// mode, owner, group and attributes are read when it takes the place; where the new file
+// could not keep them all, or the folder lets nothing be renamed, or the old file gained
+// a name meanwhile, the old file is written in place instead.
+KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
+    if (csakHozzafuzheto(cel.mappa)) {
+        return helybenNyitva(cel, tartalom, "");
+    }
+    UjKepFajl uj(cel.mappa, 0600);
+    if (uj.hiba().kod != 0) {
+        return uj.hiba();
+    }
+    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
+        return hiba;
+    }
+    struct stat regi {};
+    if (fstat(cel.fd, &regi) != 0) {
+        return rendszerHiba(errno);
+    }
+    // A file that gained a name meanwhile is written in place; one whose name was taken
+    // away (none left) is still replaced: only the folder's entry, whatever stands there.
+    if (regi.st_nlink > 1) {
+        return helybenNyitva(cel, tartalom, "");
+    }
+    Jellemzok jellemzok;
+    if (const int hiba = jellemzokOlvas(cel.fd, cel.mappa, cel.nev, jellemzok); hiba != 0) {
+        return helybenNyitva(cel, tartalom,
+                             std::string("a jellemzoit nem tudom kiolvasni (") +
+                                 std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
+    }
+    if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+        return helybenNyitva(cel, tartalom, "");
+    }
+    if (fsync(uj.fd()) != 0) {
+        return rendszerHiba(errno);
+    }
+    if (KiirasHiba hiba = uj.helyere(cel.nev, false); hiba.kod != 0) {
+        return hiba;
+    }
+    return mappaSzinkron(cel.mappa);
+}
+
+// A new file, made as a redirection makes it, 0666 less the umask or as the folder's
+// default ACL says, and named only once it is whole.
+KiirasHiba ujFajl(const Cel& cel, const std::string& tartalom) {
+    UjKepFajl uj(cel.mappa, 0666);
+    if (uj.hiba().kod != 0) {
+        return uj.hiba();
+    }
+    if (KiirasHiba hiba = ir(uj.fd(), tartalom, true); hiba.kod != 0) {
+        return hiba;
+    }
+    if (KiirasHiba hiba = uj.helyere(cel.nev, true); hiba.kod != 0) {
+        return hiba;
+    }
+    return mappaSzinkron(cel.mappa);
+}
+
+}  // namespace
+
+KiirasHiba kepIr(Cel& cel, const std::string& tartalom) {
+    const MeretHatarHiba meretHatar;
+    switch (cel.fajta) {
+        case CelFajta::szabvanyosKimenet:
+            return rendszerHiba(mindetIr(STDOUT_FILENO, tartalom) ? 0 : errno);
+        case CelFajta::ujFajl:
+            return ujFajl(cel, tartalom);
+        case CelFajta::linkUj:
+            return linkeltUj(cel, tartalom);
+        case CelFajta::csere:
+            return csere(cel, tartalom);
+        case CelFajta::helyben:
+            return helybenIr(cel, cel.fd, tartalom);
+        case CelFajta::kozvetlen:
+            return kozvetlenul(cel, tartalom);
+        case CelFajta::leiro:
+            return leiroraIr(cel, tartalom);
+    }
+    return rendszerHiba(EINVAL);
+}

@@ -1,0 +1,77 @@
+// How the picture goes to the name given with -o, as careful tools write. The name is
+// opened as the kernel opens it, with the link protections of a careful system applied
+// whatever this machine's setting; what was opened is what is decided on, and nothing is
+// truncated before the inputs are read. A new file or a regular file of one name is
+// replaced whole by an unnamed file that gets its name only when it is whole, with the old
+// file's mode, owner, group and extended attributes read when it replaces it; a file of
+// several names, or one whose owner, group or attributes a new file could not keep, is
+// written in place under a lock; a device or FIFO is opened at the start and written; a
+// link that stands for an open file (/proc/self/fd/N, /dev/stdout) reaches that file and
+// is written where that descriptor writes.
+#ifndef KIIRAS_H
+#define KIIRAS_H
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+
+enum class CelFajta {
+    szabvanyosKimenet,  // "-"
+    ujFajl,             // nothing stands there yet
+    linkUj,             // a symbolic link that leads to nothing yet
+    csere,              // a regular file of one name, held by a handle
+    helyben,            // a regular file written in place, opened at the start
+    kozvetlen,          // a device or FIFO, opened at the start
+    leiro,              // one of the process's own descriptors, reached through /proc
+};
+
+// Why the picture could not be written: the errno, and where the system's text alone does
+// not say it, the reason in the program's words (never holding the target's name).
+struct KiirasHiba {
+    int kod = 0;
+    std::string ok;
+};
+
+// Where the picture goes, as decided once: the folder's descriptor and the name in it, the
+// descriptor of what stands there (opened for writing when it is written in place or
+// directly, else only a handle on the file to be replaced), and its state then.
+class Cel {
+public:
+    Cel() = default;
+    ~Cel();
+    Cel(const Cel&) = delete;
+    Cel& operator=(const Cel&) = delete;
+
+    CelFajta fajta = CelFajta::szabvanyosKimenet;
+    int mappa = -1;
+    std::string nev;
+    int fd = -1;
+    struct stat allapot {};
+    // Told what the writing waits for or why it writes in place, in the program's words.
+    std::function<void(const std::string&)> jelez;
+};
+
+// Opens /dev/null on each of the standard descriptors that is closed, so that nothing
+// opened later takes its number: for writing where the descriptor is read, and for
+// reading where it is written, so that using it fails as before. False when that cannot
+// be done.
+bool szabvanyosLeirokNyit();
+
+// Decides where the picture named nev goes. Returns kod 0 and fills cel, or why the
+// picture cannot go there: a folder, a file that the process could not write, a link or
+// file that the link protections refuse, a loop of links, a socket.
+KiirasHiba celKeres(const std::string& nev, Cel& cel);
+
+// True when an input of that state (by the descriptor it is read from) is the target:
+// the same device and inode.
+bool ugyanaz(const Cel& cel, const struct stat& bemenet);
+
+// Writes the picture to the target. Returns kod 0, or why not (a size limit is EFBIG,
+// found before anything is truncated); a replaced target is then as it was, unless only
+// the folder's sync after the rename failed. No file of the picture's is left with a
+// name, also when a signal whose default action ends the program ends it meanwhile, which
+// it then does by that signal.
+KiirasHiba kepIr(Cel& cel, const std::string& tartalom);
+
+#endif  // KIIRAS_H

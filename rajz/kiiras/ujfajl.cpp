@@ -1,0 +1,151 @@
+// The new picture's file, its hidden name and how it gets the target's name.
+#include "ujfajl.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "alap.h"
+
+namespace {
+
+// The hidden name that the new picture has for a few system calls before the rename:
+// short, so that it fits wherever the target's name does, and hidden, so that a listing
+// shows no half picture.
+const char* const rejtettElotag = ".korok-rajz-";
+constexpr std::size_t veletlenJegyek = 6;
+
+// How often a fresh name is tried before giving up, as mkstemp does.
+constexpr int nevProbak = 100;
+
+// A fresh hidden name: the prefix and random letters and digits.
+std::string rejtettNev() {
+    const char* const jegyek = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char veletlen[veletlenJegyek] = {};
+    if (getrandom(veletlen, sizeof veletlen, 0) != static_cast<ssize_t>(sizeof veletlen)) {
+        // Without the kernel's randomness, the clock's and the process's: the name is
+        // only tried, never trusted, so a guessable one costs a retry at worst.
+        const auto mag = static_cast<unsigned long>(getpid()) ^ static_cast<unsigned long>(clock());
+        for (std::size_t i = 0; i < veletlenJegyek; ++i) {
+            veletlen[i] = static_cast<unsigned char>(mag >> (5 * i));
+        }
+    }
+    std::string nev = rejtettElotag;
+    for (const unsigned char c : veletlen) {
+        nev += jegyek[c % 62];
+    }
+    return nev;
+}
+
+}  // namespace
+
+UjKepFajl::UjKepFajl(int mappa, mode_t mod) : mappa_(mappa) {
+    fd_ = openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod);
+    if (fd_ >= 0) {
+        return;
+    }
+    // File systems without unnamed files say so in one of these ways.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        hiba_ = errno;
+        return;
+    }
+    // A hidden name made in an append-only folder could be neither renamed nor removed.
+    if (csakHozzafuzheto(mappa_)) {
+        hiba_ = EPERM;
+        ok_ = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
+        return;
+    }
+    nevvel(mod);
+}
+
+UjKepFajl::~UjKepFajl() {
+    const MindenJelZar zar;
+    nevElvesz();
+    lezar(fd_);
+}
+
+KiirasHiba UjKepFajl::helyere(const std::string& nev, bool ures) {
+    const MindenJelZar zar;
+    if (!neves_) {
+        if (ures && linkel(nev.c_str()) == 0) {
+            return {};
+        }
+        if (const int hiba = rejtettLinkel(); hiba != 0) {
+            return rendszerHiba(hiba);
+        }
+    }
+    if (renameat(mappa_, rejtett_.c_str(), mappa_, nev.c_str()) == 0) {
+        nevVege();
+        return {};
+    }
+    KiirasHiba hiba = rendszerHiba(errno);
+    // An append-only folder, say, lets a name be made but neither renamed nor removed.
+    if (unlinkat(mappa_, rejtett_.c_str(), 0) != 0) {
+        hiba.ok = "a mappaban ott maradt a(z) " + rejtett_ + " nevu fajl";
+    }
+    nevVege();
+    return hiba;
+}
+
+// Where the file system has no unnamed files: a fresh hidden name, as mkstemp makes.
+void UjKepFajl::nevvel(mode_t mod) {
+    const MindenJelZar zar;
+    for (int i = 0; i < nevProbak; ++i) {
+        rejtett_ = rejtettNev();
+        fd_ = openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod);
+        if (fd_ >= 0) {
+            nevJegyez();
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    hiba_ = errno;
+}
+
+// Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by
+// the descriptor where the process may do that.
+int UjKepFajl::linkel(const char* nev) const {
+    if (linkat(AT_FDCWD, leiroUt(fd_).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && linkat(fd_, "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
+        return 0;
+    }
+    return errno;
+}
+
+int UjKepFajl::rejtettLinkel() {
+    for (int i = 0; i < nevProbak; ++i) {
+        rejtett_ = rejtettNev();
+        const int hiba = linkel(rejtett_.c_str());
+        if (hiba == 0) {
+            nevJegyez();
+            return 0;
+        }
+        if (hiba != EEXIST) {
+            return hiba;
+        }
+    }
+    return EEXIST;
+}
+
+void UjKepFajl::nevJegyez() {
+    neves_ = true;
+    hely_ = nevFelvesz(mappa_, rejtett_.c_str());
+}
+
+void UjKepFajl::nevVege() {
+    neves_ = false;
+    nevLevesz(hely_);
+    hely_ = -1;
+}
+
+void UjKepFajl::nevElvesz() {
+    if (neves_) {
+        unlinkat(mappa_, rejtett_.c_str(), 0);
+        nevVege();
+    }
+}

@@ -1,0 +1,44 @@
+// The link protections, by the rules of Linux's own.
+#include "vedelem.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+bool vedettMappa(const struct stat& mappa) {
+    return (mappa.st_mode & S_ISVTX) != 0 && (mappa.st_mode & S_IWOTH) != 0;
+}
+
+// Whose the entry may be without doubt: the process's user's or the folder's owner's.
+bool megbizhato(const struct stat& mappa, const struct stat& bejegyzes) {
+    return bejegyzes.st_uid == geteuid() || bejegyzes.st_uid == mappa.st_uid;
+}
+
+KiirasHiba elutasitva(const char* mi) {
+    KiirasHiba hiba;
+    hiba.kod = EACCES;
+    hiba.ok = std::string(mi) +
+              " mas felhasznaloe egy mindenki altal irhato, ragados mappaban; nem irok bele";
+    return hiba;
+}
+
+}  // namespace
+
+KiirasHiba linkKovetheto(const struct stat& mappa, const struct stat& link) {
+    if (vedettMappa(mappa) && !megbizhato(mappa, link)) {
+        return elutasitva("a szimbolikus link");
+    }
+    return {};
+}
+
+KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
+    if (!S_ISFIFO(fajl.st_mode) && !S_ISREG(fajl.st_mode)) {
+        return {};
+    }
+    if (vedettMappa(mappa) && !megbizhato(mappa, fajl)) {
+        return elutasitva(S_ISFIFO(fajl.st_mode) ? "a cso" : "a fajl");
+    }
+    return {};
+}

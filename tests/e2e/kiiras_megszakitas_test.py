@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""What a signal that ends `korok-rajz -o kep.svg` leaves, sent at a moment of the picture's
+making that the test waits for (an event, never a delay).
+
+SIGINT, SIGTERM and SIGHUP are sent at each moment of a picture of 3e5 points: as the new
+picture's unnamed file appears among the program's descriptors, while it is written, after
+the rename, and, under strace, while the hidden file is written where the file system has
+no unnamed files (strace refuses O_TMPFILE), which only the signals' handler can remove.
+Every signal whose default action ends a program, the real-time ones among them, is sent
+while the new picture's hidden name stands before the rename (strace holds the program
+there): the program blocks every signal over that window, so each must end it only once
+the rename is done. The program must end by the signal, leave no name behind, and leave
+the target holding the old picture or the whole new one with its mode. A SIGHUP that the
+program was started to ignore stays ignored.
+
+  kiiras_megszakitas_test.py --list
+  kiiras_megszakitas_test.py --program PATH [--case NAME]...
+
+A case that needs strace is skipped with status 77 without it.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import resource
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+
+from kiiras_test import (K_TXT, P_TXT, SKIP, can_trace, put, reference_picture, trace_prefix,
+                         without_unnamed_files)
+
+POINTS = 3 * 10 ** 5
+STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
+OLD_PICTURE = b"the old picture\n"
+# How long strace holds the program with its hidden name standing: the test sends its
+# signal as soon as it sees the name, so this only bounds how long it may take to look.
+HOLD_MICROSECONDS = 500000
+# Seconds between two looks for a moment.
+POLL_REST = 0.0002
+
+
+def ending_signals():
+    """Every signal whose default action ends a program and that anyone may send, but
+    SIGXFSZ, which a size limit sends and which the program takes as a write error, and
+    the faults that a sanitizer reports itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL)."""
+    named = [signal.SIGQUIT, signal.SIGPIPE, signal.SIGALRM, signal.SIGUSR1, signal.SIGUSR2,
+             signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPWR, signal.SIGIO,
+             signal.SIGSYS, signal.SIGSTKFLT, signal.SIGABRT, signal.SIGTRAP]
+    return named + list(range(signal.SIGRTMIN, signal.SIGRTMAX + 1))
+
+
+def signal_name(signum):
+    try:
+        return signal.Signals(signum).name
+    except ValueError:
+        return "SIGRTMIN+%d" % (signum - signal.SIGRTMIN)
+
+
+def large_inputs(folder):
+    r = random.Random(13)
+    put(folder, "p.txt", "".join("%.3f %.3f\n" % (r.uniform(-500, 500), r.uniform(-500, 500))
+                                 for _ in range(POINTS)).encode())
+    put(folder, "k.txt", b"0 0 100\n0 0 800\n")
+
+
+def small_inputs(folder):
+    put(folder, "p.txt", P_TXT)
+    put(folder, "k.txt", K_TXT)
+
+
+def others(folder):
+    return [n for n in os.listdir(folder) if n not in STATE_NAMES]
+
+
+MOMENTS = {"fallback": "while the hidden file is written, without unnamed files",
+           "temporary": "as the new picture's unnamed file appears",
+           "writing": "while the unnamed file is written",
+           "named": "while the hidden name stands before the rename",
+           "renamed": "after the rename"}
+TRACED = ("named", "fallback")
+
+
+def unnamed_file(pid, folder):
+    """The size of the program's open file that was made in folder without a name
+    (O_TMPFILE: its link reads as the folder, '/#' and its inode, then ' (deleted)'), or
+    None while it has none."""
+    fds = "/proc/%d/fd" % pid
+    try:
+        for fd in os.listdir(fds):
+            try:
+                text = os.readlink(os.path.join(fds, fd))
+                if text.startswith(folder + "/#") and text.endswith(" (deleted)"):
+                    return os.stat(os.path.join(fds, fd)).st_size
+            except OSError:
+                pass
+    except OSError:
+        pass
+    return None
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until the new picture's unnamed file is open ("temporary"), holds bytes
+    ("writing"), a hidden name stands in the folder ("named"), a hidden file holds bytes
+    ("fallback"), or the new picture has replaced the target ("renamed"), or the process
+    ends. True when that was seen with the process still running."""
+    while process.poll() is None:
+        if moment == "renamed":
+            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
+                return True
+        elif moment == "named":
+            if others(folder):
+                return True
+        elif moment == "fallback":
+            for name in others(folder):
+                try:
+                    if os.stat(os.path.join(folder, name)).st_size > 0:
+                        return True
+                except FileNotFoundError:
+                    pass
+        else:
+            size = unnamed_file(process.pid, folder)
+            if size is not None and (moment == "temporary" or size > 0):
+                return True
+        # A short rest between looks spares the processor for the tests that run beside
+        # this one; every moment lasts longer than it.
+        time.sleep(POLL_REST)
+    return False
+
+
+def held_before_rename(log):
+    """The command prefix that runs the program under strace, held after it gives the new
+    picture its hidden name, so that the name stands long enough to be seen."""
+    return trace_prefix(log)[:-2] + [
+        "-e", "trace=linkat", "-e", "inject=linkat:delay_exit=%d:when=1" % HOLD_MICROSECONDS]
+
+
+def traced_program(process, program):
+    """The pid of the program that strace, started as process, runs (strace starts other
+    children of its own first, to learn what the kernel offers)."""
+    while process.poll() is None:
+        for task in os.listdir("/proc/%d/task" % process.pid):
+            with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
+                for child in f.read().split():
+                    try:
+                        if os.readlink("/proc/%s/exe" % child) == os.path.realpath(program):
+                            return int(child)
+                    except OSError:
+                        pass
+        time.sleep(POLL_REST)
+    return None
+
+
+def start(command, folder, ignore=()):
+    """Starts command in folder, every signal at its default but those in ignore, with no
+    core files (the signals that dump one would leave it in the folder)."""
+    def child():
+        for s in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP] + ending_signals():
+            signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
+        signal.pthread_sigmask(signal.SIG_SETMASK, [])
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    return subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, preexec_fn=child)
+
+
+def interrupted_run(program, folder, signum, moment, picture, ignore=()):
+    """Restores the old picture, runs the program, and sends signum at the moment. Returns
+    (hit, status, failures, new): hit is False when the run ended first."""
+    put(folder, "kep.svg", OLD_PICTURE, mode=0o640)
+    old_inode = os.stat(os.path.join(folder, "kep.svg")).st_ino
+    command = [program, "-o", "kep.svg", "p.txt", "k.txt"]
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        log = os.path.join(log_folder, "calls")
+        if moment == "named":
+            command = held_before_rename(log) + command
+        elif moment == "fallback":
+            command = without_unnamed_files(log, folder) + command
+        process = start(command, folder, ignore=ignore)
+        target = traced_program(process, program) if moment in TRACED else process.pid
+        hit = target is not None and wait_for(process, folder, moment, old_inode)
+        if hit:
+            try:
+                os.kill(target, signum)
+            except ProcessLookupError:  # it ended meanwhile
+                hit = False
+        _, err = process.communicate(timeout=600)
+    failures = []
+    if others(folder):
+        failures.append("left in the folder: %r" % others(folder))
+        for name in others(folder):  # so that the next moment does not take it for its own
+            os.unlink(os.path.join(folder, name))
+    content = open(os.path.join(folder, "kep.svg"), "rb").read()
+    if content not in (OLD_PICTURE, picture):
+        failures.append("the target holds %d bytes, neither the old nor the new picture"
+                        % len(content))
+    if stat.S_IMODE(os.stat(os.path.join(folder, "kep.svg")).st_mode) != 0o640:
+        failures.append("the target lost its mode")
+    if err:
+        failures.append("standard error %r" % err)
+    return hit, process.returncode, failures, content == picture
+
+
+def at_moment(program, folder, signum, moment, picture, ignored=False):
+    """The failures of a run interrupted by signum at the moment, tried again while the run
+    outruns the moment."""
+    label = "%s %s" % (signal_name(signum), MOMENTS[moment])
+    for attempt in range(1, 6):
+        hit, status, found, new = interrupted_run(
+            program, folder, signum, moment, picture, ignore=(signum,) if ignored else ())
+        if hit or found:
+            break
+    failures = ["%s: %s" % (label, f) for f in found]
+    expected = 0 if ignored else -signum
+    if not hit:
+        failures.append("%s: the run always ended before the moment" % label)
+    elif status != expected:
+        failures.append("%s: status %d, expected %d" % (label, status, expected))
+    elif (ignored or moment in ("named", "renamed")) and not new:
+        failures.append("%s: the target does not hold the new picture" % label)
+    print("%s: %s, target holds the %s picture (attempt %d)"
+          % (label, "ended by it" if status == -signum else "status %d" % status,
+             "new" if new else "old", attempt))
+    return failures
+
+
+def moments_case(signum, moments, ignored=False):
+    """signum at each of the moments, on a picture of 1e6 points."""
+    def run(program):
+        if any(m in TRACED for m in moments) and not can_trace(program):
+            print("skipped, needs strace")
+            return None
+        failures = []
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
+            large_inputs(folder)
+            picture = reference_picture(program, folder)
+            for moment in moments:
+                failures += at_moment(program, folder, signum, moment, picture, ignored)
+        return failures
+    return run
+
+
+def named_case(signums):
+    """Each of the signals while the hidden name stands, each run in a folder of its own
+    and four at once (they wait on strace's hold, not on the processor)."""
+    def one(program, signum):
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
+            small_inputs(folder)
+            picture = reference_picture(program, folder)
+            return at_moment(program, folder, signum, "named", picture)
+
+    def run(program):
+        if not can_trace(program):
+            print("skipped, needs strace")
+            return None
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            return sum(pool.map(lambda s: one(program, s), signums), [])
+    return run
+
+
+UNTRACED = ["temporary", "writing", "renamed"]
+NAMED_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP] + ending_signals()
+HALF = len(NAMED_SIGNALS) // 2
+
+CASES = {}
+for _signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    _name = "interrupted-by-" + signal_name(_signum).lower()
+    CASES[_name] = moments_case(_signum, UNTRACED)
+    CASES[_name + "-without-unnamed-files"] = moments_case(_signum, ["fallback"])
+CASES["interrupted-while-named-by-every-ending-signal-first-half"] = named_case(
+    NAMED_SIGNALS[:HALF])
+CASES["interrupted-while-named-by-every-ending-signal-second-half"] = named_case(
+    NAMED_SIGNALS[HALF:])
+CASES["ignored-sighup-stays-ignored"] = moments_case(signal.SIGHUP, ["temporary"], ignored=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--program")
+    parser.add_argument("--case", action="append")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(CASES))
+        return 0
+    if not args.program:
+        parser.error("--program is required")
+    program = os.path.abspath(args.program)
+    failed = skipped = 0
+    names = args.case or list(CASES)
+    for name in names:
+        failures = CASES[name](program)
+        if failures is None:
+            skipped += 1
+            continue
+        print("%s: %s" % (name, "FAILED" if failures else "ok"))
+        for message in failures:
+            print("  " + message)
+        failed += bool(failures)
+    if failed:
+        return 1
+    return SKIP if skipped == len(names) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
