@@ -64,10 +64,12 @@ private:
     // sees every outline added.
     void osztalyokRajza() const;
     void tesz(double oszlop, double sor, std::uint32_t suly);
-    void oszlopba(std::size_t i, double f, std::uint32_t szam) const;
-    void sorba(std::size_t j, double f, std::uint32_t szam) const;
     template <bool meredek>
     void ivek(double x, double y, double r, std::uint32_t szam) const;
+    void korJaras(double x, double y, double r, std::uint32_t szam) const;
+    template <bool vagott>
+    void nyolcadok(std::int64_t i0, std::int64_t j0, std::int64_t c, std::int64_t kR,
+                   std::int64_t a0, std::int64_t a1, std::uint32_t suly) const;
     void szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek);
 
     Racs racs_;
@@ -77,6 +79,10 @@ private:
     mutable std::vector<Osztaly> gyujto_;
     mutable bool vanGyujtott_ = false;
     mutable std::vector<std::uint32_t> fedes_;
+    // The left and right quarters' share, column by column, so that a quarter's steps
+    // fall on neighbouring cells in memory as the top and bottom ones do in fedes_;
+    // added to fedes_ when the classes have been drawn.
+    mutable std::vector<std::uint32_t> oszloponkent_;
     mutable std::size_t lepesek_ = 0;
     std::size_t korDarab_ = 0;
     std::size_t szakaszDarab_ = 0;
