@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::uint32_t egesz = 256;  // one cell's side of outline
 constexpr double gyok2 = 1.4142135623730951;
-// Outlines of a class share their centre and radius to a quarter of a cell: closer than
-// the two cells across which each step shares its weight, so no reader tells them apart.
+// Outlines of a class share their radius to a quarter of a cell, and their centre, the
+// nearest cell centre or corner: within five eighths of a cell of each other along
+// their whole length, closer than a grey haze of cells shows.
 constexpr double sugarLepes = 0.25;
 // Slots for classes gathered before they are drawn: 512 KB, room for a few thousand
 // classes before two meet in a slot.
@@ -182,8 +183,9 @@ void KorvonalRaszter::ivek(double x, double y, double r, std::uint32_t szam) con
 
 // Steps a0 to a1 of the eight-way walk of a circle about (i0, j0), the centre of that
 // cell (c = 0) or its top left corner (c = 1), of radius kR quarter cells. Step a is the
-// column a cells right of the centre; b, kept as the walk goes, is the cell in which
-// the outline crosses that column's centre line below the centre. In quarter cells the
+// column a cells right of the centre; b, kept as the walk goes, is how many cells below
+// the centre the outline crosses that column's centre line, and the walk ends where b
+// falls below a, at the diagonal. In quarter cells the
 // square of the half chord shrinks by a whole number a step, and b, which moves by at
 // most one a step, towards the centre, is kept by comparing the squares of its edge's
 // distance with it. Each step gives the cell to its seven mirror images about the
