@@ -207,10 +207,11 @@ TEST(KorraszterTest, WorkIsBoundedByTheGridHoweverLargeTheCircle) {
     EXPECT_EQ(k.korDarab(), 7U);
 }
 
-// Outlines whose centres and radii agree to a quarter of a cell are one class, drawn
-// once with their number as weight: as many steps as one of them, and that many times its
-// coverage, cell by cell. One a quarter of a cell off is a class of its own, and the
-// coverage is the two classes' own, each times its number, however often they meet.
+// Outlines whose centres have the same nearest cell centre or corner, and whose radii
+// round to the same quarter of a cell, are one class, drawn once with their number as
+// weight: as many steps as one of them, and that many times its coverage, cell by cell.
+// One whose centre lies nearer another corner is a class of its own, and the coverage is
+// the two classes' own, each times its number, however often they meet.
 TEST(KorraszterTest, CirclesOfOneClassCostTheStepsOfOne) {
     const auto egyKor = [](double eltolas) {
         KorvonalRaszter k(racs(100, 60));
@@ -223,7 +224,7 @@ TEST(KorraszterTest, CirclesOfOneClassCostTheStepsOfOne) {
         double eltolas;  // in pixels, of a cell of 2
         bool masikOsztaly;
     };
-    for (const Eset& e : {Eset{1000, 0.1, false}, Eset{100000, 0.2, false}, Eset{10, 0.6, true}}) {
+    for (const Eset& e : {Eset{1000, 0.1, false}, Eset{100000, 0.2, false}, Eset{10, 1.0, true}}) {
         SCOPED_TRACE(e.szam);
         KorvonalRaszter sok(racs(100, 60));
         for (std::uint32_t n = 0; n < e.szam; ++n) {
