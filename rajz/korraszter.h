@@ -16,11 +16,15 @@ public:
     explicit KorvonalRaszter(const Racs& racs);
 
     // Adds one outline, its centre and radius in page pixels. Outlines are gathered by
-    // class, their centre and radius rounded to a quarter of a cell, and a class is drawn
-    // once with the weight of all its circles gathered so far: the work is at most about
-    // four steps per cell of the grid's longer side for each drawing of a class, however
-    // large the circle and however many share the class, and none for a circle that
-    // misses the grid or holds all of it.
+    // class, their centre moved to the nearest cell centre or corner (at most half a
+    // cell) and their radius rounded to a quarter of a cell, so that no outline is drawn
+    // more than five eighths of a cell from where it runs; a class is drawn once with
+    // the weight of all its circles gathered so far, walked as the midpoint circle is,
+    // eight cells a step by symmetry, each cell its outline crosses given one whole
+    // weight. The work is at most two steps for each column and row of the grid for each
+    // drawing of a class, however large the circle and however many share the class,
+    // and none for a circle that misses the grid or holds all of it; a circle of radius
+    // under a cell marks the cell of its centre.
     void hozzaad(double x, double y, double r);
     // Adds a segment between two page positions (the line from a circle's centre to its
     // first point outside, beyond those drawn in vector), clipped to the grid: at most
@@ -30,8 +34,9 @@ public:
     const Racs& racs() const { return racs_; }
     std::size_t korDarab() const { return korDarab_; }
     std::size_t szakaszDarab() const { return szakaszDarab_; }
-    // The outline per cell in 1/256ths of a cell's side: one circle crossing a cell adds
-    // about 256, shared between the two cells it passes between.
+    // The outline per cell in 1/256ths of a cell's side: one circle adds 256 to each
+    // cell it crosses; a segment's step shares 256 between the two cells it passes
+    // between.
     const std::vector<std::uint32_t>& fedes() const {
         osztalyokRajza();
         return fedes_;
@@ -49,8 +54,9 @@ public:
     static std::vector<PalettaSzin> paletta(std::size_t szintek = 15);
 
 private:
-    // A class of outlines in cells, centre and radius in whole quarters of a cell, and how
-    // many outlines it has gathered (none in an empty slot).
+    // A class of outlines in cells, its centre a cell's centre or corner and its radius in
+    // whole quarters of a cell, and how many outlines it has gathered (none in an empty
+    // slot).
     struct Osztaly {
         double x;
         double y;
@@ -64,10 +70,12 @@ private:
     // sees every outline added.
     void osztalyokRajza() const;
     void tesz(double oszlop, double sor, std::uint32_t suly);
-    void oszlopba(std::size_t i, double f, std::uint32_t szam) const;
-    void sorba(std::size_t j, double f, std::uint32_t szam) const;
     template <bool meredek>
     void ivek(double x, double y, double r, std::uint32_t szam) const;
+    void korJaras(double x, double y, double r, std::uint32_t szam) const;
+    template <bool vagott>
+    void nyolcadok(std::int64_t i0, std::int64_t j0, std::int64_t c, std::int64_t kR,
+                   std::int64_t a0, std::int64_t a1, std::uint32_t suly) const;
     void szakaszLepesek(double u0, double v0, double u1, double v1, bool meredek);
 
     Racs racs_;
@@ -77,6 +85,10 @@ private:
     mutable std::vector<Osztaly> gyujto_;
     mutable bool vanGyujtott_ = false;
     mutable std::vector<std::uint32_t> fedes_;
+    // The left and right quarters' share, column by column, so that a quarter's steps
+    // fall on neighbouring cells in memory as the top and bottom ones do in fedes_;
+    // added to fedes_ when the classes have been drawn.
+    mutable std::vector<std::uint32_t> oszloponkent_;
     mutable std::size_t lepesek_ = 0;
     std::size_t korDarab_ = 0;
     std::size_t szakaszDarab_ = 0;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,8 +37,9 @@ double fedesOsszeg(const KorvonalRaszter& k) {
 }
 
 // Every covered cell lies within a cell and a half of the outline, and every point of the
-// outline inside the grid has a covered cell at most one cell away.
-void korvonalMenten(const KorvonalRaszter& k, double x, double y, double r) {
+// outline inside the grid, and at least `szegely` cells from its edges, has a covered
+// cell at most one cell away.
+void korvonalMenten(const KorvonalRaszter& k, double x, double y, double r, double szegely = 0) {
     const Racs& g = k.racs();
     const double cx = (x - g.bal) / g.cella;
     const double cy = (y - g.fent) / g.cella;
@@ -60,8 +63,8 @@ void korvonalMenten(const KorvonalRaszter& k, double x, double y, double r) {
         const double a = fok * pi / 1800;
         const double px = cx + cr * std::cos(a);
         const double py = cy + cr * std::sin(a);
-        if (px < 0 || py < 0 || px >= static_cast<double>(g.oszlopok) ||
-            py >= static_cast<double>(g.sorok)) {
+        if (px < szegely || py < szegely || px >= static_cast<double>(g.oszlopok) - szegely ||
+            py >= static_cast<double>(g.sorok) - szegely) {
             continue;
         }
         const auto i = static_cast<long>(std::floor(px));
@@ -85,10 +88,14 @@ TEST(KorraszterTest, CoverageFollowsTheOutlineClippedToTheGrid) {
     };
     // Page pixels; the grid spans x 10..210 and y 20..140.
     const Eset esetek[] = {
-        {110, 80, 40, "inside"},         {110, 80, 3, "a few cells"},
-        {10, 20, 50, "on the corner"},   {110, 80, 100, "cut on every side"},
-        {-300, 80, 330, "far, an arc"},  {110, 2000, 1925, "far below, nearly straight"},
+        {110, 80, 40, "inside"},
+        {110, 80, 3, "a few cells"},
+        {10, 20, 50, "on the corner"},
+        {110, 80, 100, "cut on every side"},
+        {-300, 80, 330, "far, an arc"},
+        {110, 2000, 1925, "far below, nearly straight"},
         {110.7, 80.3, 17.9, "off-grid"},
+        {110, 1e9 + 100, 1e9, "beyond the whole numbers' reach, nearly straight"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.mi);
@@ -97,6 +104,82 @@ TEST(KorraszterTest, CoverageFollowsTheOutlineClippedToTheGrid) {
         EXPECT_EQ(k.korDarab(), 1U);
         EXPECT_GT(fedesOsszeg(k), 0);
         korvonalMenten(k, e.x, e.y, e.r);
+    }
+}
+
+// The outline as plainly as it can be told, for a centre on a cell's centre or corner:
+// for each column, the two cells in which the outline crosses the column's centre line,
+// where that cell lies no farther from the centre across than the column along; and so
+// for each row, where it lies farther (a cell on the diagonal comes once, from its
+// column). A crossing on a cell's edge goes to the cell beyond it from the centre. A
+// whole outline's weight, 256, to a cell.
+std::vector<std::uint32_t> egyszeruKorvonal(const Racs& g, double cx, double cy, double cr) {
+    std::vector<std::uint32_t> f(g.oszlopok * g.sorok, 0);
+    const auto tegye = [&](double i, double j) {
+        if (i >= 0 && j >= 0 && i < static_cast<double>(g.oszlopok) &&
+            j < static_cast<double>(g.sorok)) {
+            f[static_cast<std::size_t>(j) * g.oszlopok + static_cast<std::size_t>(i)] += 256;
+        }
+    };
+    // Cells from the centre: the centre's own cell, or the two at a corner, are 0.
+    const auto tavolsag = [](double k, double c) {
+        return std::fabs(k + 0.5 - c) - (c == std::floor(c) ? 0.5 : 0);
+    };
+    for (int k = -1000; k < 1000; ++k) {
+        const double du = k + 0.5 - cx;
+        if (std::fabs(du) <= cr) {
+            const double dv = std::sqrt(cr * cr - du * du);
+            for (const double j : {std::floor(cy + dv), std::ceil(cy - dv) - 1}) {
+                if (tavolsag(k, cx) <= tavolsag(j, cy)) {
+                    tegye(k, j);
+                }
+            }
+        }
+        const double dw = k + 0.5 - cy;
+        if (std::fabs(dw) <= cr) {
+            const double dv = std::sqrt(cr * cr - dw * dw);
+            for (const double i : {std::floor(cx + dv), std::ceil(cx - dv) - 1}) {
+                if (tavolsag(k, cy) < tavolsag(i, cx)) {
+                    tegye(i, k);
+                }
+            }
+        }
+    }
+    return f;
+}
+
+// Outlines are drawn about the cells' centres and corners, with radii in quarter cells,
+// each outline moved by at most five eighths of a cell: half a cell for the centre, an
+// eighth for the radius. For circles already there the walk gives exactly the plain
+// crossings, wholly inside the grid or cut by it, small or larger than the grid; any
+// other circle's cells lie along its outline, where it runs a cell or more inside the
+// grid (nearer the edge, its moved outline may leave the grid).
+TEST(KorraszterTest, TheWalkGivesThePlainCrossings) {
+    std::mt19937 veletlen(32);
+    std::uniform_int_distribution<int> hol(-40, 240);  // in half cells
+    std::uniform_int_distribution<int> sugar(4, 480);  // in quarter cells
+    std::uniform_real_distribution<double> akarhol(-20, 140);
+    std::uniform_real_distribution<double> akarmekkora(1, 120);
+    const Racs g = racs(100, 60);
+    for (int n = 0; n < 400; ++n) {
+        int hx = hol(veletlen);
+        const int hy = hol(veletlen) / 2 * 2 + (hx % 2 != 0 ? 1 : 0);  // centre or corner
+        const double cx = hx / 2.0;
+        const double cy = hy / 2.0;
+        const double cr = sugar(veletlen) / 4.0;
+        SCOPED_TRACE(std::to_string(cx) + "," + std::to_string(cy) + " " + std::to_string(cr));
+        KorvonalRaszter k(g);
+        k.hozzaad(g.bal + cx * g.cella, g.fent + cy * g.cella, cr * g.cella);
+        if (k.korDarab() == 1) {
+            ASSERT_EQ(k.fedes(), egyszeruKorvonal(g, cx, cy, cr));
+        }
+        const double x = g.bal + akarhol(veletlen);
+        const double y = g.fent + akarhol(veletlen);
+        const double r = akarmekkora(veletlen);
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(r));
+        KorvonalRaszter barhol(g);
+        barhol.hozzaad(x, y, r);
+        korvonalMenten(barhol, x, y, r, 1);
     }
 }
 
@@ -124,10 +207,11 @@ TEST(KorraszterTest, WorkIsBoundedByTheGridHoweverLargeTheCircle) {
     EXPECT_EQ(k.korDarab(), 7U);
 }
 
-// Outlines whose centres and radii agree to a quarter of a cell are one class, drawn
-// once with their number as weight: as many steps as one of them, and that many times its
-// coverage, cell by cell. One a quarter of a cell off is a class of its own, and the
-// coverage is the two classes' own, each times its number, however often they meet.
+// Outlines whose centres have the same nearest cell centre or corner, and whose radii
+// round to the same quarter of a cell, are one class, drawn once with their number as
+// weight: as many steps as one of them, and that many times its coverage, cell by cell.
+// One whose centre lies nearer another corner is a class of its own, and the coverage is
+// the two classes' own, each times its number, however often they meet.
 TEST(KorraszterTest, CirclesOfOneClassCostTheStepsOfOne) {
     const auto egyKor = [](double eltolas) {
         KorvonalRaszter k(racs(100, 60));
@@ -140,7 +224,7 @@ TEST(KorraszterTest, CirclesOfOneClassCostTheStepsOfOne) {
         double eltolas;  // in pixels, of a cell of 2
         bool masikOsztaly;
     };
-    for (const Eset& e : {Eset{1000, 0.1, false}, Eset{100000, 0.2, false}, Eset{10, 0.6, true}}) {
+    for (const Eset& e : {Eset{1000, 0.1, false}, Eset{100000, 0.2, false}, Eset{10, 1.0, true}}) {
         SCOPED_TRACE(e.szam);
         KorvonalRaszter sok(racs(100, 60));
         for (std::uint32_t n = 0; n < e.szam; ++n) {
