@@ -11,6 +11,7 @@
 #include "alap.h"
 #include "kiiras.h"
 #include "sajat.h"
+#include "szabvanyos.h"
 #include "vedelem.h"
 
 namespace {
@@ -57,7 +58,7 @@ int fogantyu(int mappa, const std::string& nev, bool& atNyitott) {
     // process's own descriptors is taken for one reached through /proc.
     struct stat allapot {};
     if (nincsOpenat2 && nyitott >= 0 && fstat(nyitott, &allapot) == 0) {
-        atNyitott = sajatLeiro(allapot, nev) >= 0;
+        atNyitott = sajatLeiro(allapot, nev) >= 0 || zartLeiroNeve(allapot, nev);
     }
     return nyitott;
 }
@@ -134,6 +135,11 @@ KiirasHiba nyitottFajl(Cel& cel, const std::string& ut, bool& ujra) {
         cel.fd = fcntl(sajat, F_DUPFD_CLOEXEC, 3);
         cel.fajta = CelFajta::leiro;
         return rendszerHiba(cel.fd < 0 ? errno : 0);
+    }
+    // The /dev/null held in place of a closed standard descriptor stands for that closed
+    // descriptor, which fails so when it is written; never opened again for writing.
+    if (helyettesFajl(cel.allapot)) {
+        return rendszerHiba(EBADF);
     }
     return irasraNyit(cel, ut, ujra);
 }
