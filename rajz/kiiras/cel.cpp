@@ -177,6 +177,9 @@ KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, b
 KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
     std::string mappa;
     szetvalaszt(ut, mappa, cel.nev);
+    if (KiirasHiba hiba = mappaKovetheto(mappa); hiba.kod != 0) {
+        return hiba;
+    }
     cel.mappa = mappaNyit(AT_FDCWD, mappa, 0);
     struct stat mappaAllapot {
     }, bejegyzes{};

@@ -1,9 +1,13 @@
 // The link protections, by the rules of Linux's own.
 #include "vedelem.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "alap.h"
 
 namespace {
 
@@ -41,4 +45,30 @@ KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
         return elutasitva(S_ISFIFO(fajl.st_mode) ? "a cso" : "a fajl");
     }
     return {};
+}
+
+KiirasHiba mappaKovetheto(const std::string& ut) {
+    int hol = open(!ut.empty() && ut[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    KiirasHiba hiba;
+    std::size_t eleje = 0;
+    while (hol >= 0 && hiba.kod == 0 && eleje < ut.size()) {
+        const std::size_t vege = std::min(ut.find('/', eleje), ut.size());
+        const std::string nev = ut.substr(eleje, vege - eleje);
+        eleje = vege + 1;
+        struct stat mappa {
+        }, bejegyzes{};
+        if (nev.empty() || fstat(hol, &mappa) != 0 ||
+            fstatat(hol, nev.c_str(), &bejegyzes, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        if (S_ISLNK(bejegyzes.st_mode)) {
+            hiba = linkKovetheto(mappa, bejegyzes);
+        }
+        // A folder that cannot be passed is left for the open to report.
+        const int kovetkezo = openat(hol, nev.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        lezar(hol);
+        hol = kovetkezo;
+    }
+    lezar(hol);
+    return hiba;
 }

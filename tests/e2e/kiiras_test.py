@@ -688,6 +688,10 @@ CASES.update({
         b"pub/pic.svg", root_setup(precious, planted("pic.svg", lambda p: os.symlink(
             "../A/precious", p))), root=True, status=1,
         stderr=protected(b"pub/pic.svg", b"a szimbolikus link"), checks=[untouched("A/precious")]),
+    "planted-symlink-on-the-way-to-the-target-refused": Case(
+        b"pub/A/precious", root_setup(precious, planted("A", lambda p: os.symlink("../A", p))),
+        root=True, status=1, stderr=protected(b"pub/A/precious", b"a szimbolikus link"),
+        checks=[untouched("A/precious")]),
     "own-symlink-in-a-sticky-folder-followed": Case(
         b"pub/pic.svg", own_link,
         checks=[still_link("pub/pic.svg", "../A/precious"), holds_picture("A/precious"),
@@ -1293,6 +1297,16 @@ def failed_write_leaves_no_new_file(program):
         return failures
 
 
+def help_says_when_a_file_is_written_in_place(program):
+    """--help no longer says that a file of one name is always replaced whole."""
+    result = subprocess.run([program, "--help"], capture_output=True, timeout=60)
+    text = b" ".join(result.stdout.split())
+    if b"egyetlen nevu fajlt igy cserel le, a jogait megtartva, vagy ha ez nem lehet, " \
+       b"helyben ir" not in text:
+        return ["the help does not say when a file of one name is written in place"]
+    return []
+
+
 SPECIAL = {
     "swapped-while-reading-renamed-target-replaces-only-the-entry": swapped_case(
         "kep.svg", lay_file, regular_holds("kep.svg")),
@@ -1351,6 +1365,7 @@ SPECIAL = {
     "dev-stdout-on-the-users-dev-null-written": shell_case(
         '"$PROGRAM" -o /dev/stdout p.txt k.txt >/dev/null <&-', lambda p: {}),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
     "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
