@@ -1,13 +1,10 @@
 // The link protections, by the rules of Linux's own.
 #include "vedelem.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-
-#include "alap.h"
 
 namespace {
 
@@ -48,27 +45,28 @@ KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
 }
 
 KiirasHiba mappaKovetheto(const std::string& ut) {
-    int hol = open(!ut.empty() && ut[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    KiirasHiba hiba;
     std::size_t eleje = 0;
-    while (hol >= 0 && hiba.kod == 0 && eleje < ut.size()) {
+    while (eleje < ut.size()) {
         const std::size_t vege = std::min(ut.find('/', eleje), ut.size());
-        const std::string nev = ut.substr(eleje, vege - eleje);
+        // The folder the name stands in, and the name, as the path has led so far.
+        const std::string hol = eleje == 0 ? "." : ut.substr(0, eleje);
+        const std::string bejegyzesUt = ut.substr(0, vege);
+        const bool ures = vege == eleje;
         eleje = vege + 1;
         struct stat mappa {
         }, bejegyzes{};
-        if (nev.empty() || fstat(hol, &mappa) != 0 ||
-            fstatat(hol, nev.c_str(), &bejegyzes, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (ures) {
             continue;
         }
-        if (S_ISLNK(bejegyzes.st_mode)) {
-            hiba = linkKovetheto(mappa, bejegyzes);
+        // A folder that is not there or cannot be passed is left for the open to report.
+        if (stat(hol.c_str(), &mappa) != 0 || lstat(bejegyzesUt.c_str(), &bejegyzes) != 0) {
+            break;
         }
-        // A folder that cannot be passed is left for the open to report.
-        const int kovetkezo = openat(hol, nev.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        lezar(hol);
-        hol = kovetkezo;
+        if (S_ISLNK(bejegyzes.st_mode)) {
+            if (KiirasHiba hiba = linkKovetheto(mappa, bejegyzes); hiba.kod != 0) {
+                return hiba;
+            }
+        }
     }
-    lezar(hol);
-    return hiba;
+    return {};
 }
