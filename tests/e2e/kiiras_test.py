@@ -14,10 +14,11 @@ attribute list that grows, no /proc, unreadable attributes) or holds the program
 its look at a device and its open. The read-only, group and owner cases run as an
 unprivileged user (through setpriv) when the test runs as root. Further cases swap the
 target for a link to another file or change its rights while the program is held in its
-reading (its points come from a FIFO), limit the file size, close standard descriptors,
-write through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's
-script, keep extended attributes and a folder's default ACL, use a path of 4,088 bytes
-and hold the lock of a file written in place. The interruptions are
+reading (its points come from a FIFO), limit the file size, fill a small tmpfs mounted
+in a mount namespace of the run's own, close standard descriptors and name them, write
+through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's script,
+keep extended attributes and a folder's default ACL, use a path of 4,088 bytes and hold
+the lock of a file written in place. The interruptions are
 kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
