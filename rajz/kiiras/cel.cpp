@@ -11,6 +11,7 @@
 #include "alap.h"
 #include "kiiras.h"
 #include "sajat.h"
+#include "szabvanyos.h"
 #include "vedelem.h"
 
 namespace {
@@ -57,7 +58,7 @@ int fogantyu(int mappa, const std::string& nev, bool& atNyitott) {
     // process's own descriptors is taken for one reached through /proc.
     struct stat allapot {};
     if (nincsOpenat2 && nyitott >= 0 && fstat(nyitott, &allapot) == 0) {
-        atNyitott = sajatLeiro(allapot, nev) >= 0;
+        atNyitott = sajatLeiro(allapot, nev) >= 0 || zartLeiroNeve(allapot, nev);
     }
     return nyitott;
 }
@@ -135,6 +136,11 @@ KiirasHiba nyitottFajl(Cel& cel, const std::string& ut, bool& ujra) {
         cel.fajta = CelFajta::leiro;
         return rendszerHiba(cel.fd < 0 ? errno : 0);
     }
+    // The /dev/null held in place of a closed standard descriptor stands for that closed
+    // descriptor, which fails so when it is written; never opened again for writing.
+    if (helyettesFajl(cel.allapot)) {
+        return rendszerHiba(EBADF);
+    }
     return irasraNyit(cel, ut, ujra);
 }
 
@@ -171,6 +177,9 @@ KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, b
 KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
     std::string mappa;
     szetvalaszt(ut, mappa, cel.nev);
+    if (KiirasHiba hiba = mappaKovetheto(mappa); hiba.kod != 0) {
+        return hiba;
+    }
     cel.mappa = mappaNyit(AT_FDCWD, mappa, 0);
     struct stat mappaAllapot {
     }, bejegyzes{};

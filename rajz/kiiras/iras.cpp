@@ -104,20 +104,50 @@ KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
     return ir(cel.fd, tartalom, S_ISBLK(cel.allapot.st_mode));
 }
 
+// Removes the file that this run made where a link led, after its write failed, so that
+// a failed run leaves nothing new: by its name in its folder, as the kernel names the
+// descriptor's file, and only while that name is still the file made.
+void ujatTorol(int fd, const struct stat& keszult) {
+    std::string ut(4096, '\0');
+    const ssize_t n = readlink(leiroUt(fd).c_str(), ut.data(), ut.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= ut.size() || ut[0] != '/') {
+        return;
+    }
+    ut.resize(static_cast<std::size_t>(n));
+    std::string mappaUt, nev;
+    szetvalaszt(ut, mappaUt, nev);
+    const int mappa = open(mappaUt.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat ott {};
+    if (mappa >= 0 && fstatat(mappa, nev.c_str(), &ott, AT_SYMLINK_NOFOLLOW) == 0 &&
+        azonos(ott, keszult)) {
+        unlinkat(mappa, nev.c_str(), 0);
+    }
+    if (mappa >= 0) {
+        close(mappa);
+    }
+}
+
 // The file that a link leading to nothing yet leads to, made now as a redirection makes
-// it, and written: it must be new and empty.
+// it, and written: it must be new and empty. Made by this run (it was not there at the
+// first open), it is removed again when the picture cannot be written into it.
 KiirasHiba linkeltUj(const Cel& cel, const std::string& tartalom) {
     if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
         return rendszerHiba(EFBIG);
     }
-    const int fd =
-        openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const bool keszit = fd < 0 && errno == ENOENT;
+    if (keszit) {
+        fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    }
     struct stat allapot {};
     if (fd < 0 || fstat(fd, &allapot) != 0) {
         return rendszerHiba(errno);
     }
     const bool uj = S_ISREG(allapot.st_mode) && allapot.st_size == 0;
     KiirasHiba hiba = uj ? ir(fd, tartalom, true) : rendszerHiba(EEXIST);
+    if (hiba.kod != 0 && uj && keszit) {
+        ujatTorol(fd, allapot);
+    }
     close(fd);
     return hiba;
 }

@@ -10,10 +10,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "szabvanyos.h"
+
 namespace {
 
-// Whether the descriptor is open for writing on the file of that state.
+// Whether the descriptor is open for writing on the file of that state: never one that
+// is held in place of a closed standard descriptor.
 bool irhatoLeiro(int fd, const struct stat& fajl) {
+    if (helyettesLeiro(fd)) {
+        return false;
+    }
     const int jelzok = fcntl(fd, F_GETFL);
     if (jelzok < 0 || (jelzok & O_PATH) != 0 || (jelzok & O_ACCMODE) == O_RDONLY) {
         return false;
@@ -30,12 +36,12 @@ bool kozos(int egyik, int masik) {
     return syscall(SYS_kcmp, en, en, KCMP_FILE, egyik, masik) == 0;
 }
 
-// The number that the name ends in, after its last slash, or -1: /dev/stdout and
-// /dev/stderr stand for 1 and 2.
+// The number that the name ends in, after its last slash, or -1: /dev/stdin, /dev/stdout
+// and /dev/stderr stand for 0, 1 and 2.
 int vegSzam(const std::string& nev) {
     const std::string veg = nev.substr(nev.rfind('/') + 1);
-    if (veg == "stdout" || veg == "stderr") {
-        return veg == "stdout" ? 1 : 2;
+    if (veg == "stdin" || veg == "stdout" || veg == "stderr") {
+        return veg == "stdin" ? 0 : veg == "stdout" ? 1 : 2;
     }
     if (veg.empty() || veg.size() > 9 || veg.find_first_not_of("0123456789") != std::string::npos) {
         return -1;
@@ -62,7 +68,14 @@ std::vector<int> leirok() {
 
 }  // namespace
 
+bool zartLeiroNeve(const struct stat& fajl, const std::string& nev) {
+    return helyettesFajl(fajl) && helyettesLeiro(vegSzam(nev));
+}
+
 int sajatLeiro(const struct stat& fajl, const std::string& nev) {
+    if (zartLeiroNeve(fajl, nev)) {
+        return -1;
+    }
     if (const int szam = vegSzam(nev); szam >= 0 && irhatoLeiro(szam, fajl)) {
         return szam;
     }

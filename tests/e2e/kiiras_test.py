@@ -14,10 +14,11 @@ attribute list that grows, no /proc, unreadable attributes) or holds the program
 its look at a device and its open. The read-only, group and owner cases run as an
 unprivileged user (through setpriv) when the test runs as root. Further cases swap the
 target for a link to another file or change its rights while the program is held in its
-reading (its points come from a FIFO), limit the file size, close standard descriptors,
-write through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's
-script, keep extended attributes and a folder's default ACL, use a path of 4,088 bytes
-and hold the lock of a file written in place. The interruptions are
+reading (its points come from a FIFO), limit the file size, fill a small tmpfs mounted
+in a mount namespace of the run's own, close standard descriptors and name them, write
+through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's script,
+keep extended attributes and a folder's default ACL, use a path of 4,088 bytes and hold
+the lock of a file written in place. The interruptions are
 kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
@@ -688,6 +689,10 @@ CASES.update({
         b"pub/pic.svg", root_setup(precious, planted("pic.svg", lambda p: os.symlink(
             "../A/precious", p))), root=True, status=1,
         stderr=protected(b"pub/pic.svg", b"a szimbolikus link"), checks=[untouched("A/precious")]),
+    "planted-symlink-on-the-way-to-the-target-refused": Case(
+        b"pub/A/precious", root_setup(precious, planted("A", lambda p: os.symlink("../A", p))),
+        root=True, status=1, stderr=protected(b"pub/A/precious", b"a szimbolikus link"),
+        checks=[untouched("A/precious")]),
     "own-symlink-in-a-sticky-folder-followed": Case(
         b"pub/pic.svg", own_link,
         checks=[still_link("pub/pic.svg", "../A/precious"), holds_picture("A/precious"),
@@ -1261,6 +1266,48 @@ def device_swapped(program):
         return failures
 
 
+def failed_write_leaves_no_new_file(program):
+    """A link to a file not there yet, in a folder on a full file system (a small tmpfs
+    mounted in a mount namespace of the run's own, filled first): the file that the run
+    made there for the picture is removed again when the write fails."""
+    if not ROOT:
+        print("skipped, needs root")
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        sub(folder, "full")
+        link(folder, "kep.svg", "full/kep.svg")
+        script = ('mount -t tmpfs -o size=64k none full || exit 77; '
+                  'head -c 1048576 /dev/zero > full/filler 2>/dev/null; '
+                  '"$PROGRAM" -o kep.svg p.txt k.txt; s=$?; ls -A full > left; exit $s')
+        result = subprocess.run(["unshare", "-m", "sh", "-c", script], cwd=folder,
+                                capture_output=True, timeout=600,
+                                env=dict(os.environ, PROGRAM=program))
+        if result.returncode == SKIP or not os.path.exists(os.path.join(folder, "left")):
+            print("skipped, cannot mount a tmpfs in a mount namespace")
+            return None
+        failures = []
+        expected = write_error(b"kep.svg", b"No space left on device")
+        if result.returncode != 1 or not expected.fullmatch(result.stderr):
+            failures.append("status %d, standard error %r" % (result.returncode, result.stderr))
+        left = open(os.path.join(folder, "left"), "rb").read()
+        if left != b"filler\n":
+            failures.append("the full folder holds %r" % left)
+        if listing(folder) != {"p.txt", "k.txt", "kep.svg", "full", "left"}:
+            failures.append("the folder holds %r" % sorted(listing(folder)))
+        return failures
+
+
+def help_says_when_a_file_is_written_in_place(program):
+    """--help no longer says that a file of one name is always replaced whole."""
+    result = subprocess.run([program, "--help"], capture_output=True, timeout=60)
+    text = b" ".join(result.stdout.split())
+    if b"egyetlen nevu fajlt igy cserel le, a jogait megtartva, vagy ha ez nem lehet, " \
+       b"helyben ir" not in text:
+        return ["the help does not say when a file of one name is written in place"]
+    return []
+
+
 SPECIAL = {
     "swapped-while-reading-renamed-target-replaces-only-the-entry": swapped_case(
         "kep.svg", lay_file, regular_holds("kep.svg")),
@@ -1293,6 +1340,34 @@ SPECIAL = {
         lambda p: {"got": P_TXT}, status=1,
         stderr=same_file_error(b"/proc/self/fd/3", b"/proc/self/fd/3")),
     "proc-pid-fd-of-another-process-opened-as-a-redirection": another_process_fd,
+    # A name that stands for a standard descriptor closed when the program started fails
+    # as writing a closed descriptor fails, although the program holds /dev/null there; a
+    # /dev/null named by the user, or held open by the user, is written as ever.
+    "dev-stdout-of-a-closed-output-fails-as-a-closed-descriptor": shell_case(
+        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
+        stderr=write_error(b"/dev/stdout", b"Bad file descriptor")),
+    "dev-stdout-of-a-closed-output-fails-as-a-closed-descriptor-without-openat2": shell_case(
+        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
+        stderr=write_error(b"/dev/stdout", b"Bad file descriptor"), without_openat2=True),
+    "proc-self-fd-of-a-closed-output-fails-as-a-closed-descriptor": shell_case(
+        '"$PROGRAM" -o /proc/self/fd/1 p.txt k.txt >&-', lambda p: {}, status=1,
+        stderr=write_error(b"/proc/self/fd/1", b"Bad file descriptor")),
+    "dev-fd-n-of-a-closed-error-fails-as-a-closed-descriptor": shell_case(
+        '"$PROGRAM" -o /dev/fd/2 p.txt k.txt 2>&-', lambda p: {}, status=1),
+    "dev-stdin-of-a-closed-input-fails-as-a-closed-descriptor": shell_case(
+        '"$PROGRAM" -o /dev/stdin p.txt k.txt <&-', lambda p: {}, status=1,
+        stderr=write_error(b"/dev/stdin", b"Bad file descriptor")),
+    "closed-output-not-taken-for-another-descriptor-on-dev-null": shell_case(
+        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
+        lambda p: {"err": b"korok-rajz: Nem sikerult a(z) /dev/stdout fajl irasa: "
+                   b"Bad file descriptor\n1\n"}),
+    "dev-null-written-with-the-output-closed": shell_case(
+        '"$PROGRAM" -o /dev/null p.txt k.txt >&-', lambda p: {}),
+    "dev-stdout-on-the-users-dev-null-written": shell_case(
+        '"$PROGRAM" -o /dev/stdout p.txt k.txt >/dev/null <&-', lambda p: {}),
+    "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
+
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
     "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
 }
