@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <iostream>
@@ -24,6 +25,15 @@ void megnyitas(std::ifstream& inp, const std::string& fname, OlvasasVege* vege) 
     if (inp.fail()) {
         if (vege != nullptr) {
             vege->ok = errno;
+        }
+        throw hibasFajlnev;
+    }
+    // A folder opens as a file, and its first read fails; a library that reports no read
+    // error to the stream (LLVM's) would read it as an empty file.
+    std::error_code hiba;
+    if (std::filesystem::is_directory(fname, hiba)) {
+        if (vege != nullptr) {
+            vege->ok = EISDIR;
         }
         throw hibasFajlnev;
     }
