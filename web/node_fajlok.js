@@ -10,4 +10,10 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     }
     return folyam;
   };
+  // A write of nothing (the C library's gathered write starts with its empty buffer) is
+  // no call on node's file system at all: it costs as much as a line's write.
+  var ir = FS.write;
+  FS.write = function (folyam, puffer, hol, hossz) {
+    return hossz === 0 ? 0 : ir.apply(this, arguments);
+  };
 });
