@@ -29,6 +29,7 @@ let munkas = null;
 let fut = false;
 let sorszam = 0;  // the newest run's number
 let kepUrl = null;
+let naploUrl = null;
 
 function ujMunkas(modulok) {
   const m = new Worker(munkasForras);
@@ -81,17 +82,56 @@ function kesleltetveFuttat() {
 
 // The console program's transcript as a terminal shows it: what it wrote, and each typed
 // name after the prompt that asked for it.
+// A long transcript (a million points list as tens of megabytes) would take the page
+// seconds to lay out: its beginning and its end are shown, and the whole of it is saved
+// by a link.
+const TERMINAL_RESZ = 100 * 1000;  // bytes shown of each end
+
+function szakasz(pre, szoveg, osztaly) {
+  const s = document.createElement("span");
+  s.textContent = szoveg;
+  if (osztaly) {
+    s.className = osztaly;
+  }
+  pre.appendChild(s);
+}
+
 function terminal(futas) {
   const pre = elem("terminal");
   pre.textContent = "";
+  const osszesen = futas.darabok.reduce((n, d) => n + d.bajtok.length, 0);
+  let hol = 0;
+  let kihagyva = false;
   for (const darab of futas.darabok) {
-    const szakasz = document.createElement("span");
-    szakasz.textContent = dekodolo.decode(darab.bajtok);
-    if (darab.fajta !== "ki") {
-      szakasz.className = darab.fajta === "be" ? "lap-be" : "lap-hiba";
+    const osztaly = darab.fajta === "ki" ? "" : darab.fajta === "be" ? "lap-be" : "lap-hiba";
+    const eleje = hol;
+    hol += darab.bajtok.length;
+    if (osszesen <= 2 * TERMINAL_RESZ) {
+      szakasz(pre, dekodolo.decode(darab.bajtok), osztaly);
+      continue;
     }
-    pre.appendChild(szakasz);
+    // The parts of this piece within the first and the last TERMINAL_RESZ bytes.
+    const elol = Math.max(0, Math.min(hol, TERMINAL_RESZ) - eleje);
+    const hatul = Math.max(0, hol - Math.max(eleje, osszesen - TERMINAL_RESZ));
+    if (elol > 0) {
+      szakasz(pre, dekodolo.decode(darab.bajtok.subarray(0, elol)), osztaly);
+    }
+    if (!kihagyva && hol > TERMINAL_RESZ) {
+      kihagyva = true;
+      szakasz(pre, "\n[... " + (osszesen - 2 * TERMINAL_RESZ) + " bajt kihagyva ...]\n",
+              "lap-kihagyas");
+    }
+    if (hatul > 0) {
+      szakasz(pre, dekodolo.decode(darab.bajtok.subarray(darab.bajtok.length - hatul)), osztaly);
+    }
   }
+  const link = elem("naplo");
+  if (naploUrl) {
+    URL.revokeObjectURL(naploUrl);
+  }
+  naploUrl = URL.createObjectURL(new Blob(futas.darabok.map((d) => d.bajtok),
+                                          { type: "text/plain" }));
+  link.href = naploUrl;
   if (futas.uzenet) {
     pre.appendChild(document.createTextNode("\n" + futas.uzenet));
   }

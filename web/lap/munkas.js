@@ -9,6 +9,25 @@ let modulok = null;
 // One run of a program: its arguments, its standard input and its files. Resolves to what
 // it wrote, in order, as pieces of standard output ("ki"), standard input as a terminal
 // echoes it ("be") and standard error ("hiba"), and its exit status.
+// The bytes of one piece, in a buffer that doubles as it fills: a million points make a
+// transcript of tens of megabytes, which an array of numbers would hold in ten times that.
+class Darab {
+  constructor(fajta) {
+    this.fajta = fajta;
+    this.tar = new Uint8Array(256);
+    this.hossz = 0;
+  }
+
+  hozzaad(bajt) {
+    if (this.hossz === this.tar.length) {
+      const nagyobb = new Uint8Array(this.tar.length * 2);
+      nagyobb.set(this.tar);
+      this.tar = nagyobb;
+    }
+    this.tar[this.hossz++] = bajt;
+  }
+}
+
 function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
   return new Promise((kesz) => {
     const darabok = [];
@@ -16,12 +35,12 @@ function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
       if (bajt === null || bajt === undefined) {
         return;
       }
-      const utolso = darabok[darabok.length - 1];
-      if (utolso && utolso.fajta === fajta) {
-        utolso.bajtok.push(bajt);
-      } else {
-        darabok.push({ fajta, bajtok: [bajt] });
+      let utolso = darabok[darabok.length - 1];
+      if (!utolso || utolso.fajta !== fajta) {
+        utolso = new Darab(fajta);
+        darabok.push(utolso);
       }
+      utolso.hozzaad(bajt & 255);
     };
     const visszhang = ir("be");
     // Each read of standard input ends at a line's end, as a terminal gives it, so that
@@ -41,7 +60,7 @@ function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
     };
     const vege = (kod, uzenet) => {
       kesz({
-        darabok: darabok.map((d) => ({ fajta: d.fajta, bajtok: Uint8Array.from(d.bajtok) })),
+        darabok: darabok.map((d) => ({ fajta: d.fajta, bajtok: d.tar.slice(0, d.hossz) })),
         kod,
         uzenet,
       });
