@@ -130,7 +130,8 @@ inline char* elrendez(char* ki, bool negativ, const HatJegy& h) {
     return tizedesAlak(ki, j, h.kitevo);
 }
 
-// Every other value, by std::to_chars. Writes at most szamHossz characters.
+// Every other value, by std::to_chars or what serves for it. Writes at most szamHossz
+// characters.
 char* altalanosAlak(char* ki, double v);
 
 }  // namespace szamiras

@@ -15,7 +15,9 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "charconv.h"
 #include "szamjegy.h"
+#include "szamtartalek.h"
 #include "tizhatvany.h"
 
 namespace {
@@ -109,6 +111,7 @@ double pontosErtek(const Szam& sz) {
 // the whole text must be a number; overflow gives the largest finite double of its sign,
 // and both are failures; underflow keeps the tiny or zero result and is none.
 bool ertekel(const char* eleje, const char* vege, double& ertek) {
+#if KOROK_FROM_CHARS
     const bool negativ = eleje != vege && *eleje == '-';
     const char* szam = (eleje != vege && (*eleje == '-' || *eleje == '+')) ? eleje + 1 : eleje;
     double abszolut = 0;
@@ -121,19 +124,10 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
         ertek = negativ ? -abszolut : abszolut;
         return true;
     }
-    // Out of range: strtod in the C locale, which the program never changes, tells
-    // overflow from underflow and gives the stream's own value for each.
-    const std::string szoveg(eleje, vege);
-    ertek = std::strtod(szoveg.c_str(), nullptr);
-    if (ertek == std::numeric_limits<double>::infinity()) {
-        ertek = DBL_MAX;
-        return false;
-    }
-    if (ertek == -std::numeric_limits<double>::infinity()) {
-        ertek = -DBL_MAX;
-        return false;
-    }
-    return true;
+#endif
+    // Out of range, or no from_chars: strtod in the C locale, which the program never
+    // changes, tells overflow from underflow and gives the stream's own value for each.
+    return szamtartalek::ertekel(eleje, vege, ertek);
 }
 
 }  // namespace
