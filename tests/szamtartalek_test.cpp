@@ -195,4 +195,12 @@ TEST(SzamtartalekTest, ReadsWhatTheStandardExtractionReads) {
     EXPECT_EQ(elteresek, 0);
 }
 
+// The reader hands over an empty text where a word stands instead of a number: strtod
+// converts nothing there, which must not pass for a zero read in full.
+TEST(SzamtartalekTest, AnEmptyTextIsNoNumber) {
+    const char szoveg[] = "x";
+    double ertek = 1;
+    EXPECT_FALSE(szamtartalek::ertekel(szoveg, szoveg, ertek));
+}
+
 }  // namespace
