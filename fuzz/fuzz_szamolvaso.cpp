@@ -1,6 +1,7 @@
 // Fuzz target of the number reader: on any bytes, under any buffering, every extraction
 // must store the standard extraction's value to the bit and leave the same state and the
-// same next character. The first byte chooses the buffering, the rest is the file.
+// same next character. The first byte chooses the buffering and the way of reading, the
+// rest is the file.
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -14,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
         return 0;
     }
     const Pufferezes pufferezes = pufferezesek[adat[0] % std::size(pufferezesek)];
+    const Olvasas olvasas = olvasasok[adat[0] / std::size(pufferezesek) % std::size(olvasasok)];
     const std::string& fajlnev = bajtokFajlba(reinterpret_cast<const char*>(adat) + 1, meret - 1);
-    Ikerolvaso olvasok(fajlnev, pufferezes);
+    Ikerolvaso olvasok(fajlnev, pufferezes, olvasas);
     const std::string elteres = olvasok.elteres();
     if (!elteres.empty()) {
         std::fprintf(stderr, "%s\n", elteres.c_str());

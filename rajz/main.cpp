@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "feltolt.h"
 #include "kiiras.h"
+#include "leiropuffer.h"
 #include "megallas.h"
 #include "rajz.h"
 #include "uzenet.h"
@@ -165,7 +165,7 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         return false;
     }
     // The buffer owns the descriptor from here and closes it.
-    __gnu_cxx::stdio_filebuf<char> puffer(fd, std::ios::in);
+    LeiroPuffer puffer(fd);
     struct stat allapot {};
     if (fstat(fd, &allapot) == 0 && ugyanaz(cel, allapot)) {
         hibaKiir("A(z) " + lathato(kimenet) + " kimenet ugyanaz a fajl, mint a(z) " +

@@ -64,37 +64,34 @@ void olvas(std::ifstream& inp, OlvasasVege* vege, Beolvaso beolvas) {
     }
 }
 
-// Puts a HelyKoveto between the stream and its buffer for its lifetime, so that the
-// stream's numbers tell where reading stopped; only a reader that asks pays for this.
-class Kovetes {
+// Puts a buffer of the number reader between the stream and its own for its lifetime, so
+// that the numbers are read from its text at once: a HelyKoveto, which also tells where
+// reading stopped, for a reader that asks, else a plain SzamPuffer.
+template <class Puffer>
+class Kozbe {
 public:
-    explicit Kovetes(std::ifstream& inp)
-        : folyam_(inp), forras_(*folyam_.rdbuf()), koveto_(forras_) {
-        folyam_.rdbuf(&koveto_);
-    }
-    ~Kovetes() { folyam_.rdbuf(&forras_); }
-    Kovetes(const Kovetes&) = delete;
-    Kovetes& operator=(const Kovetes&) = delete;
-
-    OlvasasVege vege() {
-        const MegallasiHely m = koveto_.megallas(OlvasasVege::olvasasVegeHossz);
-        OlvasasVege v;
-        v.maradt = m.van;
-        v.sor = m.sor;
-        v.oszlop = m.oszlop;
-        v.szoveg = m.szoveg;
-        v.beolvasott = m.beolvasott;
-        v.csonka = m.csonka;
-        return v;
-    }
-
-private:
     // The stream as a std::istream, whose rdbuf is the buffer it reads (a std::ifstream's
     // own rdbuf names its file buffer, whatever it reads).
-    std::istream& folyam_;
-    std::streambuf& forras_;
-    HelyKoveto koveto_;
+    explicit Kozbe(std::istream& inp) : puffer_(*inp.rdbuf()), pufferrel_(inp, puffer_) {}
+
+    Puffer& puffer() { return puffer_; }
+
+private:
+    Puffer puffer_;
+    SzamPufferrel pufferrel_;
 };
+
+OlvasasVege olvasasVege(HelyKoveto& koveto) {
+    const MegallasiHely m = koveto.megallas(OlvasasVege::olvasasVegeHossz);
+    OlvasasVege v;
+    v.maradt = m.van;
+    v.sor = m.sor;
+    v.oszlop = m.oszlop;
+    v.szoveg = m.szoveg;
+    v.beolvasott = m.beolvasott;
+    v.csonka = m.csonka;
+    return v;
+}
 
 // Ends a composed line and hands it to standard output in one piece; the line break and
 // the flush are what std::endl does.
@@ -137,13 +134,14 @@ void pontokBeolvas(std::vector<Pont>& p, std::ifstream& inp, OlvasasVege* vege) 
         }
     };
     if (vege == nullptr) {
+        Kozbe<SzamPuffer> puffer(inp);
         olvas(inp, vege, pontok);
     } else {
-        Kovetes kovetes(inp);
+        Kozbe<HelyKoveto> kovetes(inp);
         // Within the reading, as the word at the stop is read on to its end.
         olvas(inp, vege, [&] {
             pontok();
-            *vege = kovetes.vege();
+            *vege = olvasasVege(kovetes.puffer());
         });
     }
     p.swap(beolvasott);
@@ -162,12 +160,13 @@ void korokBeolvas(std::vector<Kor>& k, std::ifstream& inp, OlvasasVege* vege) {
     };
     try {
         if (vege == nullptr) {
+            Kozbe<SzamPuffer> puffer(inp);
             olvas(inp, vege, korok);
         } else {
-            Kovetes kovetes(inp);
+            Kozbe<HelyKoveto> kovetes(inp);
             olvas(inp, vege, [&] {
                 korok();
-                *vege = kovetes.vege();
+                *vege = olvasasVege(kovetes.puffer());
             });
         }
     } catch (Kor::KorHiba) {

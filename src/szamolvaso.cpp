@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <streambuf>
 #include <string>
 #include <system_error>
-#include <typeinfo>
 
 #include "charconv.h"
 #include "szamjegy.h"
@@ -21,15 +18,6 @@
 #include "tizhatvany.h"
 
 namespace {
-
-// The get area of a stream buffer is protected; a pointer to member formed in a derived
-// class reaches it on any buffer, without touching anything private.
-class PufferNyito : public std::streambuf {
-public:
-    static const char* olvasoHely(std::streambuf& sb) { return (sb.*&PufferNyito::gptr)(); }
-    static const char* pufferVege(std::streambuf& sb) { return (sb.*&PufferNyito::egptr)(); }
-    static void lep(std::streambuf& sb, int n) { (sb.*&PufferNyito::gbump)(n); }
-};
 
 constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
 // Where intermediate results are wider than a double they would round twice.
@@ -130,46 +118,88 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
     return szamtartalek::ertekel(eleje, vege, ertek);
 }
 
-}  // namespace
-
-SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::ios_base& io,
-                                         std::ios_base::iostate& allapot, double& ertek) const {
-    // The standard extraction hands the stream itself over as io. For a std::ifstream its
-    // ios_base is a base of a std::basic_ios<char>, which holds the buffer it reads.
-    if (typeid(io) == typeid(std::ifstream)) {
-        std::streambuf* const sb = static_cast<std::basic_ios<char>&>(io).rdbuf();
-        if (sb != nullptr && typeid(*sb) == typeid(HelyKoveto)) {
-            HelyKoveto& koveto = static_cast<HelyKoveto&>(*sb);
-            koveto.szamKezdodik();
-            const iter_type tovabb = gyorsOlvas(eleje, vege, io, allapot, ertek, *sb);
-            if ((allapot & std::ios_base::failbit) != 0) {
-                koveto.szamSikertelen();
-            }
-            return tovabb;
-        }
-        if (sb != nullptr) {
-            return gyorsOlvas(eleje, vege, io, allapot, ertek, *sb);
-        }
-    }
-    return std::num_get<char>::do_get(eleje, vege, io, allapot, ertek);
+// The slot in every stream's storage for facets that names the SzamPuffer it reads
+// through, or nothing.
+int pufferHely() {
+    static const int hely = std::ios_base::xalloc();
+    return hely;
 }
 
-SzamOlvaso::iter_type SzamOlvaso::gyorsOlvas(iter_type eleje, iter_type vege, std::ios_base& io,
-                                             std::ios_base::iostate& allapot, double& ertek,
-                                             std::streambuf& sb) const {
-    const char* const hely = PufferNyito::olvasoHely(sb);
-    const Szam sz = szamOlvas(hely, PufferNyito::pufferVege(sb));
-    if (sz.vege == nullptr || sz.vege - hely > INT_MAX) {
-        return std::num_get<char>::do_get(eleje, vege, io, allapot, ertek);
+using Iterator = std::istreambuf_iterator<char>;
+
+// The number at the iterator, taken character by character by the rules of szamOlvas, as
+// a stream's extraction takes it; eofbit when the input ended.
+Iterator betunkentOlvas(Iterator eleje, const Iterator vege, std::ios_base::iostate& allapot,
+                        double& ertek) {
+    std::string szoveg;
+    const auto vesz = [&] {
+        szoveg.push_back(*eleje);
+        ++eleje;
+    };
+    if (eleje != vege && (*eleje == '+' || *eleje == '-')) {
+        vesz();
+    }
+    bool jegy = false;
+    bool pont = false;
+    for (; eleje != vege; vesz()) {
+        if (szamjegy(*eleje)) {
+            jegy = true;
+        } else if (*eleje == '.' && !pont) {
+            pont = true;
+        } else {
+            break;
+        }
+    }
+    if (eleje != vege && (*eleje == 'e' || *eleje == 'E') && jegy) {
+        vesz();
+        if (eleje != vege && (*eleje == '+' || *eleje == '-')) {
+            vesz();
+        }
+        while (eleje != vege && szamjegy(*eleje)) {
+            vesz();
+        }
+    }
+    if (eleje == vege) {
+        allapot |= std::ios_base::eofbit;
+    }
+    if (!ertekel(szoveg.data(), szoveg.data() + szoveg.size(), ertek)) {
+        allapot |= std::ios_base::failbit;
+    }
+    return eleje;
+}
+
+// The number at the buffer's read position, from its text at once when it ends there.
+Iterator pufferbolOlvas(Iterator eleje, const Iterator vege, std::ios_base::iostate& allapot,
+                        double& ertek, SzamPuffer& puffer) {
+    const char* const hely = puffer.olvasoHely();
+    const Szam sz = szamOlvas(hely, puffer.pufferVege());
+    if (sz.vege == nullptr) {
+        return betunkentOlvas(eleje, vege, allapot, ertek);
     }
     if (sz.pontos) {
         ertek = pontosErtek(sz);
     } else if (!ertekel(hely, sz.vege, ertek)) {
-        allapot = std::ios_base::failbit;
+        allapot |= std::ios_base::failbit;
     }
-    PufferNyito::lep(sb, static_cast<int>(sz.vege - hely));
+    puffer.lep(static_cast<std::size_t>(sz.vege - hely));
     // The iterator was never read, so it stands where the buffer now does.
     return eleje;
+}
+
+}  // namespace
+
+SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::ios_base& io,
+                                         std::ios_base::iostate& allapot, double& ertek) const {
+    SzamPuffer* const puffer = static_cast<SzamPuffer*>(io.pword(pufferHely()));
+    if (puffer == nullptr) {
+        return betunkentOlvas(eleje, vege, allapot, ertek);
+    }
+    puffer->szamKezdodik();
+    const iter_type tovabb = pufferbolOlvas(eleje, vege, allapot, ertek, *puffer);
+    if ((allapot & std::ios_base::failbit) != 0) {
+        puffer->szamSikertelen();
+    }
+    return tovabb;
 }
 
 const std::locale& olvasoLocale() {
@@ -179,8 +209,6 @@ const std::locale& olvasoLocale() {
 
 namespace {
 
-// The size of the pieces in which HelyKoveto reads its source.
-constexpr std::size_t darabMeret = 65536;
 // The most of a word's bytes that HelyKoveto keeps once they left its buffer: enough for
 // any word shown, and a bound on a word that never ends.
 constexpr std::size_t szoMultHatar = 4096;
@@ -192,24 +220,50 @@ bool feherBajt(char c) {
 
 }  // namespace
 
-HelyKoveto::HelyKoveto(std::streambuf& forras) : forras_(forras), puffer_(darabMeret) {
+SzamPuffer::SzamPuffer(std::streambuf& forras, std::size_t darab)
+    : forras_(forras), puffer_(std::max<std::size_t>(darab, 1)) {
     setg(puffer_.data(), puffer_.data(), puffer_.data());
-    szamolt_ = puffer_.data();
 }
 
+SzamPuffer::int_type SzamPuffer::underflow() {
+    if (gptr() < egptr()) {
+        return traits_type::to_int_type(*gptr());
+    }
+    elhagyas();
+    alap_ += static_cast<std::size_t>(egptr() - eback());
+    const std::streamsize n =
+        forras_.sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+    const std::size_t kapott = n > 0 ? static_cast<std::size_t>(n) : 0;
+    setg(puffer_.data(), puffer_.data(), puffer_.data() + kapott);
+    return kapott > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+}
+
+SzamPufferrel::SzamPufferrel(std::istream& folyam, SzamPuffer& puffer)
+    : folyam_(folyam), forras_(folyam.rdbuf()) {
+    folyam_.rdbuf(&puffer);
+    folyam_.pword(pufferHely()) = &puffer;
+}
+
+SzamPufferrel::~SzamPufferrel() {
+    folyam_.pword(pufferHely()) = nullptr;
+    folyam_.rdbuf(forras_);
+}
+
+HelyKoveto::HelyKoveto(std::streambuf& forras, std::size_t darab) : SzamPuffer(forras, darab) {}
+
 std::size_t HelyKoveto::hely() const {
-    return alap_ + static_cast<std::size_t>(gptr() - eback());
+    return alap() + static_cast<std::size_t>(gptr() - eback());
 }
 
 // Counts the lines of the buffer from where counting stopped up to vege.
 void HelyKoveto::sorokSzamol(const char* vege) {
-    for (const char* p = szamolt_; p < vege; ++p) {
+    for (const char* p = eback() + (szamolt_ - alap()); p < vege; ++p) {
         if (*p == '\n') {
             ++sor_;
-            sorEleje_ = alap_ + static_cast<std::size_t>(p - eback()) + 1;
+            sorEleje_ = alap() + static_cast<std::size_t>(p - eback()) + 1;
         }
     }
-    szamolt_ = vege;
+    szamolt_ = alap() + static_cast<std::size_t>(vege - eback());
 }
 
 void HelyKoveto::szamKezdodik() {
@@ -229,14 +283,11 @@ void HelyKoveto::szamKezdodik() {
     jelOszlop_ = jel_ - sorEleje_ + 1;
 }
 
-HelyKoveto::int_type HelyKoveto::underflow() {
-    if (gptr() < egptr()) {
-        return traits_type::to_int_type(*gptr());
-    }
+void HelyKoveto::elhagyas() {
     sorokSzamol(egptr());
     if (volt_ && gyujt_ && egptr() > eback()) {
         // The word's bytes in this piece go before the buffer is read over.
-        const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+        const std::size_t tol = szoEleje_ > alap() ? szoEleje_ - alap() : 0;
         const std::size_t meret = static_cast<std::size_t>(egptr() - eback());
         if (tol < meret && szoMult_.size() < szoMultHatar) {
             szoMult_.append(eback() + tol, std::min(meret - tol, szoMultHatar - szoMult_.size()));
@@ -245,13 +296,6 @@ HelyKoveto::int_type HelyKoveto::underflow() {
     if (egptr() > eback()) {
         elozo_ = egptr()[-1];
     }
-    alap_ += static_cast<std::size_t>(egptr() - eback());
-    const std::streamsize n =
-        forras_.sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-    const std::size_t kapott = n > 0 ? static_cast<std::size_t>(n) : 0;
-    setg(puffer_.data(), puffer_.data(), puffer_.data() + kapott);
-    szamolt_ = puffer_.data();
-    return kapott > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
 }
 
 MegallasiHely HelyKoveto::megallas(std::size_t hossz) {
@@ -262,7 +306,7 @@ MegallasiHely HelyKoveto::megallas(std::size_t hossz) {
     // The word from its start: what left the buffer, what is in it, and what follows
     // up to white space, which is read on without keeping it a second time.
     std::string szo = szoMult_;
-    const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+    const std::size_t tol = szoEleje_ > alap() ? szoEleje_ - alap() : 0;
     const char* const innen = eback() + tol;
     if (innen < gptr()) {
         szo.append(innen, static_cast<std::size_t>(gptr() - innen));

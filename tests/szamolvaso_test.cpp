@@ -48,9 +48,12 @@ std::string tokenFolyam(unsigned mag, std::size_t hossz) {
 
 void egyezik(const std::string& szoveg) {
     const IdeiglenesFajl fajl(szoveg);
-    for (const Pufferezes p : pufferezesek) {
-        Ikerolvaso olvasok(fajl.nev(), p);
-        EXPECT_EQ(olvasok.elteres(), "") << "buffering " << static_cast<int>(p);
+    for (const Olvasas o : olvasasok) {
+        for (const Pufferezes p : pufferezesek) {
+            Ikerolvaso olvasok(fajl.nev(), p, o);
+            EXPECT_EQ(olvasok.elteres(), "")
+                << "buffering " << static_cast<int>(p) << ", reading " << static_cast<int>(o);
+        }
     }
 }
 
@@ -84,7 +87,7 @@ TEST(SzamOlvasoTest, DataLikeNumbersInEveryNotation) {
     egyezik(szoveg.str());
 }
 
-// Another kind of stream gets the standard extraction itself.
+// Another kind of stream is read by the same rules, character by character.
 TEST(SzamOlvasoTest, OtherStreamsReadAsBefore) {
     const std::string szoveg = tokenFolyam(99, 4000);
     std::istringstream minta(szoveg);

@@ -1,12 +1,15 @@
-// Runs the standard extraction of doubles and SzamOlvaso side by side over one file and
+// Runs libstdc++'s standard extraction of doubles and SzamOlvaso side by side over one file and
 // reports the first extraction after which they differ: in the value stored (to the
 // bit), the stream's state or the next character. Shared by the differential unit test
 // and its fuzz target.
 #ifndef SZAMOLVASO_SEGED_H
 #define SZAMOLVASO_SEGED_H
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,14 +24,33 @@ inline constexpr Pufferezes pufferezesek[] = {Pufferezes::alap, Pufferezes::egyB
                                               Pufferezes::hetBajt, Pufferezes::hatvannegyBajt,
                                               Pufferezes::nelkule};
 
+// How SzamOlvaso's stream reads: through its file buffer alone, character by character,
+// or through a SzamPuffer or a HelyKoveto, from their text at once, in pieces as small as
+// the buffering.
+enum class Olvasas { betunkent, puffer, koveto };
+
+inline constexpr Olvasas olvasasok[] = {Olvasas::betunkent, Olvasas::puffer, Olvasas::koveto};
+
 class Ikerolvaso {
 public:
-    Ikerolvaso(const std::string& fajlnev, Pufferezes p) {
+    Ikerolvaso(const std::string& fajlnev, Pufferezes p, Olvasas o = Olvasas::betunkent) {
         beallit(minta_, mintaPuffer_, p);
         beallit(gyors_, gyorsPuffer_, p);
         gyors_.imbue(olvasoLocale());
         minta_.open(fajlnev, std::ios::binary);
         gyors_.open(fajlnev, std::ios::binary);
+        const std::size_t darab = p == Pufferezes::alap             ? SzamPuffer::alapDarab
+                                  : p == Pufferezes::hetBajt        ? 7
+                                  : p == Pufferezes::hatvannegyBajt ? 64
+                                                                    : 1;
+        if (o == Olvasas::puffer) {
+            puffer_ = std::make_unique<SzamPuffer>(*gyors_.rdbuf(), darab);
+        } else if (o == Olvasas::koveto) {
+            puffer_ = std::make_unique<HelyKoveto>(*gyors_.rdbuf(), darab);
+        }
+        if (puffer_) {
+            pufferrel_.emplace(gyors_, *puffer_);
+        }
     }
 
     // Empty while both agree to the end of the file; else what differed, and where.
@@ -40,7 +62,7 @@ public:
             minta_ >> mintaErtek;
             gyors_ >> gyorsErtek;
             const int mintaKovetkezo = minta_.rdbuf()->sgetc();
-            const int gyorsKovetkezo = gyors_.rdbuf()->sgetc();
+            const int gyorsKovetkezo = gyorsFolyam().rdbuf()->sgetc();
             if (std::memcmp(&mintaErtek, &gyorsErtek, sizeof mintaErtek) != 0 ||
                 minta_.rdstate() != gyors_.rdstate() || mintaKovetkezo != gyorsKovetkezo) {
                 std::ostringstream leiras;
@@ -58,12 +80,15 @@ public:
                 minta_.clear();
                 gyors_.clear();
                 minta_.rdbuf()->sbumpc();
-                gyors_.rdbuf()->sbumpc();
+                gyorsFolyam().rdbuf()->sbumpc();
             }
         }
     }
 
 private:
+    // The stream's buffer, which a std::ifstream's own rdbuf does not name.
+    std::istream& gyorsFolyam() { return gyors_; }
+
     static void beallit(std::ifstream& be, char (&puffer)[64], Pufferezes p) {
         switch (p) {
             case Pufferezes::alap:
@@ -87,6 +112,8 @@ private:
     char gyorsPuffer_[64];
     std::ifstream minta_;
     std::ifstream gyors_;
+    std::unique_ptr<SzamPuffer> puffer_;
+    std::optional<SzamPufferrel> pufferrel_;
 };
 
 #endif  // SZAMOLVASO_SEGED_H
