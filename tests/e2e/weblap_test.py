@@ -5,7 +5,8 @@ Headless Chromium, driven by Selenium, opens build/web/index.html from the disk 
 the sample files already run on load (the console program's transcript as a terminal shows
 it, byte for byte, and the picture inline with its hovers and a link whose bytes are the
 native picture program's); an edit of the circles that changes the answer; a picked file,
-whose name and text take the editor's place; a points file that stops early, whose warning
+whose name and text take the editor's place; an edit during a long run (a million
+points), after which only the newest run is ever shown; a points file that stops early, whose warning
 shows as the native program writes it; and no errors in the browser's console. Needs
 Debian's chromium, chromium-driver and python3-selenium (run with /usr/bin/python3).
 Without them the test is skipped on a person's machine, and fails under CI.
@@ -158,6 +159,37 @@ def check(page, rajz, scratch, failures):
         "2. kor adatai: kp=(0,0) r=4.9\n3. kor adatai: kp=(1,1) r=7.5\n\n"
         "2. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=4.9\n\n"),
         page.text("terminal"))
+
+    # An edit while a long run goes on: the run it overtakes is never shown. Each time a
+    # run is shown, the page's newest run number (the page's own) is noted beside it.
+    page.driver.execute_script("""
+        window.mutatott = [];
+        new MutationObserver(() => window.mutatott.push([document.body.dataset.futas, sorszam]))
+            .observe(document.body, {attributes: true, attributeFilter: ['data-futas']});
+        const t = document.getElementById('pontok-szoveg');
+        const sorok = [];
+        for (let i = 0; i < 1000000; ++i) sorok.push((i % 1000) / 100 + ' ' + (i % 997) / 100);
+        t.value = sorok.join('\\n');
+        t.dispatchEvent(new Event('input'));""")
+    deadline = time.monotonic() + TIMEOUT
+    while page.text("allapot") != "Fut..." and time.monotonic() < deadline:
+        time.sleep(0.02)
+    page.driver.execute_script("""
+        const t = document.getElementById('korok-szoveg');
+        t.value = '0 0 1000\\n';
+        t.dispatchEvent(new Event('input'));""")
+    page.wait_for_run()
+    while page.text("allapot") == "Fut..." and time.monotonic() < deadline:
+        time.sleep(0.05)
+    shown = page.driver.execute_script("return window.mutatott")
+    print("runs shown after the long run's start, with the newest run then: %r" % shown)
+    for run, newest in shown:
+        if int(run) != newest:
+            failures.append("run %s shown when run %d was the newest" % (run, newest))
+    if not page.text("terminal").endswith(
+            "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=1000\n\n"):
+        failures.append("after an edit during a run: %r" % page.text("terminal")[-200:])
+    page.runs = int(shown[-1][0]) if shown else page.runs
 
     # A file that stops early: the picture program's warning, as it writes it.
     points = "0 0\n3 4\n-1 2,5\n"
