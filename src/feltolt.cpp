@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <iostream>
@@ -11,29 +10,19 @@
 #include <system_error>
 #include <vector>
 
+#include "fajlforras.h"
 #include "szamolvaso.h"
 
 namespace {
 
 // Opens a loader's file; a name that cannot be opened is the loader error, and the
-// system's reason goes to a caller that asks. The numbers are read by SzamOlvaso, which
-// gives what the standard extraction gives, faster.
-void megnyitas(std::ifstream& inp, const std::string& fname, OlvasasVege* vege) {
+// system's reason goes to a caller that asks. The stream reads the file through forras,
+// and its numbers are read by SzamOlvaso.
+void megnyitas(std::ifstream& inp, const FajlForras& forras, int ok, OlvasasVege* vege) {
     inp.imbue(olvasoLocale());
-    errno = 0;
-    inp.open(fname);
-    if (inp.fail()) {
+    if (!forras.nyitva()) {
         if (vege != nullptr) {
-            vege->ok = errno;
-        }
-        throw hibasFajlnev;
-    }
-    // A folder opens as a file, and its first read fails; a library that reports no read
-    // error to the stream (LLVM's) would read it as an empty file.
-    std::error_code hiba;
-    if (std::filesystem::is_directory(fname, hiba)) {
-        if (vege != nullptr) {
-            vege->ok = EISDIR;
+            vege->ok = ok;
         }
         throw hibasFajlnev;
     }
@@ -180,10 +169,13 @@ void korokBeolvas(std::vector<Kor>& k, std::ifstream& inp, OlvasasVege* vege) {
 }  // namespace
 
 void pontokOlvas(std::vector<Pont>& p, const std::string& fname, OlvasasVege* vege) {
+    errno = 0;
+    FajlForras forras(fname);
+    const int ok = errno;
     std::ifstream inp;
-    megnyitas(inp, fname, vege);
+    megnyitas(inp, forras, ok, vege);
+    inp.std::ios::rdbuf(&forras);
     pontokBeolvas(p, inp, vege);
-    inp.close();
 }
 
 void pontokOlvas(std::vector<Pont>& p, std::ifstream& inp, OlvasasVege& vege) {
@@ -192,10 +184,13 @@ void pontokOlvas(std::vector<Pont>& p, std::ifstream& inp, OlvasasVege& vege) {
 }
 
 void korokOlvas(std::vector<Kor>& k, const std::string& fname, OlvasasVege* vege) {
+    errno = 0;
+    FajlForras forras(fname);
+    const int ok = errno;
     std::ifstream inp;
-    megnyitas(inp, fname, vege);
+    megnyitas(inp, forras, ok, vege);
+    inp.std::ios::rdbuf(&forras);
     korokBeolvas(k, inp, vege);
-    inp.close();
 }
 
 void korokOlvas(std::vector<Kor>& k, std::ifstream& inp, OlvasasVege& vege) {

@@ -188,8 +188,7 @@ bool szamtartalek::ertekel(const char* eleje, const char* vege, double& ertek) {
     const double v = szoveg.find_first_not_of("0123456789+-.eE") == std::string::npos
                          ? std::strtod(szoveg.c_str(), &hol)
                          : 0.0;
-    // Nothing converted, as of an empty text, is no number either.
-    if (hol == szoveg.c_str() || hol != szoveg.c_str() + szoveg.size()) {
+    if (szoveg.empty() || hol != szoveg.c_str() + szoveg.size()) {
         ertek = 0.0;
         return false;
     }

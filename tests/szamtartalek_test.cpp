@@ -173,6 +173,15 @@ std::vector<std::string> olvasottSzovegek(std::size_t darab) {
     return szovegek;
 }
 
+// No text at all, where the word at the reader is no number: a failure that stores 0, as
+// the extraction's stage of conversion fails on what it gathered.
+TEST(SzamtartalekTest, NoTextIsAFailureThatStoresZero) {
+    const char* const semmi = "x";
+    double ertek = 12345.678;
+    EXPECT_FALSE(szamtartalek::ertekel(semmi, semmi, ertek));
+    EXPECT_EQ(ertek, 0.0);
+}
+
 TEST(SzamtartalekTest, ReadsWhatTheStandardExtractionReads) {
     int elteresek = 0;
     for (const std::string& szoveg : olvasottSzovegek(1000000)) {
@@ -193,14 +202,6 @@ TEST(SzamtartalekTest, ReadsWhatTheStandardExtractionReads) {
         }
     }
     EXPECT_EQ(elteresek, 0);
-}
-
-// The reader hands over an empty text where a word stands instead of a number: strtod
-// converts nothing there, which must not pass for a zero read in full.
-TEST(SzamtartalekTest, AnEmptyTextIsNoNumber) {
-    const char szoveg[] = "x";
-    double ertek = 1;
-    EXPECT_FALSE(szamtartalek::ertekel(szoveg, szoveg, ertek));
 }
 
 }  // namespace
