@@ -5,8 +5,8 @@ Headless Chromium, driven by Selenium, opens build/web/index.html from the disk 
 the sample files already run on load (the console program's transcript as a terminal shows
 it, byte for byte, and the picture inline with its hovers and a link whose bytes are the
 native picture program's); an edit of the circles that changes the answer; a picked file,
-whose name and text take the editor's place; an edit during a long run (a million
-points), after which only the newest run is ever shown; a points file that stops early, whose warning
+whose name and text take the editor's place; a file picked during a long run
+(a million points), after which only the newest run is ever shown; a points file that stops early, whose warning
 shows as the native program writes it; and no errors in the browser's console. Needs
 Debian's chromium, chromium-driver and python3-selenium (run with /usr/bin/python3).
 Without them the test is skipped on a person's machine, and fails under CI.
@@ -160,26 +160,28 @@ def check(page, rajz, scratch, failures):
         "2. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=4.9\n\n"),
         page.text("terminal"))
 
-    # An edit while a long run goes on: the run it overtakes is never shown. Each time a
-    # run is shown, the page's newest run number (the page's own) is noted beside it.
+    # A file picked while a long run goes on (a picked file runs at once): the run it
+    # overtakes is never shown. Each time a run is shown, the page's newest run number
+    # (the page's own) is noted beside it.
+    big = os.path.join(scratch, "sok_pont.txt")
+    with open(big, "w") as f:
+        f.writelines("%d %d\n" % (i % 1000, i // 1000) for i in range(1000000))
+    wide = os.path.join(scratch, "nagy_kor.txt")
+    with open(wide, "w") as f:
+        f.write("0 0 2000\n")
     page.driver.execute_script("""
         window.mutatott = [];
         new MutationObserver(() => window.mutatott.push([document.body.dataset.futas, sorszam]))
-            .observe(document.body, {attributes: true, attributeFilter: ['data-futas']});
-        const t = document.getElementById('pontok-szoveg');
-        const sorok = [];
-        for (let i = 0; i < 1000000; ++i) sorok.push((i % 1000) / 100 + ' ' + (i % 997) / 100);
-        t.value = sorok.join('\\n');
-        t.dispatchEvent(new Event('input'));""")
+            .observe(document.body, {attributes: true, attributeFilter: ['data-futas']});""")
+    page.driver.find_element(By.ID, "pontok-valaszt").send_keys(big)
     deadline = time.monotonic() + TIMEOUT
     while page.text("allapot") != "Fut..." and time.monotonic() < deadline:
-        time.sleep(0.02)
-    page.driver.execute_script("""
-        const t = document.getElementById('korok-szoveg');
-        t.value = '0 0 1000\\n';
-        t.dispatchEvent(new Event('input'));""")
-    page.wait_for_run()
-    while page.text("allapot") == "Fut..." and time.monotonic() < deadline:
+        time.sleep(0.01)
+    page.driver.find_element(By.ID, "korok-valaszt").send_keys(wide)
+    # The newest run is the one that the second pick started, once its name is in place.
+    while time.monotonic() < deadline and not page.driver.execute_script(
+            "return document.getElementById('korok-nev').value === 'nagy_kor.txt'"
+            " && document.body.dataset.futas === String(sorszam)"):
         time.sleep(0.05)
     shown = page.driver.execute_script("return window.mutatott")
     print("runs shown after the long run's start, with the newest run then: %r" % shown)
@@ -187,8 +189,8 @@ def check(page, rajz, scratch, failures):
         if int(run) != newest:
             failures.append("run %s shown when run %d was the newest" % (run, newest))
     if not page.text("terminal").endswith(
-            "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=1000\n\n"):
-        failures.append("after an edit during a run: %r" % page.text("terminal")[-200:])
+            "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=2000\n\n"):
+        failures.append("after a pick during a run: %r" % page.text("terminal")[-200:])
     page.runs = int(shown[-1][0]) if shown else page.runs
 
     # A file that stops early: the picture program's warning, as it writes it.
@@ -197,7 +199,7 @@ def check(page, rajz, scratch, failures):
     page.wait_for_run()
     picture, warning = native(rajz, points, circles, os.path.join(scratch, "megallt"))
     expect("warning of a file that stops early",
-           warning.decode().replace("p.txt", "pontok2.txt"), page.text("uzenetek"))
+           warning.decode().replace("p.txt", "sok_pont.txt"), page.text("uzenetek"))
 
 
 def main():

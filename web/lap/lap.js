@@ -26,21 +26,23 @@ const modulokIgerete = Promise.all([modulBetolt("korok-wasm"), modulBetolt("koro
 
 const dekodolo = new TextDecoder();
 let munkas = null;
-let fut = false;
 let sorszam = 0;  // the newest run's number
 let kepUrl = null;
 let naploUrl = null;
 
+// A worker for one run; done, it is ended, and its memory with it.
 function ujMunkas(modulok) {
   const m = new Worker(munkasForras);
   m.onmessage = (e) => {
-    fut = false;
+    m.terminate();
+    if (munkas === m) {
+      munkas = null;
+    }
     if (e.data.sorszam === sorszam) {
       megjelenit(e.data);
     }
   };
   m.onerror = (e) => {
-    fut = false;
     elem("allapot").textContent = "Hiba a futtataskor: " + e.message;
   };
   m.postMessage({ modulok });
@@ -54,22 +56,19 @@ function fajl(id) {
   };
 }
 
-// Starts a run of both programs on the files as they are now. A run still going is
-// overtaken: its worker is ended and a fresh one takes the new run.
+// Starts a run of both programs on the files as they are now, in a fresh worker, so that
+// each run starts with nothing of the last one's memory. A run still going is overtaken:
+// its worker is ended with it.
 async function futtat() {
   const sajat = ++sorszam;
   const modulok = await modulokIgerete;
   if (sajat !== sorszam) {
     return;
   }
-  if (fut && munkas) {
+  if (munkas) {
     munkas.terminate();
-    munkas = null;
   }
-  if (!munkas) {
-    munkas = ujMunkas(modulok);
-  }
-  fut = true;
+  munkas = ujMunkas(modulok);
   elem("allapot").textContent = "Fut...";
   munkas.postMessage({ sorszam: sajat, pontok: fajl("pontok"), korok: fajl("korok") });
 }
