@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -126,15 +127,22 @@ void rajtaVaneEgyListan(benchmark::State& state) {
 }
 BENCHMARK(rajtaVaneEgyListan)->RangeMultiplier(10)->Range(1000, 1000000);
 
-// Every number of a points file, by the standard extraction (0) or the number reader (1).
+// Every number of a points file, by the standard extraction (0) or the number reader, as
+// the loaders read (1: through its buffer) or on a stream of another kind (2: character by
+// character).
 void szamokOlvasasa(benchmark::State& state) {
     const std::string& fajl = bemenetek.fajl(2, 100000);
     for (auto _ : state) {
         std::ifstream be;
-        if (state.range(0) == 1) {
+        if (state.range(0) != 0) {
             be.imbue(olvasoLocale());
         }
         be.open(fajl);
+        SzamPuffer puffer(*be.rdbuf());
+        std::optional<SzamPufferrel> pufferrel;
+        if (state.range(0) == 1) {
+            pufferrel.emplace(be, puffer);
+        }
         double v = 0;
         double osszeg = 0;
         while (be >> v) {
@@ -144,7 +152,7 @@ void szamokOlvasasa(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 200000);
 }
-BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Numbers of the listings' kind, by the stream's own output (0) or the project's writer (1).
 void szamokIrasa(benchmark::State& state) {

@@ -38,6 +38,10 @@ class Case:
     files: dict = field(default_factory=dict)
 
 
+# A circles file whose radius is a subnormal number, the last bytes of the file.
+TINY_CIRCLE_LISTING = "A beolvasott korok (1 darab):\n1. kor adatai: kp=(0,0) r=9.99989e-321\n\n"
+
+
 def after_points_listing(points_listing, rest):
     """The whole task's output for a run on p.txt and k.txt."""
     return POINTS_PROMPT + points_listing + CIRCLES_PROMPT + rest
@@ -162,6 +166,39 @@ CASES = {
             "A beolvasott korok (1 darab):\n1. kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n"
             "1. kor tartalmazza valamennyi pontot.\n"
             "kor adatai: kp=(1e+06,-2.5e-07) r=1.23457e+06\n\n")),
+    # Awkward numbers, each also as the last bytes of its file, where the reader has no more
+    # text to look at: a subnormal result is a number, an overflow ends the data, a hex
+    # prefix reads as its 0, infinities and NaNs are words, and a zero keeps its sign.
+    "subnormals-at-the-end-of-both-files": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 2 3 1e-320", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (2 darab):\n(1,2)\n(3,9.99989e-321)\n",
+            TINY_CIRCLE_LISTING + NO_CIRCLE)),
+    "overflow-at-the-end-ends-reading": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 1 2 1e400", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (1 darab):\n(1,1)\n", TINY_CIRCLE_LISTING + NO_CIRCLE)),
+    "hex-prefix-reads-as-its-zero": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 0x10 2 3", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (1 darab):\n(1,0)\n", TINY_CIRCLE_LISTING + NO_CIRCLE)),
+    "infinity-and-nan-are-words": Case(
+        stdin="p.txt\nk.txt\n", files=both("1 2 inf 3 nan 4", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (1 darab):\n(1,2)\n", TINY_CIRCLE_LISTING + NO_CIRCLE)),
+    "negative-zeros-keep-their-sign": Case(
+        stdin="p.txt\nk.txt\n", files=both("-0.0 0 -0 -0.0", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (2 darab):\n(-0,0)\n(-0,-0)\n", TINY_CIRCLE_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=9.99989e-321\n\n")),
+    "smallest-subnormal-and-halfway-below-it": Case(
+        stdin="p.txt\nk.txt\n",
+        files=both("4.9406564584124654e-324 2.4703282292062328e-324 "
+                   "2.4703282292062327e-324 -1e-400", "0 0 1e-320"),
+        stdout=after_points_listing(
+            "A beolvasott pontok (2 darab):\n(4.94066e-324,4.94066e-324)\n(0,-0)\n",
+            TINY_CIRCLE_LISTING
+            + "1. kor tartalmazza valamennyi pontot.\nkor adatai: kp=(0,0) r=9.99989e-321\n\n")),
     # Input nobody planned for: each run still ends with status 0 and writes its listing or
     # its one-line message.
     "random-bytes-as-points": Case(
