@@ -1,5 +1,6 @@
-// The number reader: the standard extraction's rules for which characters make a number
-// and what value it has, applied to the buffered text.
+// The number reader: libstdc++'s rules of the standard extraction for which characters
+// make a number and what value it has, applied to a buffer's text at once, or to the
+// characters one by one.
 #include "szamolvaso.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ struct Szam {
     const char* vege = nullptr;  // where it stops; nullptr when it would look past the text
     // When pontos, the value is mantissza times 10^kitevo, both of them doubles (the
     // mantissa below 2^53, the power at most 22), so that one multiplication or division
-    // rounds once, correctly. Any other text is left to from_chars.
+    // rounds once, correctly. Any other text is left to ertekel.
     std::uint64_t mantissza = 0;
     int kitevo = 0;
     bool negativ = false;

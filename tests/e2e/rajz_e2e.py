@@ -432,6 +432,14 @@ CASES = {
         stderr=stop_warning("p.txt:2:5", '"1e99999"'),
         check=caption_lines("Pontok: p.txt (2 darab, a beolvasas megallt: 2. sor), korok: "
                             "k.txt (3 darab)"), same_answer=True),
+    # A subnormal number as the last bytes of both files, and a negative zero: read as the
+    # console program reads them, shown as it lists them, the caption's circle in the
+    # shortest form.
+    "subnormals-and-negative-zero-at-the-ends-of-files": Case(
+        ["p.txt", "k.txt"], {"p.txt": "-0.0 0 3 1e-320", "k.txt": "0 0 5 1 1 1e-320"},
+        check=caption_lines("Pontok: p.txt (2 darab), korok: k.txt (2 darab)",
+                            "Legkisebb kor, amelyik minden pontot tartalmaz: "
+                            "kp=(1.5,5e-321) r=1.5"), same_answer=True),
     "byte-order-mark-warns": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "\ufeff" + K_TXT},
         stderr=stop_warning("k.txt:1:1", '"\\xef\\xbb\\xbf0"; a fajl UTF-8 bajtsorrend-jellel '
