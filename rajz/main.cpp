@@ -72,7 +72,13 @@ enum : int { sugoKapcsolo = 256, valtozatKapcsolo };
 
 // Why getopt_long stopped at the option before optind.
 std::string kapcsoloHiba(char** argv, int kapcsolo) {
-    const std::string arg = lathato(argv[optind - 1]);
+    // The option is the word before optind; but when its value is missing, POSIX counts
+    // optind past the end, and musl's reordering of the words puts the end's null there.
+    int hol = optind - 1;
+    if (argv[hol] == nullptr) {
+        --hol;
+    }
+    const std::string arg = lathato(argv[hol]);
     if (kapcsolo == ':') {
         return "a " + arg + " utan a kimeneti fajl neve kell";
     }

@@ -1,9 +1,11 @@
 // The SVG writer and its XML escaping.
 #include "svg.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "charconv.h"
 #include "utf8.h"
 
 namespace {
@@ -141,10 +143,25 @@ std::string SvgIro::kesz() {
     return fej_ + szoveg_;
 }
 
+namespace {
+
+// One decimal, as std::to_chars writes it in fixed notation; where the library lacks it
+// for double, %.1f, which the standard defines it as (in the C locale, which the programs
+// never change).
+const char* egyTizedes(char* jegyek, std::size_t meret, double v) {
+#if KOROK_TO_CHARS
+    return std::to_chars(jegyek, jegyek + meret, v, std::chars_format::fixed, 1).ptr;
+#else
+    const int n = std::snprintf(jegyek, meret, "%.1f", v);
+    return jegyek + std::clamp(n, 0, static_cast<int>(meret) - 1);
+#endif
+}
+
+}  // namespace
+
 std::string oldalSzam(double v) {
     char jegyek[64];
-    const char* vege =
-        std::to_chars(jegyek, jegyek + sizeof jegyek, v, std::chars_format::fixed, 1).ptr;
+    const char* vege = egyTizedes(jegyek, sizeof jegyek, v);
     std::string ki(jegyek, static_cast<std::size_t>(vege - jegyek));
     if (ki.size() > 2 && ki.compare(ki.size() - 2, 2, ".0") == 0) {
         ki.resize(ki.size() - 2);

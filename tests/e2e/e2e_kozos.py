@@ -118,7 +118,8 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
     programs names the options that give a built program, all required but for --list;
     their paths are made absolute, since each case runs in a folder of its own.
     add_arguments(parser) adds a script's own options. run_case(case, args, wrapper)
-    returns the case's failure messages, none when it passes."""
+    returns the case's failure messages, none when it passes, or None when the options
+    leave the case out."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true")
     for program in programs:
@@ -145,6 +146,9 @@ def main(cases, run_case, programs=("program",), add_arguments=None):
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         outcomes = pool.map(lambda name: run_case(cases[name], args, wrapper), names)
         for name, failures in zip(names, outcomes):
+            if failures is None:
+                print("%s: left out" % name, flush=True)
+                continue
             print("%s: %s" % (name, "FAILED" if failures else "ok"), flush=True)
             for message in failures:
                 print(message)

@@ -8,6 +8,12 @@ program runs on the same files and the picture's caption must give its answer.
 
   rajz_e2e.py --list
   rajz_e2e.py --program PATH --korok PATH [--case NAME] [--wrapper CMD]
+  rajz_e2e.py ... --native PATH [--standard-output-only]
+
+With --native, each case also runs the native program and compares every byte: the web
+build's program under node (--wrapper node) must write what the native one writes. Its
+build writes to standard output only, so --standard-output-only leaves out the cases that
+name a file with -o.
 """
 
 import os
@@ -541,8 +547,46 @@ def fifo_writer(folder, name):
     return writer
 
 
-def run_case(case, args, wrapper):
+def names_output_file(case):
+    """Whether the case gives -o a file name (and not only -o at the end, a usage error)."""
+    return any(a == "-o" for a in case.args[:-1])
+
+
+def run_alone(program, case, wrapper):
+    """The program's run on the case's files in a scratch folder of its own: the exit
+    status, standard output and standard error."""
+    with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
+        os.umask(0o022)
+        e2e.lay_files(folder, case.files)
+        writers = [fifo_writer(folder, name) for name in case.fifos]
+        result = subprocess.run([*wrapper, program, *[as_bytes(a) for a in case.args]],
+                                cwd=folder, capture_output=True, timeout=600)
+        for writer in writers:
+            writer.join(timeout=600)
+    return result.returncode, result.stdout, result.stderr
+
+
+def same_as_native(case, args, wrapper):
+    """With --native: the program under test writes what the native program writes, byte
+    for byte, and ends with its status."""
+    if not args.native:
+        return []
+    tested = run_alone(args.program, case, wrapper)
+    native = run_alone(os.path.abspath(args.native), case, [])
     failures = []
+    for what, mine, theirs in zip(("exit status", "standard output", "standard error"),
+                                  tested, native):
+        if mine != theirs:
+            failures.append("%s differs from the native program's: %r, native %r"
+                            % (what, mine[:300] if isinstance(mine, bytes) else mine,
+                               theirs[:300] if isinstance(theirs, bytes) else theirs))
+    return failures
+
+
+def run_case(case, args, wrapper):
+    if args.standard_output_only and names_output_file(case):
+        return None
+    failures = same_as_native(case, args, wrapper)
     with tempfile.TemporaryDirectory(prefix="korok_rajz_e2e_") as folder:
         # Before the files: a replaced file keeps its mode, which is then 644 too.
         os.umask(0o022)
@@ -602,5 +646,14 @@ def run_case(case, args, wrapper):
     return failures
 
 
+def add_arguments(parser):
+    parser.add_argument("--native", help="the native picture program, whose every byte the "
+                        "program must write too (such as the web build's under node)")
+    parser.add_argument("--standard-output-only", action="store_true",
+                        help="leave out the cases that write the picture to a named file "
+                        "(a build without the -o writer)")
+
+
 if __name__ == "__main__":
-    sys.exit(e2e.main(CASES, run_case, programs=("program", "korok")))
+    sys.exit(e2e.main(CASES, run_case, programs=("program", "korok"),
+                      add_arguments=add_arguments))

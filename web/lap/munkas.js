@@ -1,0 +1,122 @@
+// The page's worker: runs the console program and the picture program on the two files,
+// each run a fresh instance of its module, as a new process would be, with the files in
+// its own memory file system. The page sends the compiled modules once, then one message
+// for each run; the worker answers each with what the programs wrote.
+"use strict";
+
+let modulok = null;
+
+// One run of a program: its arguments, its standard input and its files. Resolves to what
+// it wrote, in order, as pieces of standard output ("ki"), standard input as a terminal
+// echoes it ("be") and standard error ("hiba"), and its exit status.
+// The bytes of one piece, in a buffer that doubles as it fills: a million points make a
+// transcript of tens of megabytes, which an array of numbers would hold in ten times that.
+class Darab {
+  constructor(fajta) {
+    this.fajta = fajta;
+    this.tar = new Uint8Array(256);
+    this.hossz = 0;
+  }
+
+  hozzaad(bajt) {
+    if (this.hossz === this.tar.length) {
+      const nagyobb = new Uint8Array(this.tar.length * 2);
+      nagyobb.set(this.tar);
+      this.tar = nagyobb;
+    }
+    this.tar[this.hossz++] = bajt;
+  }
+}
+
+function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
+  return new Promise((kesz) => {
+    const darabok = [];
+    const ir = (fajta) => (bajt) => {
+      if (bajt === null || bajt === undefined) {
+        return;
+      }
+      let utolso = darabok[darabok.length - 1];
+      if (!utolso || utolso.fajta !== fajta) {
+        utolso = new Darab(fajta);
+        darabok.push(utolso);
+      }
+      utolso.hozzaad(bajt & 255);
+    };
+    const visszhang = ir("be");
+    // Each read of standard input ends at a line's end, as a terminal gives it, so that
+    // each name follows the prompt that asked for it.
+    const be = new TextEncoder().encode(bemenet);
+    let hol = 0;
+    let sorVege = false;
+    const olvas = () => {
+      if (sorVege || hol >= be.length) {
+        sorVege = false;
+        return null;
+      }
+      const bajt = be[hol++];
+      visszhang(bajt);
+      sorVege = bajt === 10;
+      return bajt;
+    };
+    const vege = (kod, uzenet) => {
+      kesz({
+        darabok: darabok.map((d) => ({ fajta: d.fajta, bajtok: d.tar.slice(0, d.hossz) })),
+        kod,
+        uzenet,
+      });
+    };
+    gyar({
+      arguments: argumentumok,
+      instantiateWasm(importok, atvesz) {
+        const peldany = new WebAssembly.Instance(modul, importok);
+        atvesz(peldany, modul);
+        return peldany.exports;
+      },
+      preRun: [
+        (m) => {
+          m.FS.init(olvas, ir("ki"), ir("hiba"));
+          m.FS.mkdir("/munka");
+          m.FS.chdir("/munka");
+          for (const [nev, tartalom] of fajlok) {
+            try {
+              m.FS.writeFile(nev, tartalom);
+            } catch (e) {
+              // A name that cannot be a file here (empty, or in a folder that does not
+              // exist) is left out, and the program says that it cannot open it.
+            }
+          }
+        },
+      ],
+      // The end of main, or exit: the status, and the run is over.
+      quit(kod, ok) {
+        vege(kod, "");
+        throw ok;
+      },
+      onAbort(ok) {
+        vege(134, String(ok));
+      },
+      print() {},
+      printErr() {},
+    });
+  });
+}
+
+onmessage = async (e) => {
+  const uzenet = e.data;
+  if (uzenet.modulok) {
+    modulok = uzenet.modulok;
+    return;
+  }
+  const { sorszam, pontok, korok } = uzenet;
+  const fajlok = [
+    [pontok.nev, pontok.tartalom],
+    [korok.nev, korok.tartalom],
+  ];
+  const eleje = performance.now();
+  const konzol = await futtat(korokProgram, modulok.korok, [], pontok.nev + "\n" + korok.nev + "\n",
+                              fajlok);
+  const kozben = performance.now();
+  const kep = await futtat(korokRajzProgram, modulok.rajz, ["--", pontok.nev, korok.nev], "", fajlok);
+  const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
+  postMessage({ sorszam, konzol, kep, ido });
+};

@@ -1,0 +1,38 @@
+// Puts the page together as one file that works opened from the disk, where nothing
+// beside it can be fetched: the template with the page's script, the worker's script and
+// the two programs' glue as text, their WebAssembly modules compressed, in base64, and the sample files.
+//   node osszerak.js OUT.html LAP_FOLDER EXAMPLES_FOLDER MODULES_FOLDER
+"use strict";
+const fs = require("fs");
+const zlib = require("zlib");
+const path = require("path");
+
+const [kimenet, lapMappa, mintaMappa, modulMappa] = process.argv.slice(2);
+const olvas = (mappa, nev) => fs.readFileSync(path.join(mappa, nev));
+
+// Text inside a script element ends at "</script"; in the scripts here that can stand only
+// in a string or a regular expression, where "<\/" means the same.
+const beagyazott = (szoveg) => szoveg.toString("utf8").replace(/<\/(script)/gi, "<\\/$1")
+                                                     .replace(/<!--/g, "<\\!--");
+
+// A module is gzip-compressed before base64, which the page undoes as it loads: base64 of
+// the compressed bytes compresses no further, but costs the page far less than base64 of
+// the module would when the page is sent compressed.
+const tomoritve = (bajtok) => zlib.gzipSync(bajtok, { level: 9 }).toString("base64");
+
+const mintak = {
+  pontok: { nev: "p.txt", szoveg: olvas(mintaMappa, "p.txt").toString("utf8") },
+  korok: { nev: "k.txt", szoveg: olvas(mintaMappa, "k.txt").toString("utf8") },
+};
+const reszek = {
+  KOROK_JS: beagyazott(olvas(modulMappa, "korok-lap.js")),
+  KOROK_RAJZ_JS: beagyazott(olvas(modulMappa, "korok-rajz-lap.js")),
+  MUNKAS_JS: beagyazott(olvas(lapMappa, "munkas.js")),
+  KOROK_WASM: tomoritve(olvas(modulMappa, "korok-lap.wasm")),
+  KOROK_RAJZ_WASM: tomoritve(olvas(modulMappa, "korok-rajz-lap.wasm")),
+  MINTAK: JSON.stringify(mintak).replace(/</g, "\\u003c"),
+  LAP_JS: beagyazott(olvas(lapMappa, "lap.js")),
+};
+const lap = olvas(lapMappa, "index.html").toString("utf8")
+  .replace(/@([A-Z_]+)@/g, (egesz, nev) => (nev in reszek ? reszek[nev] : egesz));
+fs.writeFileSync(kimenet, lap);
