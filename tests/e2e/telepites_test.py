@@ -5,7 +5,8 @@ Installs the build into a scratch prefix with `cmake --install` and checks what 
 there: the two programs, their manual pages and the README compressed as Debian has them
 (gzip -n: no name, no time stamp), the sample files; not the Debian changelog and copyright,
 which belong to the package. Every relative link of the installed README must reach an
-installed file, and the manual pages must name the program and its version in their header
+installed file, it must tell how to run the installed programs and say nothing of the source
+tree, and the manual pages must name the program and its version in their header
 and footer. The build folder's install manifest is left as it was found.
 
   telepites_test.py --cmake PATH --build DIR --version VERSION
@@ -81,6 +82,19 @@ def readme_link_failures(prefix):
     return failures
 
 
+def readme_source_tree_failures(prefix):
+    """The installed README tells how to run the installed programs, and nothing of the
+    source tree: no build folder, no build or install command."""
+    text = gzip.open(os.path.join(prefix, "share/doc/korok/README.md.gz"), "rt",
+                     encoding="utf-8").read()
+    failures = ["the installed README still says %r" % word
+                for word in ["build/", "cmake ", "apt-get install", "<!--"] if word in text]
+    for command in ["&& korok\n", "korok-rajz -o "]:
+        if command not in text:
+            failures.append("the installed README does not show %r" % command)
+    return failures
+
+
 def manual_page_failures(prefix, version):
     """The installed pages name the program and its version for groff's mdoc package, in
     the header's volume name and in the footer, and leave .Os empty as the sources do. Where
@@ -120,6 +134,7 @@ def main():
             for name in sorted(n for n in found if n.endswith(".gz")):
                 failures += gzip_failures(os.path.join(prefix, name))
             failures += readme_link_failures(prefix)
+            failures += readme_source_tree_failures(prefix)
             failures += manual_page_failures(prefix, args.version)
     for failure in failures:
         print(failure)
