@@ -3,29 +3,60 @@
 #ifndef FUZZ_SEGED_H
 #define FUZZ_SEGED_H
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "seged.h"  // KimenetElfogo, from the test support shared with the unit tests
 
-// This process's scratch file, removed when the process ends normally.
-struct MunkaFajl {
-    const std::string nev = "/tmp/korok_fuzz_" + std::to_string(getpid());
-    ~MunkaFajl() { std::remove(nev.c_str()); }
+// This process's scratch file, in memory (memfd_create): each input is written there and
+// read back by name through /proc/self/fd, as the loaders open a file, without the cost
+// of a file on disk, which was most of a run's time. It goes when the process ends.
+class MunkaFajl {
+public:
+    MunkaFajl() : fd_(memfd_create("korok_fuzz", MFD_CLOEXEC)) {
+        if (fd_ < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+        nev_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    ~MunkaFajl() { close(fd_); }
+    MunkaFajl(const MunkaFajl&) = delete;
+    MunkaFajl& operator=(const MunkaFajl&) = delete;
+
+    // Replaces the file's contents with the bytes.
+    void ir(const char* adat, std::size_t meret) const {
+        std::size_t kesz = 0;
+        bool jo = ftruncate(fd_, 0) == 0;
+        while (jo && kesz < meret) {
+            const ssize_t n = pwrite(fd_, adat + kesz, meret - kesz, static_cast<off_t>(kesz));
+            jo = n > 0;
+            kesz += jo ? static_cast<std::size_t>(n) : 0;
+        }
+        if (!jo) {
+            std::perror("the fuzz input's scratch file");
+            std::abort();
+        }
+    }
+
+    const std::string& nev() const { return nev_; }
+
+private:
+    int fd_;
+    std::string nev_;
 };
 
 // Writes the bytes to the scratch file and returns its name.
 inline const std::string& bajtokFajlba(const char* adat, std::size_t meret) {
     static const MunkaFajl fajl;
-    std::ofstream ki(fajl.nev, std::ios::binary | std::ios::trunc);
-    ki.write(adat, static_cast<std::streamsize>(meret));
-    return fajl.nev;
+    fajl.ir(adat, meret);
+    return fajl.nev();
 }
 
 // A broken property is a crash to the fuzzer.
