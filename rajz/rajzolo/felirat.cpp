@@ -5,8 +5,8 @@
 
 #include "betu.h"
 #include "megallas.h"
-#include "rajz.h"
 #include "rajzolo.h"
+#include "valaszmondat.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "betu.h"
 #include "buborek.h"
 #include "kiemeles.h"
-#include "paletta.h"
 #include "pontfa.h"
 
 namespace {
@@ -114,7 +113,7 @@ KorJel korJel(const Terv& t, std::size_t i) {
     j.y = m.oldalY(c.y);
     j.r = m.hossz(k.getr());
     j.pontkent = j.r < lathatoSugar;
-    j.szin = i % paletta::korDarab;
+    j.szin = korSzin(i);
     return j;
 }
 
@@ -148,7 +147,7 @@ std::size_t korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
 std::vector<std::size_t> rajzoltSzinek(const Terv& t) {
     std::vector<std::size_t> szin(t.f.korok.size());
     for (std::size_t i = 0; i < szin.size(); ++i) {
-        szin[i] = i % paletta::korDarab;
+        szin[i] = korSzin(i);
     }
     for (const KorJel& k : t.korok) {
         for (const std::size_t i : k.tobbi) {
@@ -207,7 +206,7 @@ std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
                     m.oldalY(c.y),
                     m.oldalX(t.f.pontok[j].x),
                     m.oldalY(t.f.pontok[j].y),
-                    i % paletta::korDarab,
+                    korSzin(i),
                     1,
                     {}};
 }

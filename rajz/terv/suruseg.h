@@ -10,7 +10,7 @@
 
 #include "Pont.h"
 #include "elrendezes.h"
-#include "png.h"
+#include "indexkep.h"
 
 // Square cells laid over the plot area from its top left corner, enough of them to cover
 // it; the last column and row may stick out by less than a cell, to be clipped with the

@@ -182,6 +182,14 @@ struct Szamlalok {
     std::size_t kodSzakasz = 0;
 };
 
+// The circles take their colours in turn, in file order, from this many (the palette's).
+constexpr std::size_t korSzinDarab = 5;
+
+// The colour of circle i in file order: an index of the palette's circle colours.
+constexpr std::size_t korSzin(std::size_t kor) {
+    return kor % korSzinDarab;
+}
+
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
 

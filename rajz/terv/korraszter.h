@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "png.h"
+#include "indexkep.h"
 #include "suruseg.h"
 
 class KorvonalRaszter {
