@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "betu.h"
-#include "megallas.h"
 #include "rajzolo.h"
+#include "szovegek.h"
 #include "valaszmondat.h"
 
 namespace {
