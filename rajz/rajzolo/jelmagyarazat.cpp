@@ -5,6 +5,7 @@
 #include "paletta.h"
 #include "rajzolo.h"
 #include "retegek.h"
+#include "szovegek.h"
 
 namespace {
 
@@ -26,32 +27,31 @@ private:
         switch (fajta) {
             case Jelfajta::valasz:
                 vonal("valasz", paletta::valasz);
-                return szoveg(
-                    "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)");
+                return szoveg(fajta);
             case Jelfajta::kor:
                 vonal("k", paletta::korok[0]);
-                return szoveg("kor, mellette a sorszama; kereszt: a kozeppontja");
+                return szoveg(fajta);
             case Jelfajta::pontkor:
                 lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
                                          {"r", oldalSzam(korPontSugar)},
                                          {"fill", paletta::korok[0]}});
-                return szoveg("kis korong: egy keppontnal kisebb kor, mellette a sorszama");
+                return szoveg(fajta);
             case Jelfajta::kod:
                 lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
                                        {"y", oldalSzam(y_ - 5)},
                                        {"width", oldalSzam(x1_ - x0_)},
                                        {"height", "10"},
-                                       {"fill", szinKod(KorvonalRaszter::paletta().back())},
+                                       {"fill", szinKod(t_.kod->paletta.back())},
                                        {"fill-opacity", "0.35"}});
-                return szoveg("szurke reteg: a korok vonalai (a sotetebb helyeken tobb fut)");
+                return szoveg(fajta);
             case Jelfajta::pont:
                 lap_.svg.elem("circle", {{"class", "p"},
                                          {"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
                                          {"r", oldalSzam(pontSugar)},
                                          {"fill", paletta::pont}});
-                return szoveg("pont");
+                return szoveg(fajta);
             case Jelfajta::suruseg:
                 return surusegSor();
             case Jelfajta::kivul:
@@ -64,25 +64,22 @@ private:
                 lap_.svg.elem("circle", {{"class", "jel"},
                                          {"cx", oldalSzam(x1_ - pontSugar)},
                                          {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(2 * pontSugar)},
+                                         {"r", oldalSzam(gyuruSugar)},
                                          {"stroke", paletta::korok[0]}});
-                return szoveg(
-                    "vonal a kor kozeppontjatol az elso pontig (karika), amelyik kivul esik rajta");
+                return szoveg(fajta);
             case Jelfajta::legkisebb:
                 vonal("legkisebb", paletta::legkisebb);
-                return szoveg("a legkisebb kor, amelyik minden pontot tartalmaz");
+                return szoveg(fajta);
             case Jelfajta::szukseges:
                 lap_.svg.szovegElem(
                     "text",
                     {{"class", "szam sz0"}, {"x", oldalSzam(x0_)}, {"y", oldalSzam(y_ + 4)}}, "1.");
-                return szoveg(
-                    "a sorszamra mutatva: a sugar, amellyel a kor minden pontot "
-                    "tartalmazna");
+                return szoveg(fajta);
         }
     }
 
-    void szoveg(const std::string& s) {
-        lap_.szoveg(x1_ + 8, y_ + 4, s);
+    void szoveg(Jelfajta fajta) {
+        lap_.szoveg(x1_ + 8, y_ + 4, jelmagyarazatSzoveg(fajta));
         y_ += sorMagassag;
     }
 
@@ -99,19 +96,18 @@ private:
     // count.
     void surusegSor() {
         double x = x0_;
-        for (const SurusegOsztaly& o : t_.suruseg->osztalyok) {
+        const SurusegTerv& s = *t_.suruseg;
+        for (std::size_t i = 0; i < s.osztalyok.size(); ++i) {
             lap_.svg.elem("rect", {{"x", oldalSzam(x)},
                                    {"y", oldalSzam(y_ - 5)},
                                    {"width", "10"},
                                    {"height", "10"},
-                                   {"fill", szinKod(o.szin)}});
-            const std::string tartomany = tartomanySzoveg(o);
+                                   {"fill", szinKod(s.osztalyok[i].szin)}});
+            const std::string& tartomany = s.tartomanyok[i];
             lap_.szoveg(x + 14, y_ + 4, tartomany);
             x += 14 + szovegSzelesseg(tartomany) + 10;
         }
-        lap_.szoveg(x, y_ + 4,
-                    "pont egy " + oldalSzam(retegCella) + " x " + oldalSzam(retegCella) +
-                        " keppontos cellaban");
+        lap_.szoveg(x, y_ + 4, jelmagyarazatSzoveg(Jelfajta::suruseg));
         y_ += sorMagassag;
     }
 

@@ -26,17 +26,6 @@ struct Lap {
 // The whole SVG document of the plan.
 std::string rajzol(const Terv& t);
 
-// The texts that several layers share: a point, a circle's line of the console program's
-// listing, the radius a failing circle would need, the smallest circle.
-std::string pontSzoveg(const Pont& p);
-std::string korSzoveg(const Kor& k, std::size_t i);
-std::string szuksegesSzoveg(std::size_t kor, double sugar);
-std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
-
-// The hover of an outline or dot: the listing's line of each circle it stands for, with
-// the radius a failing one would need.
-std::string korokSzovege(const Terv& t, const KorJel& k);
-
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 double pixelKozep(double v);
 
@@ -78,15 +67,5 @@ void szamokRajz(Lap& lap, const Terv& t);
 // each gives where it ends.
 double jelmagyarazatRajz(Lap& lap, const Terv& t, double y);
 double feliratRajz(Lap& lap, const Terv& t, double y);
-
-// A caption line and its hover text, if it has one.
-struct Sor {
-    std::string szoveg;
-    std::string hover;
-};
-
-// The caption's lines: the answer, the files, the smallest circle, and what was merged,
-// aggregated or left out.
-std::vector<Sor> felirat(const Terv& t);
 
 #endif  // RAJZOLO_H

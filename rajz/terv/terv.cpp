@@ -3,36 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
-#include "betu.h"
 #include "buborek.h"
+#include "elrendezes.h"
+#include "feliratterv.h"
 #include "kiemeles.h"
+#include "korjelek.h"
+#include "korraszter.h"
 #include "pontfa.h"
+#include "szamozas.h"
+#include "szovegek.h"
+#include "veges.h"
 
 namespace {
-
-// The SVG's bytes by kind of mark, measured on pictures with coordinates of six digits
-// and rounded up: the budget that keeps a picture within kepKeret.
-constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
-constexpr std::size_t pontJelBajt = 95;    // a titled dot
-constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
-constexpr std::size_t kivulJelBajt = 330;  // a titled dashed line and ring, the number
-constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
-// An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
-// which deflate never makes more than some bytes longer, and base64 a third more.
-constexpr std::size_t raszterBajt = 108000;
-// Explained circles that keep their outline and evidence in vector beside the haze, at
-// most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
-// hundred coloured outlines with their lines and numbers leave the density and the haze
-// readable, while 250 already hide the cluster cores and 800 make a tangle of colours.
-constexpr std::size_t legtobbVektorKor = 100;
-// The density's classes at most: one a shade of its palette.
-constexpr std::size_t surusegOsztalyDarab = 7;
-constexpr std::size_t kiemeltBajt = legtobbKiemeltPont * kiemeltPontBajt;
 
 // The extent of the points and circles, and of the smallest circle, so that it is drawn
 // whole.
@@ -44,20 +29,6 @@ Hatarok kiterjedes(const Feladvany& f, bool vanBurok, const BefoglaloKor& legkis
     }
     return h;
 }
-
-// Marks merged under KeppontHalmaz's keys: the position of the mark that an earlier thing
-// made at a key, or of a new one.
-class JelTerkep {
-public:
-    // The mark at the key, and whether it is new; a new one is at `kovetkezo`.
-    std::pair<std::size_t, bool> hely(std::uint64_t kulcs, std::size_t kovetkezo) {
-        const auto [it, uj] = jelek_.try_emplace(kulcs, kovetkezo);
-        return {it->second, uj};
-    }
-
-private:
-    std::unordered_map<std::uint64_t, std::size_t> jelek_;
-};
 
 // The dots of the drawable points, merged per pixel with their counts, up to one past
 // `legfeljebb`, where they stop: more would be a density.
@@ -73,7 +44,7 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
         const double y = m.oldalY(pontok[i].y);
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
         if (uj) {
-            jelek.push_back({x, y, i, 1});
+            jelek.push_back({x, y, i, 1, pontSugar, {}});
         } else {
             ++jelek[hol].darab;
         }
@@ -81,222 +52,69 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
     return jelek;
 }
 
-// What the hovers take beyond a measured dot or outline: their second lines, where there
-// are any.
-std::size_t hoverBajt(const Terv& t, const std::vector<PontJel>& jelek) {
+// The dots' hovers, where they can all be dots; gives what their second lines take, which
+// the budget pays for beyond a measured dot.
+std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
     std::size_t bajt = 0;
-    const auto sor = [&](const std::string& s) { bajt += s.empty() ? 0 : s.size() + 1; };
-    if (jelek.size() <= legtobbPontJel) {
-        for (const PontJel& j : jelek) {
-            sor(pontHoverSor(t.f.pontok[j.pont], j.darab));
-        }
+    if (jelek.size() > legtobbPontJel) {
+        return bajt;
     }
-    if (t.korok.size() <= legtobbKorvonal) {
-        for (const KorJel& k : t.korok) {
-            sor(korMasodikSor(t.f.korok[k.kor]));
-            for (const std::size_t i : k.tobbi) {
-                sor(korMasodikSor(t.f.korok[i]));
-            }
-        }
+    for (PontJel& j : jelek) {
+        const Pont& p = pontok[j.pont];
+        const std::string masodik = pontHoverSor(p, j.darab);
+        bajt += masodik.empty() ? 0 : masodik.size() + 1;
+        j.hover = ketSor(pontSzoveg(p), masodik);
     }
     return bajt;
 }
 
-// The drawing's own figures for circle i: its outline or dot on the page.
-KorJel korJel(const Terv& t, std::size_t i) {
-    const Kor& k = t.f.korok[i];
-    const Lekepezes& m = t.vaszon.m;
-    const Pont c = k.getkp();
-    KorJel j;
-    j.kor = i;
-    j.x = m.oldalX(c.x);
-    j.y = m.oldalY(c.y);
-    j.r = m.hossz(k.getr());
-    j.pontkent = j.r < lathatoSugar;
-    j.szin = korSzin(i);
-    return j;
-}
-
-// Whether circle i fails the console program's test: examined, and not the answer.
-bool bukott(const Valasz& v, std::size_t i) {
-    return i < v.elsoKulso.size() && i != v.kor;
-}
-
-// Outlines in vector, merged per pixel (a dot's key has no radius): adds circle i to
-// the outline already on its pixels, or as a new one. Gives the outline's colour.
-std::size_t korHozzaad(Terv& t, JelTerkep& terkep, std::size_t i) {
-    KorJel j = korJel(t, i);
-    const auto [hol, uj] =
-        terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
-    if (!uj) {
-        KorJel& k = t.korok[hol];
-        ++k.darab;
-        if (k.tobbi.size() < legtobbTobbi) {
-            k.tobbi.push_back(i);
-        }
-        return k.szin;
-    }
-    if (j.pontkent) {
-        j.r = korPontSugar;
-    }
-    t.korok.push_back(std::move(j));
-    return t.korok.back().szin;
-}
-
-// Each circle's colour as drawn: that of the outline standing for it, or its own.
-std::vector<std::size_t> rajzoltSzinek(const Terv& t) {
-    std::vector<std::size_t> szin(t.f.korok.size());
-    for (std::size_t i = 0; i < szin.size(); ++i) {
-        szin[i] = korSzin(i);
-    }
-    for (const KorJel& k : t.korok) {
-        for (const std::size_t i : k.tobbi) {
-            szin[i] = k.szin;
-        }
-    }
-    return szin;
-}
-
-// Adds evidence, merged per segment and colour: a later circle of the same outline failing
-// at the same point joins the line already drawn. False when it joined one.
-bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
-    const auto [hol, uj] = terkep.hely(
-        KeppontHalmaz::szakaszKulcs(j.x0, j.y0, j.x1, j.y1, static_cast<unsigned>(j.szin)),
-        t.kivul.size());
-    if (!uj) {
-        KivulJel& k = t.kivul[hol];
-        ++k.darab;
-        if (k.tobbi.size() < legtobbTobbi) {
-            k.tobbi.push_back(j.kor);
-        }
-        return false;
-    }
-    t.kivul.push_back(j);
-    return true;
-}
-
-// One ring a pixel on the first points outside, naming each circle that fails there.
-void gyuruk(Terv& t) {
-    JelTerkep terkep;
-    for (const KivulJel& k : t.kivul) {
-        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
-        if (uj) {
-            t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}});
-        }
-        Gyuru& g = t.gyuruk[hol];
-        g.darab += k.darab;
-        g.korok.push_back(k.kor);
-        g.korok.insert(g.korok.end(), k.tobbi.begin(), k.tobbi.end());
-        std::sort(g.korok.begin(), g.korok.end());
-        g.korok.resize(std::min(g.korok.size(), legtobbTobbi + 1));
-    }
-}
-
-// Circle i's first point outside, if the search found one that can be placed.
-std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
-    const std::size_t j = t.valasz.elsoKulso[i];
-    if (!rajzolhato(t.f.korok[i]) || j >= t.f.pontok.size() || !rajzolhato(t.f.pontok[j])) {
-        return std::nullopt;
-    }
-    const Lekepezes& m = t.vaszon.m;
-    const Pont c = t.f.korok[i].getkp();
-    return KivulJel{i,
-                    j,
-                    m.oldalX(c.x),
-                    m.oldalY(c.y),
-                    m.oldalX(t.f.pontok[j].x),
-                    m.oldalY(t.f.pontok[j].y),
-                    korSzin(i),
-                    1,
-                    {}};
-}
-
-// Every circle but the answer as an outline, merged per pixel, until there are more than
-// `legfeljebb`: then the outlines would be a haze, and the list stops.
-void korvonalak(Terv& t, std::size_t legfeljebb) {
-    JelTerkep terkep;
-    for (std::size_t i = 0; i < t.f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
-        if (i != t.valasz.kor && rajzolhato(t.f.korok[i])) {
-            korHozzaad(t, terkep, i);
-        }
-    }
-}
-
-// Each examined circle's first point outside, merged per segment and colour, until there
-// are more than `legfeljebb`.
-void kivulJelek(Terv& t, std::size_t legfeljebb) {
-    JelTerkep terkep;
-    const std::vector<std::size_t> szin = rajzoltSzinek(t);
-    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.kivul.size() <= legfeljebb; ++i) {
-        if (std::optional<KivulJel> j = kivulJel(t, i)) {
-            j->szin = szin[i];
-            kivulHozzaad(t, terkep, *j);
-        }
-    }
-}
-
-// With the haze: the explained circles that keep their outline and evidence in vector,
-// the first ones in file order, as many distinct ones as the decision allows, with one
-// ring a pixel. Gives which circles they are.
-std::vector<bool> vektorbanMarad(Terv& t) {
-    std::vector<bool> vektorban(t.f.korok.size(), false);
-    t.korok.clear();
-    t.kivul.clear();
-    if (t.valasz.kor) {
-        return vektorban;  // nothing to explain
-    }
-    JelTerkep korvonalTerkep;
-    JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
-    std::size_t vektorKivul = 0;
-    // Outlines and evidence marks in vector are each held to the limit.
-    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
-                            vektorKivul < t.dontes.vektorKor;
-         ++i) {
-        if (!rajzolhato(t.f.korok[i])) {
-            continue;
-        }
-        vektorban[i] = true;
-        const std::size_t szin = korHozzaad(t, korvonalTerkep, i);
-        std::optional<KivulJel> kivul = kivulJel(t, i);
-        if (kivul) {
-            kivul->szin = szin;
-            vektorKivul += kivulHozzaad(t, szakaszok, *kivul);
-        }
-    }
-    return vektorban;
-}
-
 // The haze's raster: every circle but the answer and those kept in vector, and the lines
 // to the first points outside of the explained ones among them, each line once.
-KodTerv kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok& sz) {
+KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& vektorban,
+                   Szamlalok& sz) {
     const Lekepezes& m = t.vaszon.m;
     KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
     KeppontHalmaz szakaszok;
     const bool nincsValasz = !t.valasz.kor;
-    for (std::size_t i = 0; i < t.f.korok.size(); ++i) {
-        const Kor& k = t.f.korok[i];
+    for (std::size_t i = 0; i < f.korok.size(); ++i) {
+        const Kor& k = f.korok[i];
         if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
             continue;
         }
         kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
         ++sz.kodKor;
         const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
-        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, i) : std::nullopt;
+        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, f, i) : std::nullopt;
         if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
             kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
             ++sz.kodSzakasz;
         }
     }
     // Only the levels are kept: a byte a cell, where the coverage takes four.
-    return {kod.racs(), kod.kep(), kod.korDarab(), kod.szakaszDarab()};
+    return {kod.racs(), kod.kep(), KorvonalRaszter::paletta(), kod.korDarab(), kod.szakaszDarab()};
+}
+
+// The points as a density: its counts, classes, raster and hover cells.
+SurusegTerv surusegTerv(const std::vector<Pont>& pontok, const Lekepezes& m) {
+    SurusegTerv s;
+    s.s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, retegCella));
+    s.osztalyok = surusegOsztalyok(s.s.legtobb, surusegOsztalyDarab, jellemzoDarab(s.s));
+    for (const SurusegOsztaly& o : s.osztalyok) {
+        s.tartomanyok.push_back(tartomanySzoveg(o));
+    }
+    if (s.s.pontDarab > 0) {
+        s.kep = surusegKep(s.s, s.osztalyok);
+        s.paletta = surusegPaletta(s.osztalyok);
+    }
+    s.cellak = durvaCellak(s.s, durvaRacs(s.s), m);
+    return s;
 }
 
 // The points' dots, or their density when the decision says so.
-void pontTerv(Terv& t, std::vector<PontJel> jelek) {
-    const Lekepezes& m = t.vaszon.m;
+void pontTerv(Terv& t, const Feladvany& f, std::vector<PontJel> jelek) {
     if (!t.dontes.pontSuruseg) {
         t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
-            t.f.pontok.begin(), t.f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+            f.pontok.begin(), f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
         const double alap = t.sokPont ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {
             j.r = jelSugar(alap, j.darab);
@@ -305,26 +123,27 @@ void pontTerv(Terv& t, std::vector<PontJel> jelek) {
         return;
     }
     jelek = {};  // not drawn: their memory goes before the density's is taken
-    SurusegTerv s;
-    s.s = surusegSzamol(t.f.pontok, m, Racs::rajzTerulet(m, retegCella));
-    t.szamlalok.kimaradtPont += s.s.kimaradt;
-    t.szamlalok.surusegPont = s.s.pontDarab;
-    s.osztalyok = surusegOsztalyok(s.s.legtobb, surusegOsztalyDarab, jellemzoDarab(s.s));
-    s.durva = durvaRacs(s.s);
-    t.suruseg = std::move(s);
+    t.suruseg = surusegTerv(f.pontok, t.vaszon.m);
+    t.szamlalok.kimaradtPont += t.suruseg->s.kimaradt;
+    t.szamlalok.surusegPont = t.suruseg->s.pontDarab;
 }
 
 // With the density, the points kept above it: the evidence's points first, then those
-// that fix the smallest circle, the hull's corners, and the isolated points.
-void kiemeltTerv(Terv& t) {
+// that fix the smallest circle, the hull's corners, and the isolated points; as dots on
+// the page with their hovers.
+void kiemeltTerv(Terv& t, const Feladvany& f) {
     std::vector<Pont> fontosak;
     for (const KivulJel& k : t.kivul) {
-        fontosak.push_back(t.f.pontok[k.pont]);
+        fontosak.push_back(f.pontok[k.pont]);
     }
     const std::vector<Pont> rajta = hatarolok(t.legkisebb, t.burok);
     fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
     fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
-    t.kiemelt = kiemeltPontok(fontosak, t.f.pontok, t.suruseg->s, t.vaszon.m, legtobbKiemeltPont);
+    const Lekepezes& m = t.vaszon.m;
+    for (const Pont& p : kiemeltPontok(fontosak, f.pontok, t.suruseg->s, m, legtobbKiemeltPont)) {
+        t.kiemelt.push_back({m.oldalX(p.x), m.oldalY(p.y), 0, 1, kiemeltSugar,
+                             ketSor(pontSzoveg(p), pontMasodikSor(p))});
+    }
 }
 
 // What the dots and outlines kept stand for beyond their first point or circle. Circles
@@ -341,159 +160,47 @@ void osszevontak(Terv& t) {
     }
 }
 
-// The radius each failing circle drawn would need around its own centre.
-void szuksegesSugarak(Terv& t) {
-    for (KorJel& j : t.korok) {
-        if (bukott(t.valasz, j.kor)) {
-            j.szukseges = szuksegesSugar(t.f.korok[j.kor].getkp(), t.burok);
-        }
-    }
-}
-
 // The answer and the smallest circle, where they can be drawn.
-void korokHelye(Terv& t) {
+void korokHelye(Terv& t, const Feladvany& f) {
     const Lekepezes& m = t.vaszon.m;
-    if (t.valasz.kor && rajzolhato(t.f.korok[*t.valasz.kor])) {
-        const Kor& k = t.f.korok[*t.valasz.kor];
+    if (t.valasz.kor && rajzolhato(f.korok[*t.valasz.kor])) {
+        const std::size_t i = *t.valasz.kor;
+        const Kor& k = f.korok[i];
         t.valaszKor = KorHely{m.oldalX(k.getkp().x), m.oldalY(k.getkp().y),
-                              std::max(m.hossz(k.getr()), pontSugar)};
+                              std::max(m.hossz(k.getr()), pontSugar), korSor(k, i)};
     }
     const double r = m.hossz(t.legkisebb.r);
     // One of doubles beyond their range would leave points outside: none is drawn.
     if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
-        t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r};
-    }
-}
-
-// What the numbers should not cover: every mark drawn in the plot.
-void jelekHelye(const Terv& t, CimkeRacs& racs) {
-    const Lekepezes& m = t.vaszon.m;
-    const auto korong = [&](double x, double y, double r) {
-        racs.jelol(x - r, y - r, 2 * r, 2 * r);
-    };
-    for (const PontJel& p : t.pontok) {
-        korong(p.x, p.y, p.r);
-    }
-    for (const Pont& p : t.kiemelt) {
-        korong(m.oldalX(p.x), m.oldalY(p.y), kiemeltSugar);
-    }
-    if (t.suruseg) {
-        const Racs& r = t.suruseg->s.racs;
-        for (std::size_t j = 0; j < r.sorok; ++j) {
-            for (std::size_t i = 0; i < r.oszlopok; ++i) {
-                if (t.suruseg->s.darab[j * r.oszlopok + i] > 0) {
-                    racs.jelol(r.bal + r.cella * static_cast<double>(i),
-                               r.fent + r.cella * static_cast<double>(j), r.cella, r.cella);
-                }
-            }
-        }
-    }
-    const auto kor = [&](double x, double y, double r) {
-        racs.korvonalJelol(x, y, r);
-        korong(x, y, 5);  // the centre's cross
-    };
-    for (const KorJel& k : t.korok) {
-        if (k.pontkent) {
-            korong(k.x, k.y, k.r);
-        } else {
-            kor(k.x, k.y, k.r);
-        }
-    }
-    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
-        if (k) {
-            kor(k->x, k->y, k->r);
-        }
-    }
-    for (const KivulJel& k : t.kivul) {
-        racs.szakaszJelol(k.x0, k.y0, k.x1, k.y1);
-    }
-    for (const Gyuru& g : t.gyuruk) {
-        korong(g.x, g.y, 2 * pontSugar);
-    }
-}
-
-// The numbers: the answer's first, then the first circles in file order, and every one
-// the picture explains (when no circle holds every point, each has its mark outside).
-// Beyond the first ones a number is written only where it sits on no other, so that
-// thousands of explained circles do not bury the plot in numbers.
-void cimkek(Terv& t) {
-    const Vaszon& v = t.vaszon;
-    CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
-    jelekHelye(t, racs);
-    if (t.valaszKor) {
-        const KorHely& k = *t.valaszKor;
-        const std::size_t i = *t.valasz.kor;
-        if (const auto hely =
-                racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
-            t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}};
-        }
-    }
-    std::size_t szamozott = 0;
-    const bool nincsValasz = !t.valasz.kor;
-    for (const KorJel& k : t.korok) {
-        const bool magyarazott = nincsValasz && k.kor < t.valasz.elsoKulso.size();
-        if (!magyarazott && szamozott >= szamozottKorok) {
-            continue;
-        }
-        const bool elsok = szamozott < szamozottKorok;
-        ++szamozott;
-        if (const auto hely = racs.hely(
-                k.x, k.y, k.r, karakterek(szamCimke(k.kor, k.tobbi, k.darab)) * szamKarakter,
-                szovegMagassag, elsok)) {
-            t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi});
-        }
+        t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r,
+                                 legkisebbHover(t.legkisebb)};
     }
 }
 
 }  // namespace
 
-RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt, std::size_t hoverBajt) {
-    // A name is written whole twice (title and caption's hover), escaped at worst fivefold.
-    const std::size_t kotott = std::min(kepKeret, alapBajt + 10 * nevBajt);
-    const std::size_t keret = kepKeret - kotott;
-    RetegDontes d;
-    d.pontSuruseg = pontJelek > legtobbPontJel;
-    const auto pontBajt = [&] {
-        return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt
-                             : pontJelek * pontJelBajt + hoverBajt;
-    };
-    d.korKod = korvonalak > legtobbKorvonal ||
-               pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
-    if (!d.korKod) {
-        return d;
+std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const Lekepezes& m) {
+    const Racs& racs = s.racs;
+    std::vector<DurvaCella> cellak;
+    for (std::size_t j = 0; j < d.sorok(); ++j) {
+        const double fent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j]);
+        const double lent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j + 1]);
+        for (std::size_t i = 0; i < d.oszlopok(); ++i) {
+            if (d.at(i, j) == 0) {
+                continue;
+            }
+            const double bal = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i]);
+            const double jobb = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i + 1]);
+            cellak.push_back({bal, fent, jobb - bal, lent - fent,
+                              durvaCellaSzoveg(d.at(i, j), sikX(m, bal), sikX(m, jobb),
+                                               sikY(m, lent), sikY(m, fent))});
+        }
     }
-    // The haze's raster is paid for first; dots that leave it no room become a density.
-    if (pontBajt() + raszterBajt > keret) {
-        d.pontSuruseg = true;
-    }
-    const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
-    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
-    return d;
+    return cellak;
 }
 
 double jelSugar(double alap, std::size_t darab) {
     return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
-}
-
-std::string pontHoverSor(const Pont& p, std::size_t darab) {
-    return pontMasodikSor(p, darab);
-}
-
-std::string szamCimke(std::size_t kor) {
-    return std::to_string(kor + 1) + ".";
-}
-
-std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab) {
-    std::string s = szamCimke(kor);
-    const std::size_t irt = std::min(darab > 4 ? 2 : darab - 1, tobbi.size());
-    for (std::size_t n = 0; n < irt; ++n) {
-        s += ", " + szamCimke(tobbi[n]);
-    }
-    if (1 + irt < darab) {
-        s += " +" + std::to_string(darab - 1 - irt);
-    }
-    return s;
 }
 
 std::vector<Jelfajta> Terv::jelfajtak() const {
@@ -524,33 +231,37 @@ Terv tervez(const Feladvany& f) {
     const BefoglaloKor legkisebb = legkisebbKor(burok);
     // A circle beyond the doubles is not drawn, and needs no room.
     const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
-    Terv t(f, std::move(valasz), std::move(burok), legkisebb, vaszon(h));
+    Terv t(std::move(valasz), std::move(burok), legkisebb, vaszon(h));
+    t.cim = "korok-rajz: " + f.pontFajl + ", " + f.korFajl;
     t.sokPont = f.pontok.size() > sokPont;
 
     // What every point and circle would be one by one, counted as far as the decision
     // needs; what stays so is kept.
     std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
-    korvonalak(t, legtobbKorvonal);
+    const std::size_t pontBajt = pontHoverek(jelek, f.pontok);
+    const Korvonalak kv = korvonalak(t, f, legtobbKorvonal);
     if (!t.valasz.kor) {
-        kivulJelek(t, kepKeret / kivulJelBajt);
+        kivulJelek(t, f, kepKeret / kivulJelBajt);
     }
+    const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? kv.hoverBajt : 0;
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
-                           f.pontFajl.size() + f.korFajl.size(), hoverBajt(t, jelek));
+                           f.pontFajl.size() + f.korFajl.size(), pontBajt + korBajt);
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
-    pontTerv(t, std::move(jelek));
+    pontTerv(t, f, std::move(jelek));
     if (t.dontes.korKod) {
-        const std::vector<bool> vektorban = vektorbanMarad(t);
-        t.kod = kodRaszter(t, vektorban, t.szamlalok);
+        const std::vector<bool> vektorban = vektorbanMarad(t, f, kv);
+        t.kod = kodRaszter(t, f, vektorban, t.szamlalok);
     }
     if (t.suruseg) {
-        kiemeltTerv(t);
+        kiemeltTerv(t, f);
         t.sokPont = false;
     }
-    gyuruk(t);
+    gyuruk(t, f);
     osszevontak(t);
-    szuksegesSugarak(t);
-    korokHelye(t);
+    korHoverek(t, f);
+    korokHelye(t, f);
     cimkek(t);
+    t.felirat = feliratSorok(t, f);
     return t;
 }

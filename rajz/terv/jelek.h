@@ -1,0 +1,232 @@
+// The plan of a picture as data: the search's answer, the mapping from the plane to the
+// page, and what every point and circle becomes (a dot merged per pixel with its count, a
+// cell of the density, an outline, part of the haze, evidence on top), each mark with its
+// page position, its colour and its texts decided once. The layers only draw it, and a
+// test can read it without any SVG; it holds nothing of the input it was made from.
+#ifndef JELEK_H
+#define JELEK_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "befoglalo.h"
+#include "cimkehely.h"
+#include "dontes.h"
+#include "indexkep.h"
+#include "kereses.h"
+#include "suruseg.h"
+#include "vaszon.h"
+
+// Sizes of marks on the page, in pixels, that the plan places and the layers draw.
+constexpr double pontSugar = 3;
+constexpr double kisPontSugar = 1.5;  // points when there are many of them
+constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
+// Above this many points the dots are small and a little transparent: 500 dots of
+// radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
+// evidence drawn over them.
+constexpr std::size_t sokPont = 500;
+constexpr double korPontSugar = 1.5;          // a circle too small to see
+constexpr double lathatoSugar = 1;            // below this a circle is drawn as a dot
+constexpr double gyuruSugar = 2 * pontSugar;  // the ring on a first point outside
+// The arm of the cross at a circle's centre, which the numbers keep clear of too.
+constexpr double kpKar = 5;
+// The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
+// show their grading, coarse enough that one point in a cell is seen.
+constexpr double retegCella = 2;
+// The density's classes at most: one a shade of its palette.
+constexpr std::size_t surusegOsztalyDarab = 7;
+// Circles in file order that carry their number: with five colours in turn, numbers tell
+// apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
+// places beside their outlines in the plot. The answer, and the circles that the picture
+// explains, are numbered beyond it.
+constexpr std::size_t szamozottKorok = 20;
+
+// The circles take their colours in turn, in file order, from this many (the palette's).
+constexpr std::size_t korSzinDarab = 5;
+
+// The colour of circle i in file order: an index of the palette's circle colours.
+constexpr std::size_t korSzin(std::size_t kor) {
+    return kor % korSzinDarab;
+}
+
+// A dot: its page position, the first point on its pixel, how many points it stands for,
+// its radius, larger by that count, and its hover: the point's listing, and what tells it
+// apart and how many points the dot stands for, where that says more.
+struct PontJel {
+    double x = 0;
+    double y = 0;
+    std::size_t pont = 0;
+    std::size_t darab = 1;
+    double r = pontSugar;
+    std::string hover;
+};
+
+// A dot that stands for several points is larger: its area grows with the logarithm of
+// the count, up to two and a half times the radius (at a million and more), so that a
+// heap of points is not one more dot, and no dot buries its neighbours.
+double jelSugar(double alap, std::size_t darab);
+
+// The later circles of a merged mark named by their numbers, at most: a hover of twenty
+// lines is read, not scrolled, and the mark's count says how many more.
+constexpr std::size_t legtobbTobbi = 20;
+
+// A circle drawn in vector: its outline, or a dot when it is under a pixel.
+struct KorJel {
+    std::size_t kor = 0;  // the first circle in file order drawn here
+    double x = 0;
+    double y = 0;
+    double r = 0;           // page pixels; a dot's own radius when pontkent
+    bool pontkent = false;  // smaller than a pixel: drawn as a dot
+    std::size_t szin = 0;   // of the circles' colours
+    // For a circle that fails the console program's test: the radius it would need
+    // around its own centre.
+    std::optional<double> szukseges;
+    // How many circles it stands for: it and the later ones on the same pixels, which are
+    // not drawn. A count, and only the first of them listed, so that a hundred thousand
+    // equal circles cost nothing.
+    std::size_t darab = 1;
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
+    // The listing's line of each circle listed, with its second line where that says more.
+    std::vector<std::string> sorok;
+    std::string hover;  // those lines, each failing one's needed radius, and how many more
+};
+
+// A failing circle's first point outside: a dashed line from the centre to it, in the
+// colour of the outline that stands for the circle.
+struct KivulJel {
+    std::size_t kor = 0;
+    std::size_t pont = 0;
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+    std::size_t szin = 0;            // of the circles' colours
+    std::size_t darab = 1;           // the circles whose line this is
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
+    std::string hover;
+};
+
+// A ring on a first point outside, once a pixel, naming every circle that fails there; in
+// the colour of the first one's line.
+struct Gyuru {
+    double x = 0;
+    double y = 0;
+    std::size_t pont = 0;
+    std::size_t szin = 0;
+    std::size_t darab = 0;           // the circles failing there
+    std::vector<std::size_t> korok;  // the first legtobbTobbi + 1 of them
+    std::string hover;
+};
+
+// A circle on the page, for the answer and the smallest circle, with its hover.
+struct KorHely {
+    double x = 0;
+    double y = 0;
+    double r = 0;
+    std::string hover;
+};
+
+// A circle's number: which circle, its text and colour, the place of its text, and for a
+// failing circle the radius it would need, which its hover gives.
+struct Cimke {
+    std::size_t kor = 0;
+    CimkeHely hely;
+    std::optional<double> szukseges;
+    std::size_t darab = 1;           // the circles drawn on the same outline, numbered too
+    std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
+    std::string szoveg;
+    std::size_t szin = 0;  // of the circles' colours
+    std::string hover;     // empty when there is none
+};
+
+// A coarse cell of the density on the page, and its hover: how many points it holds,
+// and where.
+struct DurvaCella {
+    double x = 0;
+    double y = 0;
+    double szelesseg = 0;
+    double magassag = 0;
+    std::string hover;
+};
+
+// The points as a density: counts per cell, their classes with their count ranges as the
+// key writes them, the raster of classes and its palette, and the coarse hover cells.
+struct SurusegTerv {
+    Suruseg s;
+    std::vector<SurusegOsztaly> osztalyok;
+    std::vector<std::string> tartomanyok;
+    IndexKep kep;
+    std::vector<PalettaSzin> paletta;
+    std::vector<DurvaCella> cellak;
+};
+
+// The circles' haze: its levels per cell and their palette, and how many outlines and
+// lines went into it that touch the plot.
+struct KodTerv {
+    Racs racs;
+    IndexKep kep;
+    std::vector<PalettaSzin> paletta;
+    std::size_t korok = 0;
+    std::size_t szakaszok = 0;
+};
+
+// What the picture left out, merged or aggregated, for the caption.
+struct Szamlalok {
+    std::size_t osszevontPont = 0;
+    std::size_t osszevontKor = 0;
+    std::size_t pontkentKor = 0;
+    std::size_t kimaradtPont = 0;
+    std::size_t kimaradtKor = 0;
+    std::size_t surusegPont = 0;
+    std::size_t kodKor = 0;
+    std::size_t kodSzakasz = 0;
+};
+
+// A caption line and its hover text, if it has one.
+struct Sor {
+    std::string szoveg;
+    std::string hover;
+};
+
+// The kinds of marks the key explains, in its order.
+enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+
+struct Terv {
+    // What the rest is decided from: the search's answer, the hull and the smallest
+    // circle, and the canvas.
+    Terv(Valasz v, std::vector<Pont> b, const BefoglaloKor& k, const Vaszon& vv)
+        : valasz(std::move(v)), burok(std::move(b)), legkisebb(k), vaszon(vv) {}
+
+    std::string cim;  // the document's title: the program and the two files
+    Valasz valasz;
+    std::vector<Pont> burok;
+    BefoglaloKor legkisebb;
+    Vaszon vaszon;
+    RetegDontes dontes;
+    bool sokPont = false;  // the dots small and a little transparent; not above a density
+
+    std::vector<PontJel> pontok;         // the dots, unless the points are a density
+    std::optional<SurusegTerv> suruseg;  // the density, if the points are one
+    // Above the density: the points that carry the argument (the first points outside
+    // the explained circles, the corners that fix the smallest circle, the hull's corners)
+    // and the isolated ones, as dots of kiemeltSugar.
+    std::vector<PontJel> kiemelt;
+    std::optional<KodTerv> kod;           // the haze, if circles go into one
+    std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
+    std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::vector<Gyuru> gyuruk;            // the evidence's rings
+    std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
+    std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
+    std::optional<Cimke> valaszCimke;
+    std::vector<Cimke> szamok;  // numbers of the outlines
+    Szamlalok szamlalok;
+    std::vector<Sor> felirat;  // the caption's lines
+
+    // The kinds of marks drawn, which the key explains.
+    std::vector<Jelfajta> jelfajtak() const;
+};
+
+#endif  // JELEK_H
