@@ -10,6 +10,10 @@ namespace {
 // The caption's lines are broken to the plot's width, and to at least this many pixels
 // beside a narrow plot: some eighty characters, a line that still reads as one.
 constexpr double legkisebbSorSzel = 560;
+// A caption row's baseline stands this far above its bottom, 12 px text in a row of
+// sorMagassag; the caption ends this far below its last row.
+constexpr double feliratAlapvonal = 6;
+constexpr double feliratAlja = 4;
 
 // One caption line from the baseline y on, broken into rows of one <text>, so that its
 // text stays whole; gives the last row's baseline.
@@ -36,14 +40,14 @@ double feliratRajz(Lap& lap, const Terv& t, double y) {
     for (const Sor& sor : t.felirat) {
         y += sorMagassag;
         if (sor.hover.empty()) {
-            y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
+            y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
             continue;
         }
         lap.svg.nyit("g");
         lap.svg.szovegElem("title", {}, sor.hover);
-        y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
+        y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
         lap.svg.zar();
     }
     lap.svg.zar();
-    return y + 4;
+    return y + feliratAlja;
 }

@@ -2,18 +2,38 @@
 #include <string>
 
 #include "betu.h"
+#include "korraszter.h"
 #include "paletta.h"
 #include "rajzolo.h"
 #include "retegek.h"
+#include "szamiras.h"
 #include "szovegek.h"
 
 namespace {
+
+// A row of the key: its swatch this wide from the plot's left edge, a dot in its middle,
+// a box this high centred on the row, its text this far after it. The density's row: a
+// square of a class's colour, its range after a gap, and a wider gap before the next.
+constexpr double mintaSzel = 24;
+constexpr double mintaKozep = mintaSzel / 2;
+constexpr double mintaMagas = 10;
+constexpr double szovegKoz = 8;
+constexpr double osztalyMinta = 10;
+constexpr double osztalyReszlet = osztalyMinta + 4;  // where a class's range starts
+constexpr double osztalyokKoz = 10;
+
+// The haze's swatch as opaque as its most covered cells.
+std::string kodFedes() {
+    std::string s;
+    legrovidebbIr(s, KorvonalRaszter::legnagyobbFedes);
+    return s;
+}
 
 // The key's rows from y on, left aligned at x0 with their swatches up to x1.
 class Kulcs {
 public:
     Kulcs(Lap& lap, const Terv& t, double y)
-        : lap_(lap), t_(t), x0_(t.vaszon.bal()), x1_(t.vaszon.bal() + 24), y_(y) {}
+        : lap_(lap), t_(t), x0_(t.vaszon.bal()), x1_(t.vaszon.bal() + mintaSzel), y_(y) {}
 
     double rajzol() {
         for (const Jelfajta fajta : t_.jelfajtak()) {
@@ -32,22 +52,22 @@ private:
                 vonal("k", paletta::korok[0]);
                 return szoveg(fajta);
             case Jelfajta::pontkor:
-                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
+                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + mintaKozep)},
                                          {"cy", oldalSzam(y_)},
                                          {"r", oldalSzam(korPontSugar)},
                                          {"fill", paletta::korok[0]}});
                 return szoveg(fajta);
             case Jelfajta::kod:
                 lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
-                                       {"y", oldalSzam(y_ - 5)},
+                                       {"y", oldalSzam(y_ - mintaMagas / 2)},
                                        {"width", oldalSzam(x1_ - x0_)},
-                                       {"height", "10"},
+                                       {"height", oldalSzam(mintaMagas)},
                                        {"fill", szinKod(t_.kod->paletta.back())},
-                                       {"fill-opacity", "0.35"}});
+                                       {"fill-opacity", kodFedes()}});
                 return szoveg(fajta);
             case Jelfajta::pont:
                 lap_.svg.elem("circle", {{"class", "p"},
-                                         {"cx", oldalSzam(x0_ + 12)},
+                                         {"cx", oldalSzam(x0_ + mintaKozep)},
                                          {"cy", oldalSzam(y_)},
                                          {"r", oldalSzam(pontSugar)},
                                          {"fill", paletta::pont}});
@@ -71,15 +91,17 @@ private:
                 vonal("legkisebb", paletta::legkisebb);
                 return szoveg(fajta);
             case Jelfajta::szukseges:
-                lap_.svg.szovegElem(
-                    "text",
-                    {{"class", "szam sz0"}, {"x", oldalSzam(x0_)}, {"y", oldalSzam(y_ + 4)}}, "1.");
+                lap_.svg.szovegElem("text",
+                                    {{"class", "szam sz0"},
+                                     {"x", oldalSzam(x0_)},
+                                     {"y", oldalSzam(y_ + alapvonalLe)}},
+                                    "1.");
                 return szoveg(fajta);
         }
     }
 
     void szoveg(Jelfajta fajta) {
-        lap_.szoveg(x1_ + 8, y_ + 4, jelmagyarazatSzoveg(fajta));
+        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, jelmagyarazatSzoveg(fajta));
         y_ += sorMagassag;
     }
 
@@ -99,15 +121,15 @@ private:
         const SurusegTerv& s = *t_.suruseg;
         for (std::size_t i = 0; i < s.osztalyok.size(); ++i) {
             lap_.svg.elem("rect", {{"x", oldalSzam(x)},
-                                   {"y", oldalSzam(y_ - 5)},
-                                   {"width", "10"},
-                                   {"height", "10"},
+                                   {"y", oldalSzam(y_ - osztalyMinta / 2)},
+                                   {"width", oldalSzam(osztalyMinta)},
+                                   {"height", oldalSzam(osztalyMinta)},
                                    {"fill", szinKod(s.osztalyok[i].szin)}});
             const std::string& tartomany = s.tartomanyok[i];
-            lap_.szoveg(x + 14, y_ + 4, tartomany);
-            x += 14 + szovegSzelesseg(tartomany) + 10;
+            lap_.szoveg(x + osztalyReszlet, y_ + alapvonalLe, tartomany);
+            x += osztalyReszlet + szovegSzelesseg(tartomany) + osztalyokKoz;
         }
-        lap_.szoveg(x, y_ + 4, jelmagyarazatSzoveg(Jelfajta::suruseg));
+        lap_.szoveg(x, y_ + alapvonalLe, jelmagyarazatSzoveg(Jelfajta::suruseg));
         y_ += sorMagassag;
     }
 

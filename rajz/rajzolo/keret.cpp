@@ -9,6 +9,16 @@
 
 namespace {
 
+// The tick labels: the x axis's baseline below the plot by a row of 12 px text and a gap,
+// the y axis's right ends left of the plot by a gap. An axis's offset or scale note: the
+// x axis's a row of the key's height below its labels, the y axis's above the plot, each
+// after its axis's name and ": ", which take three characters.
+constexpr double xCimkeLe = 16;
+constexpr double yCimkeBalra = 6;
+constexpr double xMegjegyzesLe = xCimkeLe + sorMagassag;
+constexpr double yMegjegyzesFel = 10;
+constexpr double megjegyzesElotag = 3;
+
 // A tick's place on the page.
 double xOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
     return v.m.oldalX(o.eltolas) + v.m.hossz(o.helyek[i]);
@@ -106,14 +116,14 @@ void osztasRajz(Lap& lap, const Vaszon& v) {
     for (std::size_t i = 0; i < v.t.x.cimkek.size(); ++i) {
         lap.svg.szovegElem("text",
                            {{"x", oldalSzam(xOldal(v, v.t.x, i))},
-                            {"y", oldalSzam(v.also() + 16)},
+                            {"y", oldalSzam(v.also() + xCimkeLe)},
                             {"text-anchor", "middle"}},
                            v.t.x.cimkek[i]);
     }
     for (std::size_t i = 0; i < v.t.y.cimkek.size(); ++i) {
         lap.svg.szovegElem("text",
-                           {{"x", oldalSzam(v.bal() - 6)},
-                            {"y", oldalSzam(yOldal(v, v.t.y, i) + 4)},
+                           {{"x", oldalSzam(v.bal() - yCimkeBalra)},
+                            {"y", oldalSzam(yOldal(v, v.t.y, i) + alapvonalLe)},
                             {"text-anchor", "end"}},
                            v.t.y.cimkek[i]);
     }
@@ -123,18 +133,20 @@ void osztasRajz(Lap& lap, const Vaszon& v) {
         lap.svg.szovegElem("text",
                            {{"class", "megjegyzes"},
                             {"x", oldalSzam(x)},
-                            {"y", oldalSzam(v.also() + 34)},
+                            {"y", oldalSzam(v.also() + xMegjegyzesLe)},
                             {"text-anchor", "end"}},
                            "x: " + v.t.x.megjegyzes);
-        lap.jobbSzel = std::max(lap.jobbSzel, x + 3 * cimkeKarakter);
+        lap.jobbSzel = std::max(lap.jobbSzel, x + megjegyzesElotag * cimkeKarakter);
     }
     if (!v.t.y.megjegyzes.empty()) {
-        lap.svg.szovegElem(
-            "text",
-            {{"class", "megjegyzes"}, {"x", oldalSzam(v.bal())}, {"y", oldalSzam(v.fent() - 10)}},
-            "y: " + v.t.y.megjegyzes);
+        lap.svg.szovegElem("text",
+                           {{"class", "megjegyzes"},
+                            {"x", oldalSzam(v.bal())},
+                            {"y", oldalSzam(v.fent() - yMegjegyzesFel)}},
+                           "y: " + v.t.y.megjegyzes);
         lap.jobbSzel =
-            std::max(lap.jobbSzel, v.bal() + (karakterek(v.t.y.megjegyzes) + 3) * cimkeKarakter);
+            std::max(lap.jobbSzel,
+                     v.bal() + (karakterek(v.t.y.megjegyzes) + megjegyzesElotag) * cimkeKarakter);
     }
     lap.svg.zar();
 }

@@ -146,9 +146,10 @@ std::string rajzol(const Terv& t) {
     }
     szamokRajz(lap, t);
     lap.svg.zar();
-    double y = v.also() + v.t.alsoSav + 8;
+    double y = v.also() + v.t.alsoSav + kulcsTavolsag;
     y = jelmagyarazatRajz(lap, t, y);
-    y = feliratRajz(lap, t, y + 6);
-    lap.svg.meret(std::ceil(std::max(v.jobb() + v.t.jobb, lap.jobbSzel + 10)), std::ceil(y));
+    y = feliratRajz(lap, t, y + feliratTavolsag);
+    lap.svg.meret(std::ceil(std::max(v.jobb() + v.t.jobb, lap.jobbSzel + jobbSzegely)),
+                  std::ceil(y));
     return lap.svg.kesz();
 }

@@ -14,6 +14,16 @@
 // The height of a row of the key and of the caption.
 constexpr double sorMagassag = 18;
 
+// The page's layout around the plot, in pixels. A row's 12 px text stands this far below
+// its middle, so that it is centred on its swatch or its tick.
+constexpr double alapvonalLe = 4;
+// The key starts this far below the band of the x axis's labels, the caption this far
+// below the key: apart enough to read as three parts.
+constexpr double kulcsTavolsag = 8;
+constexpr double feliratTavolsag = 6;
+// The page reaches this far beyond its widest text, so that no text touches its edge.
+constexpr double jobbSzegely = 10;
+
 // The page being written, and how far right its texts reach, which sizes the canvas.
 struct Lap {
     SvgIro svg{1, 1};

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "raszter.h"
+#include "suruseg.h"
+
 namespace {
 
 // The SVG's bytes by kind of mark, measured on pictures with coordinates of six digits
@@ -10,10 +13,8 @@ namespace {
 constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
 constexpr std::size_t pontJelBajt = 95;    // a titled dot
 constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
-constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
-// An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
-// which deflate never makes more than some bytes longer, and base64 a third more.
-constexpr std::size_t raszterBajt = 108000;
+// The coarse hover cells, each at most a titled <rect>.
+constexpr std::size_t durvaRacsBajt = durvaRacsMeret * durvaRacsMeret * 140;
 // Explained circles that keep their outline and evidence in vector beside the haze, at
 // most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
 // hundred coloured outlines with their lines and numbers leave the density and the haze

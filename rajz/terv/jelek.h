@@ -17,6 +17,7 @@
 #include "dontes.h"
 #include "indexkep.h"
 #include "kereses.h"
+#include "raszter.h"
 #include "suruseg.h"
 #include "vaszon.h"
 
@@ -33,11 +34,6 @@ constexpr double lathatoSugar = 1;            // below this a circle is drawn as
 constexpr double gyuruSugar = 2 * pontSugar;  // the ring on a first point outside
 // The arm of the cross at a circle's centre, which the numbers keep clear of too.
 constexpr double kpKar = 5;
-// The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
-// show their grading, coarse enough that one point in a cell is seen.
-constexpr double retegCella = 2;
-// The density's classes at most: one a shade of its palette.
-constexpr std::size_t surusegOsztalyDarab = 7;
 // Circles in file order that carry their number: with five colours in turn, numbers tell
 // apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
 // places beside their outlines in the plot. The answer, and the circles that the picture

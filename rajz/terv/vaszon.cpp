@@ -11,6 +11,23 @@ namespace {
 
 constexpr int osztasDarab = 8;
 constexpr std::size_t legtobbOsztas = 50;
+constexpr int legtobbProba = 12;  // larger steps tried until the x labels stand apart
+
+// The margins, in pixels. Neighbouring x labels keep a gap between them, and ticks are
+// at least two rows of text apart. The left margin holds the y labels and a gap before
+// the plot, and half of an x label at the plot's corner; the right margin the other half;
+// each at least a little, so that a plot never touches the page's edge. Above the plot a
+// little room, and the y axis's note when it has one; below it the x labels' row, and the
+// x axis's note in a row below that.
+constexpr double xCimkeKoz = 12;
+constexpr double yCimkeKoz = 14;
+constexpr double sarokKoz = 6;
+constexpr double legkisebbBal = 40;
+constexpr double legkisebbJobb = 20;
+constexpr double felsoMargo = 20;
+constexpr double felsoMargoMegjegyzessel = 36;
+constexpr double alsoSav = 30;
+constexpr double alsoSavMegjegyzessel = 46;
 
 }  // namespace
 
@@ -19,11 +36,11 @@ Tengelyek tengelyek(const Lekepezes& m) {
     const double felY = m.yFelso() / 2 - m.yAlso() / 2;
     Lepes lepes = szepLepes(std::max(felX, felY), osztasDarab);
     Tengelyek t;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < legtobbProba; ++i) {
         t.x = tengelyOsztas(m.xAlso(), m.xFelso(), lepes, legtobbOsztas);
         t.y = tengelyOsztas(m.yAlso(), m.yFelso(), lepes, legtobbOsztas);
         const double koz = m.hossz(lepes.ertek());
-        if (koz >= static_cast<double>(t.x.leghosszabb()) * cimkeKarakter + 12 &&
+        if (koz >= static_cast<double>(t.x.leghosszabb()) * cimkeKarakter + xCimkeKoz &&
             koz >= 2 * szovegMagassag) {
             break;
         }
@@ -31,10 +48,11 @@ Tengelyek tengelyek(const Lekepezes& m) {
     }
     const double xFel = static_cast<double>(t.x.leghosszabb()) * cimkeKarakter / 2;
     t.bal = std::ceil(
-        std::max({40.0, static_cast<double>(t.y.leghosszabb()) * cimkeKarakter + 14, xFel + 6}));
-    t.felso = t.y.megjegyzes.empty() ? 20 : 36;
-    t.jobb = std::ceil(std::max(20.0, xFel + 6));
-    t.alsoSav = t.x.megjegyzes.empty() ? 30 : 46;
+        std::max({legkisebbBal, static_cast<double>(t.y.leghosszabb()) * cimkeKarakter + yCimkeKoz,
+                  xFel + sarokKoz}));
+    t.felso = t.y.megjegyzes.empty() ? felsoMargo : felsoMargoMegjegyzessel;
+    t.jobb = std::ceil(std::max(legkisebbJobb, xFel + sarokKoz));
+    t.alsoSav = t.x.megjegyzes.empty() ? alsoSav : alsoSavMegjegyzessel;
     return t;
 }
 
