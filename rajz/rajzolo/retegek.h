@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "jelek.h"
 #include "png.h"
 #include "suruseg.h"
 #include "svg.h"
+#include "tervadat.h"
 
 // "#rrggbb" of a palette colour, for the key's swatches.
 std::string szinKod(const PalettaSzin& sz);

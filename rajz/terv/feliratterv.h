@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "feladvany.h"
-#include "jelek.h"
+#include "tervadat.h"
 
 // The caption's lines: the answer, the files, the smallest circle, and what was merged,
 // aggregated or left out.

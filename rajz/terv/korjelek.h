@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "feladvany.h"
-#include "jelek.h"
+#include "tervadat.h"
 
 // The outlines that the plan counted, and for each circle it examined the outline that
 // stands for it.

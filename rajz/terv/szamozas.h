@@ -2,7 +2,7 @@
 #ifndef SZAMOZAS_H
 #define SZAMOZAS_H
 
-#include "jelek.h"
+#include "tervadat.h"
 
 // The numbers: the answer's first, then the first circles in file order, and every one
 // the picture explains (when no circle holds every point, each has its mark outside).

@@ -15,8 +15,8 @@
 #include "Pont.h"
 #include "befoglalo.h"
 #include "feltolt.h"
-#include "jelek.h"
 #include "suruseg.h"
+#include "tervadat.h"
 
 // A point as the console program lists it: "(1,2)".
 std::string pontSzoveg(const Pont& p);

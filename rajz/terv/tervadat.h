@@ -3,8 +3,8 @@
 // cell of the density, an outline, part of the haze, evidence on top), each mark with its
 // page position, its colour and its texts decided once. The layers only draw it, and a
 // test can read it without any SVG; it holds nothing of the input it was made from.
-#ifndef JELEK_H
-#define JELEK_H
+#ifndef TERVADAT_H
+#define TERVADAT_H
 
 #include <cstddef>
 #include <optional>
@@ -225,4 +225,4 @@ struct Terv {
     std::vector<Jelfajta> jelfajtak() const;
 };
 
-#endif  // JELEK_H
+#endif  // TERVADAT_H
