@@ -43,61 +43,67 @@ public:
     }
 
 private:
+    // A kind's row: its swatch and its sentence; the density's, its classes.
     void sor(Jelfajta fajta) {
+        if (fajta == Jelfajta::suruseg) {
+            return surusegSor();
+        }
+        minta(fajta);
+        szoveg(fajta);
+    }
+
+    void minta(Jelfajta fajta) {
         switch (fajta) {
             case Jelfajta::valasz:
-                vonal("valasz", paletta::valasz);
-                return szoveg(fajta);
+                return vonal("valasz", paletta::valasz);
             case Jelfajta::kor:
-                vonal("k", paletta::korok[0]);
-                return szoveg(fajta);
+                return vonal("k", paletta::korok[0]);
             case Jelfajta::pontkor:
-                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + mintaKozep)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(korPontSugar)},
-                                         {"fill", paletta::korok[0]}});
-                return szoveg(fajta);
+                return lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + mintaKozep)},
+                                                {"cy", oldalSzam(y_)},
+                                                {"r", oldalSzam(korPontSugar)},
+                                                {"fill", paletta::korok[0]}});
             case Jelfajta::kod:
-                lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
-                                       {"y", oldalSzam(y_ - mintaMagas / 2)},
-                                       {"width", oldalSzam(x1_ - x0_)},
-                                       {"height", oldalSzam(mintaMagas)},
-                                       {"fill", szinKod(t_.kod->paletta.back())},
-                                       {"fill-opacity", kodFedes()}});
-                return szoveg(fajta);
+                return lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
+                                              {"y", oldalSzam(y_ - mintaMagas / 2)},
+                                              {"width", oldalSzam(x1_ - x0_)},
+                                              {"height", oldalSzam(mintaMagas)},
+                                              {"fill", szinKod(t_.kod->paletta.back())},
+                                              {"fill-opacity", kodFedes()}});
             case Jelfajta::pont:
-                lap_.svg.elem("circle", {{"class", "p"},
-                                         {"cx", oldalSzam(x0_ + mintaKozep)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(pontSugar)},
-                                         {"fill", paletta::pont}});
-                return szoveg(fajta);
-            case Jelfajta::suruseg:
-                return surusegSor();
+                return lap_.svg.elem("circle", {{"class", "p"},
+                                                {"cx", oldalSzam(x0_ + mintaKozep)},
+                                                {"cy", oldalSzam(y_)},
+                                                {"r", oldalSzam(pontSugar)},
+                                                {"fill", paletta::pont}});
             case Jelfajta::kivul:
-                lap_.svg.elem("line", {{"class", "kivul"},
-                                       {"x1", oldalSzam(x0_)},
-                                       {"y1", oldalSzam(y_)},
-                                       {"x2", oldalSzam(x1_ - 2 * pontSugar)},
-                                       {"y2", oldalSzam(y_)},
-                                       {"stroke", paletta::korok[0]}});
-                lap_.svg.elem("circle", {{"class", "jel"},
-                                         {"cx", oldalSzam(x1_ - pontSugar)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(gyuruSugar)},
-                                         {"stroke", paletta::korok[0]}});
-                return szoveg(fajta);
+                return kivulMinta();
             case Jelfajta::legkisebb:
-                vonal("legkisebb", paletta::legkisebb);
-                return szoveg(fajta);
+                return vonal("legkisebb", paletta::legkisebb);
             case Jelfajta::szukseges:
-                lap_.svg.szovegElem("text",
-                                    {{"class", "szam sz0"},
-                                     {"x", oldalSzam(x0_)},
-                                     {"y", oldalSzam(y_ + alapvonalLe)}},
-                                    "1.");
-                return szoveg(fajta);
+                return lap_.svg.szovegElem("text",
+                                           {{"class", "szam sz0"},
+                                            {"x", oldalSzam(x0_)},
+                                            {"y", oldalSzam(y_ + alapvonalLe)}},
+                                           "1.");
+            case Jelfajta::suruseg:
+                return;  // its row is its classes' swatches
         }
+    }
+
+    // A dashed line ending in the ring it leads to.
+    void kivulMinta() {
+        lap_.svg.elem("line", {{"class", "kivul"},
+                               {"x1", oldalSzam(x0_)},
+                               {"y1", oldalSzam(y_)},
+                               {"x2", oldalSzam(x1_ - 2 * pontSugar)},
+                               {"y2", oldalSzam(y_)},
+                               {"stroke", paletta::korok[0]}});
+        lap_.svg.elem("circle", {{"class", "jel"},
+                                 {"cx", oldalSzam(x1_ - pontSugar)},
+                                 {"cy", oldalSzam(y_)},
+                                 {"r", oldalSzam(gyuruSugar)},
+                                 {"stroke", paletta::korok[0]}});
     }
 
     void szoveg(Jelfajta fajta) {

@@ -62,10 +62,6 @@ std::string stilus(bool sokPontja) {
 
 }  // namespace
 
-double pixelKozep(double v) {
-    return std::floor(v) + 0.5;
-}
-
 void Lap::szoveg(double x, double y, const std::string& s) {
     svg.szovegElem("text", {{"x", oldalSzam(x)}, {"y", oldalSzam(y)}}, s);
     jobbSzel = std::max(jobbSzel, x + szovegSzelesseg(s));

@@ -36,9 +36,6 @@ struct Lap {
 // The whole SVG document of the plan.
 std::string rajzol(const Terv& t);
 
-// The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
-double pixelKozep(double v);
-
 // A label's leader line, where its place is away from its outline.
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
 

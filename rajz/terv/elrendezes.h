@@ -4,6 +4,7 @@
 #ifndef ELRENDEZES_H
 #define ELRENDEZES_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -76,6 +77,11 @@ private:
     double bal_;
     double felso_;
 };
+
+// The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
+inline double pixelKozep(double v) {
+    return std::floor(v) + 0.5;
+}
 
 // Remembers which device pixels, or which pixel-sized shapes, are already drawn, so that
 // a thing that would land exactly on an earlier one is drawn once.

@@ -99,9 +99,9 @@ bool bukott(const Valasz& v, std::size_t i) {
 
 Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
     Korvonalak kv;
-    kv.korvonalja.assign(f.korok.size(), Korvonalak::nincs);
     JelTerkep terkep;
     for (std::size_t i = 0; i < f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
+        kv.korvonalja.push_back(Korvonalak::nincs);
         if (i != t.valasz.kor && rajzolhato(f.korok[i])) {
             korHozzaad(t, f, terkep, i, kv);
         }

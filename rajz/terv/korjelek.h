@@ -16,8 +16,9 @@
 // stands for it.
 struct Korvonalak {
     static constexpr std::uint16_t nincs = UINT16_MAX;
-    std::vector<std::uint16_t> korvonalja;  // by circle, nincs where none does
-    std::size_t hoverBajt = 0;              // the hovers' second lines, which the budget counts
+    // By circle, as far as they were counted; nincs where none does.
+    std::vector<std::uint16_t> korvonalja;
+    std::size_t hoverBajt = 0;  // the hovers' second lines, which the budget counts
 };
 static_assert(legtobbKorvonal < Korvonalak::nincs, "an outline's index in 16 bits");
 

@@ -29,6 +29,20 @@ constexpr double felsoMargoMegjegyzessel = 36;
 constexpr double alsoSav = 30;
 constexpr double alsoSavMegjegyzessel = 46;
 
+// The page coordinates of the axes drawn along one direction: the ticks at zero within
+// the plot, on pixel centres, the last inside it.
+std::vector<double> tengelyHelyek(const TengelyOsztas& o, const std::vector<double>& oldalak,
+                                  double also, double felso) {
+    std::vector<double> helyek;
+    for (std::size_t i = 0; i < o.helyek.size(); ++i) {
+        const double hely = oldalak[i];
+        if (o.eltolas + o.helyek[i] == 0 && hely >= also && hely <= felso) {
+            helyek.push_back(std::min(pixelKozep(hely), felso - 0.5));
+        }
+    }
+    return helyek;
+}
+
 }  // namespace
 
 Tengelyek tengelyek(const Lekepezes& m) {
@@ -59,5 +73,15 @@ Tengelyek tengelyek(const Lekepezes& m) {
 Vaszon vaszon(const Hatarok& h) {
     const Lekepezes m(h);
     const Tengelyek t = tengelyek(m);
-    return {m.helyezve(t.bal, t.felso), t};
+    Vaszon v{m.helyezve(t.bal, t.felso), t, {}, {}, {}, {}};
+    const Lekepezes& mh = v.m;
+    for (const double hely : t.x.helyek) {
+        v.xOldalak.push_back(mh.oldalX(t.x.eltolas) + mh.hossz(hely));
+    }
+    for (const double hely : t.y.helyek) {
+        v.yOldalak.push_back(mh.oldalY(t.y.eltolas) - mh.hossz(hely));
+    }
+    v.xTengelyek = tengelyHelyek(t.x, v.xOldalak, v.bal(), v.jobb());
+    v.yTengelyek = tengelyHelyek(t.y, v.yOldalak, v.fent(), v.also());
+    return v;
 }
