@@ -94,7 +94,7 @@ KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& v
     return {kod.racs(), kod.kep(), KorvonalRaszter::paletta(), kod.korDarab(), kod.szakaszDarab()};
 }
 
-// The points as a density: its counts, classes, raster and hover cells.
+// The points as a density: its counts and classes.
 SurusegTerv surusegTerv(const std::vector<Pont>& pontok, const Lekepezes& m) {
     SurusegTerv s;
     s.s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, retegCella));
@@ -102,12 +102,17 @@ SurusegTerv surusegTerv(const std::vector<Pont>& pontok, const Lekepezes& m) {
     for (const SurusegOsztaly& o : s.osztalyok) {
         s.tartomanyok.push_back(tartomanySzoveg(o));
     }
+    return s;
+}
+
+// The density's raster of classes and its hover cells, made once the haze's raster,
+// which needs more memory while it is drawn, is done.
+void surusegRaszter(SurusegTerv& s, const Lekepezes& m) {
     if (s.s.pontDarab > 0) {
         s.kep = surusegKep(s.s, s.osztalyok);
         s.paletta = surusegPaletta(s.osztalyok);
     }
     s.cellak = durvaCellak(s.s, durvaRacs(s.s), m);
-    return s;
 }
 
 // The points' dots, or their density when the decision says so.
@@ -254,6 +259,7 @@ Terv tervez(const Feladvany& f) {
         t.kod = kodRaszter(t, f, vektorban, t.szamlalok);
     }
     if (t.suruseg) {
+        surusegRaszter(*t.suruseg, t.vaszon.m);
         kiemeltTerv(t, f);
         t.sokPont = false;
     }
