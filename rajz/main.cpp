@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ext/stdio_filebuf.h>
 #include <fstream>
 #include <iostream>
