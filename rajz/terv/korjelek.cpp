@@ -26,12 +26,20 @@ KorJel korJel(const Terv& t, const Kor& k, std::size_t i) {
     return j;
 }
 
-// Circle i's line of the listing for an outline's hover; counts its second line, which
-// the budget pays for beyond a measured outline.
-void sorHozzaad(KorJel& j, const Kor& k, std::size_t i, Korvonalak& kv) {
-    const std::string masodik = korMasodikSor(k);
-    kv.hoverBajt += masodik.empty() ? 0 : masodik.size() + 1;
-    j.sorok.push_back(ketSor(korSzoveg(k, i), masodik));
+// An outline's lines of the listing for its hover, of each circle it lists; gives what
+// their second lines take, which the budget pays for beyond a measured outline.
+std::size_t sorok(KorJel& j, const Feladvany& f) {
+    std::size_t bajt = 0;
+    const auto sor = [&](std::size_t i) {
+        const std::string masodik = korMasodikSor(f.korok[i]);
+        bajt += masodik.empty() ? 0 : masodik.size() + 1;
+        j.sorok.push_back(ketSor(korSzoveg(f.korok[i], i), masodik));
+    };
+    sor(j.kor);
+    for (const std::size_t i : j.tobbi) {
+        sor(i);
+    }
+    return bajt;
 }
 
 // Adds circle i to the outline already on its pixels (a dot's key has no radius), or as
@@ -46,14 +54,12 @@ void korHozzaad(Terv& t, const Feladvany& f, JelTerkep& terkep, std::size_t i, K
         ++k.darab;
         if (k.tobbi.size() < legtobbTobbi) {
             k.tobbi.push_back(i);
-            sorHozzaad(k, f.korok[i], i, kv);
         }
         return;
     }
     if (j.pontkent) {
         j.r = korPontSugar;
     }
-    sorHozzaad(j, f.korok[i], i, kv);
     t.korok.push_back(std::move(j));
 }
 
@@ -174,7 +180,9 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
         KorJel& j = t.korok[k];
         j.darab = darab[k];
         j.tobbi.resize(std::min(j.tobbi.size(), darab[k] - 1));
-        j.sorok.resize(1 + j.tobbi.size());
+        if (!j.sorok.empty()) {
+            j.sorok.resize(1 + j.tobbi.size());
+        }
     }
     return vektorban;
 }
@@ -200,8 +208,19 @@ void gyuruk(Terv& t, const Feladvany& f) {
     }
 }
 
+std::size_t korvonalSorok(Terv& t, const Feladvany& f) {
+    std::size_t bajt = 0;
+    for (KorJel& j : t.korok) {
+        bajt += sorok(j, f);
+    }
+    return bajt;
+}
+
 void korHoverek(Terv& t, const Feladvany& f) {
     for (KorJel& j : t.korok) {
+        if (j.sorok.empty()) {
+            sorok(j, f);
+        }
         if (bukott(t.valasz, j.kor)) {
             j.szukseges = szuksegesSugar(f.korok[j.kor].getkp(), t.burok);
         }

@@ -18,7 +18,6 @@ struct Korvonalak {
     static constexpr std::uint16_t nincs = UINT16_MAX;
     // By circle, as far as they were counted; nincs where none does.
     std::vector<std::uint16_t> korvonalja;
-    std::size_t hoverBajt = 0;  // the hovers' second lines, which the budget counts
 };
 static_assert(legtobbKorvonal < Korvonalak::nincs, "an outline's index in 16 bits");
 
@@ -44,8 +43,12 @@ std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t 
 // the hovers of the lines and the rings.
 void gyuruk(Terv& t, const Feladvany& f);
 
+// The outlines' lines of the listing for their hovers, where they can all be outlines;
+// gives what their second lines take, which the budget pays for beyond a measured one.
+std::size_t korvonalSorok(Terv& t, const Feladvany& f);
+
 // The radius each failing outline's circles would need around its centre, and the
-// outlines' hovers.
+// outlines' hovers, with their lines of the listing where they have none yet.
 void korHoverek(Terv& t, const Feladvany& f);
 
 #endif  // KORJELEK_H

@@ -248,7 +248,7 @@ Terv tervez(const Feladvany& f) {
     if (!t.valasz.kor) {
         kivulJelek(t, f, kepKeret / kivulJelBajt);
     }
-    const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? kv.hoverBajt : 0;
+    const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? korvonalSorok(t, f) : 0;
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
                            f.pontFajl.size() + f.korFajl.size(), pontBajt + korBajt);
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
