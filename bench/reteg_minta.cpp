@@ -17,6 +17,7 @@
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
+#include "terv.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
                           {"stroke", "#d62728"},
                           {"stroke-width", "3"}});
     }
-    durvaRacsReteg(c, "racscellak", s.racs, durvaRacs(s), m);
+    durvaRacsReteg(c, "racscellak", durvaCellak(s, durvaRacs(s), m));
     ir(mappa + "/reteges.svg", c.kesz());
 
     std::cout << "cells " << s.racs.oszlopok << "x" << s.racs.sorok << ", occupied "

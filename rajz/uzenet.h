@@ -1,15 +1,75 @@
-// What the picture program's messages on standard error are made of: names shown so that
-// no byte of them acts on the terminal nor reorders what the user reads.
+// What the picture program says, in one place: its help, its usage errors, the reports of
+// an input that cannot be read or an output that cannot be written, and the warning of a
+// reading that stopped early, on standard error with the program's name; with the rule
+// that shows a name so that no byte of it acts on the terminal nor reorders what the user
+// reads.
 #ifndef UZENET_H
 #define UZENET_H
 
 #include <string>
 #include <string_view>
 
+#include "feltolt.h"
+
+// The exit statuses, as the help text names them. An input that cannot be read or holds
+// a bad radius, or a picture that cannot be written, is a failure.
+constexpr int sikerKod = 0;
+constexpr int sikertelenKod = 1;
+constexpr int hasznalatiHibaKod = 2;
+
+// The name that starts every message line, and that --version gives.
+extern const char* const programNev;
+
 // The text with its control bytes (C0, DEL and the C1 controls), its bidirectional
 // controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and the bytes that are not
 // UTF-8 written visibly, as \n, \t, \r or \xHH byte by byte; other well-formed UTF-8
 // stays as it is.
 std::string lathato(std::string_view szoveg);
+
+// --help's text, on standard output.
+void sugoKiir();
+
+// Why the command line makes no sense, each given to hasznalatiHiba: an option that needs
+// a name and has none, a long option given a value it does not take, an unknown option
+// (as the user wrote it), an empty output name, a count of files other than two.
+std::string nevKellUtana(const std::string& kapcsolo);
+std::string nemVarErteket(const std::string& kapcsolo);
+std::string ismeretlenKapcsolo(const std::string& kapcsolo);
+extern const char* const uresKimenetiNev;
+extern const char* const ketFajlKell;
+
+// The usage error with its reason and the usage line; gives hasznalatiHibaKod.
+int hasznalatiHiba(const std::string& ok);
+
+// A line of the program's on standard error.
+void hibaKiir(const std::string& uzenet);
+
+// The console program's message for a file that cannot be opened or read, and the
+// system's reason why (its errno, 0 when it gave none).
+void bemenetiHiba(const std::string& fajl, int ok);
+
+// The warning, without the program's name and the line break, for a stop that left text
+// behind: the file, the line and column where reading stopped, the first bytes of the text
+// found there with control bytes escaped, what of the same word was read as numbers, and
+// a hint for a decimal comma or a byte-order mark, as in
+//   p.txt:3:5: figyelmeztetes: itt megallt a beolvasas, a fajl tobbi resze kimaradt: ",5"
+//   (a "2" meg beolvasva); a tizedesjel pont, nem vesszo
+// (one line).
+std::string megallasUzenet(const std::string& fajl, const OlvasasVege& vege);
+
+// A file whose reading stopped before its end gets that warning as one line.
+void megallasJelzes(const std::string& fajl, const OlvasasVege& vege);
+
+// The output named on the command line could not be written ("-" is standard output):
+// the system's reason (hiba, an errno), and the writer's own where it gives one (ok);
+// gives sikertelenKod.
+int kimenetHiba(const std::string& nev, int hiba, const std::string& ok = "");
+
+// What the writing of the output named on the command line waits for, or why it writes in
+// place, as the writer says it.
+void celJelzes(const std::string& nev, const std::string& mit);
+
+// An input that is the output named on the command line is refused before it is read.
+void ugyanazAFajl(const std::string& kimenet, const std::string& bemenet);
 
 #endif  // UZENET_H

@@ -11,6 +11,7 @@
 #include "kereses.h"
 #include "kimenet.h"
 #include "szamiras.h"
+#include "valaszmondat.h"
 
 void Teszt();
 void Feladat();
@@ -169,11 +170,11 @@ void Feladat() {
         int ind = 0;
         const bool l = LinKer(z, p, ind);
         if (l) {
-            std::cout << ind + 1 << ". kor tartalmazza valamennyi pontot.\n";
+            std::cout << tartalmazoMondat(static_cast<std::size_t>(ind)) << "\n";
             std::cout << z[static_cast<std::size_t>(ind)] << std::endl;
         } else {
             // No line break: the text ends the program's output.
-            std::cout << "Nincs olyan kor, amelyik az osszes pontot tartalmazza";
+            std::cout << nincsKorMondat;
         }
     }
 }

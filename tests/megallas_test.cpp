@@ -1,10 +1,11 @@
 // Unit tests of the early-stop warning: which hint each word gets, how the word is shown,
 // and the caption's note.
-#include "megallas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "szovegek.h"
+#include "uzenet.h"
 
 namespace {
 

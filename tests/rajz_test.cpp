@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "terv.h"
+#include "valaszmondat.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "szovegek.h"
+#include "terv.h"
+
 namespace {
 
 // The value of attribute `nev` in the text of one element.
@@ -68,7 +71,7 @@ TEST(RetegekTest, HoverCellsHoldEveryPointWithItsCountAndRange) {
     const Suruseg s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, 2));
     const DurvaRacs d = durvaRacs(s, 8, 8);
     SvgIro svg(1000, 1000);
-    durvaRacsReteg(svg, "racscellak", s.racs, d, m);
+    durvaRacsReteg(svg, "racscellak", durvaCellak(s, d, m));
     const std::string szoveg = svg.kesz();
 
     struct Cella {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "szovegek.h"
+
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -228,11 +230,13 @@ TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
     ASSERT_TRUE(t.suruseg.has_value());
     ASSERT_EQ(t.kivul.size(), 2U);
     std::vector<std::pair<double, double>> kiemelt;
-    for (const Pont& p : t.kiemelt) {
+    for (const PontJel& p : t.kiemelt) {
         kiemelt.emplace_back(p.x, p.y);
     }
+    const Lekepezes& m = t.vaszon.m;
     const auto van = [&](const Pont& p) {
-        return std::find(kiemelt.begin(), kiemelt.end(), std::make_pair(p.x, p.y)) != kiemelt.end();
+        return std::find(kiemelt.begin(), kiemelt.end(),
+                         std::make_pair(m.oldalX(p.x), m.oldalY(p.y))) != kiemelt.end();
     };
     EXPECT_TRUE(van(pontok[t.kivul[0].pont]));
     EXPECT_TRUE(van(pontok[t.kivul[1].pont]));

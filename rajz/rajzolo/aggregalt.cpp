@@ -1,12 +1,11 @@
 // The aggregate layers: the circles' haze, the points' density, and the coarse cells
 // whose hover counts the points in them.
-#include "paletta.h"
 #include "rajzolo.h"
 #include "retegek.h"
 
 void kodRajz(Lap& lap, const Terv& t) {
     if (t.kod && t.kod->korok + t.kod->szakaszok > 0) {
-        raszterReteg(lap.svg, "korkod", t.kod->racs, t.kod->kep, KorvonalRaszter::paletta());
+        raszterReteg(lap.svg, "korkod", t.kod->racs, t.kod->kep, t.kod->paletta);
     }
 }
 
@@ -14,13 +13,12 @@ void kodRajz(Lap& lap, const Terv& t) {
 void surusegRajz(Lap& lap, const Terv& t) {
     const SurusegTerv& s = *t.suruseg;
     if (s.s.pontDarab > 0) {
-        raszterReteg(lap.svg, "suruseg", s.s.racs, surusegKep(s.s, s.osztalyok),
-                     surusegPaletta(s.osztalyok));
+        raszterReteg(lap.svg, "suruseg", s.s.racs, s.kep, s.paletta);
     }
 }
 
 void durvaCellakRajz(Lap& lap, const Terv& t) {
     if (t.suruseg) {
-        durvaRacsReteg(lap.svg, "racscellak", t.suruseg->s.racs, t.suruseg->durva, t.vaszon.m);
+        durvaRacsReteg(lap.svg, "racscellak", t.suruseg->cellak);
     }
 }

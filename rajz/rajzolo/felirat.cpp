@@ -1,102 +1,19 @@
-// The caption: the answer in the console program's words, the files, the smallest
-// circle, and what the picture merged, aggregated or left out, from the plan's counts.
+// The caption: the plan's lines below the key, each broken to the plot's width.
 #include <string>
 #include <vector>
 
 #include "betu.h"
-#include "megallas.h"
-#include "rajz.h"
 #include "rajzolo.h"
-
-namespace {
-
-// The files with their counts, and where reading stopped; the names shortened, whole in
-// the hover.
-Sor fajlSor(const Feladvany& f) {
-    const auto fajlok = [&](const std::string& p, const std::string& k) {
-        return "Pontok: " + p + " (" + std::to_string(f.pontok.size()) + " darab" +
-               megallasMegjegyzes(f.pontVege) + "), korok: " + k + " (" +
-               std::to_string(f.korok.size()) + " darab" + megallasMegjegyzes(f.korVege) + ")";
-    };
-    return {fajlok(rovidNev(f.pontFajl), rovidNev(f.korFajl)), fajlok(f.pontFajl, f.korFajl)};
-}
-
-// What went into the density and the haze, in one line; empty when nothing did.
-std::string osszesitettSor(const Terv& t) {
-    const Szamlalok& sz = t.szamlalok;
-    std::vector<std::string> reszek;
-    if (t.dontes.pontSuruseg) {
-        reszek.push_back(std::to_string(sz.surusegPont) + " pont surusegkent");
-    }
-    if (sz.kodKor + sz.kodSzakasz > 0) {
-        reszek.push_back(std::to_string(sz.kodKor) + " kor" +
-                         (sz.kodSzakasz > 0
-                              ? " es " + std::to_string(sz.kodSzakasz) + " vonal a kulso pontig"
-                              : "") +
-                         " szurke retegkent");
-    }
-    if (reszek.empty()) {
-        return "";
-    }
-    std::string sor = "Osszesitve rajzolva: " + reszek[0];
-    for (std::size_t i = 1; i < reszek.size(); ++i) {
-        sor += ", " + reszek[i];
-    }
-    return sor;
-}
-
-}  // namespace
-
-std::vector<Sor> felirat(const Terv& t) {
-    const Szamlalok& sz = t.szamlalok;
-    std::vector<Sor> sorok;
-    sorok.push_back({valaszSzoveg(t.valasz), ""});
-    sorok.push_back(fajlSor(t.f));
-    if (!t.burok.empty()) {
-        sorok.push_back({legkisebbSzoveg(t.legkisebb), ""});
-        sorok.push_back(
-            {"Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a "
-             "valasz a korok program sajat vizsgalata.",
-             ""});
-    }
-    if (sz.osszevontPont > 0) {
-        sorok.push_back({std::to_string(t.pontok.size() + sz.osszevontPont) + " pont " +
-                             std::to_string(t.pontok.size()) +
-                             " jellel rajzolva: az egy keppontra esok egy jel, annal nagyobb, "
-                             "minel tobbet jelol, a szamuk a jelre mutatva",
-                         ""});
-    }
-    if (sz.osszevontKor > 0) {
-        sorok.push_back(
-            {"Egy keppontra esett, egyszer rajzolva: " + std::to_string(sz.osszevontKor) + " kor",
-             ""});
-    }
-    if (sz.pontkentKor > 0) {
-        sorok.push_back(
-            {"Tul kicsi, pontkent rajzolva: " + std::to_string(sz.pontkentKor) + " kor", ""});
-    }
-    if (const std::string sor = osszesitettSor(t); !sor.empty()) {
-        sorok.push_back({sor, ""});
-    }
-    if (!t.kiemelt.empty()) {
-        sorok.push_back({"A suruseg folott pontkent: " + std::to_string(t.kiemelt.size()) +
-                             " pont (az elso kulso pontok, a legkisebb kor pontjai, a burok "
-                             "csucsai es a maganyos pontok)",
-                         ""});
-    }
-    if (sz.kimaradtPont + sz.kimaradtKor > 0) {
-        sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) +
-                             " pont, " + std::to_string(sz.kimaradtKor) + " kor",
-                         ""});
-    }
-    return sorok;
-}
 
 namespace {
 
 // The caption's lines are broken to the plot's width, and to at least this many pixels
 // beside a narrow plot: some eighty characters, a line that still reads as one.
 constexpr double legkisebbSorSzel = 560;
+// A caption row's baseline stands this far above its bottom, 12 px text in a row of
+// sorMagassag; the caption ends this far below its last row.
+constexpr double feliratAlapvonal = 6;
+constexpr double feliratAlja = 4;
 
 // One caption line from the baseline y on, broken into rows of one <text>, so that its
 // text stays whole; gives the last row's baseline.
@@ -120,17 +37,17 @@ double sorRajz(Lap& lap, const Terv& t, double y, const std::string& szoveg) {
 
 double feliratRajz(Lap& lap, const Terv& t, double y) {
     lap.svg.nyit("g", {{"id", "felirat"}});
-    for (const Sor& sor : felirat(t)) {
+    for (const Sor& sor : t.felirat) {
         y += sorMagassag;
         if (sor.hover.empty()) {
-            y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
+            y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
             continue;
         }
         lap.svg.nyit("g");
         lap.svg.szovegElem("title", {}, sor.hover);
-        y = sorRajz(lap, t, y - 6, sor.szoveg) + 6;
+        y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
         lap.svg.zar();
     }
     lap.svg.zar();
-    return y + 4;
+    return y + feliratAlja;
 }

@@ -2,7 +2,6 @@
 // outside and the answer, each with the console program's text as its hover.
 #include <string>
 
-#include "buborek.h"
 #include "paletta.h"
 #include "rajzolo.h"
 
@@ -29,15 +28,10 @@ void pontokRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
     lap.svg.nyit("g", {{"class", "pontszin"}});
     lap.svg.nyit("g", {{"id", "pontok"}});
-    for (const PontJel& p : t.pontok) {
-        const Pont& elso = t.f.pontok[p.pont];
-        pontJel(lap, p.x, p.y, oldalSzam(p.r),
-                ketSor(pontSzoveg(elso), pontHoverSor(elso, p.darab)));
-    }
-    const Lekepezes& m = t.vaszon.m;
-    for (const Pont& p : t.kiemelt) {
-        pontJel(lap, m.oldalX(p.x), m.oldalY(p.y), oldalSzam(kiemeltSugar),
-                ketSor(pontSzoveg(p), pontMasodikSor(p)));
+    for (const std::vector<PontJel>* jelek : {&t.pontok, &t.kiemelt}) {
+        for (const PontJel& p : *jelek) {
+            pontJel(lap, p.x, p.y, oldalSzam(p.r), p.hover);
+        }
     }
     lap.svg.zar();
     lap.svg.zar();
@@ -50,31 +44,13 @@ void legkisebbRajz(Lap& lap, const Terv& t) {
     }
     const KorHely& k = *t.legkisebbKor;
     lap.svg.nyit("g", {{"id", "legkisebb"}, {"stroke", paletta::legkisebb}});
-    lap.svg.szovegElem("title", {}, legkisebbSzoveg(t.legkisebb) + " (a rajz szamitasa)");
+    lap.svg.szovegElem("title", {}, k.hover);
     lap.svg.elem("circle", {{"class", "legkisebb"},
                             {"cx", oldalSzam(k.x)},
                             {"cy", oldalSzam(k.y)},
                             {"r", oldalSzam(k.r)}});
     kpRajz(lap.svg, k.x, k.y);
     lap.svg.zar();
-}
-
-// Every circle the plan lists for the mark, and how many more it stands for.
-std::string korokSzovege(const Terv& t, const KorJel& k) {
-    std::vector<std::size_t> korok{k.kor};
-    korok.insert(korok.end(), k.tobbi.begin(), k.tobbi.end());
-    std::string s;
-    for (std::size_t n = 0; n < korok.size(); ++n) {
-        const std::size_t i = korok[n];
-        s += (n > 0 ? "\n" : "") + ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i]));
-        if (k.szukseges) {
-            s += "\n" + szuksegesSzoveg(i, *k.szukseges);
-        }
-    }
-    if (k.darab > korok.size()) {
-        s += "\n... es meg " + std::to_string(k.darab - korok.size()) + " kor ezen a korvonalon";
-    }
-    return s;
 }
 
 void korokRajz(Lap& lap, const Terv& t) {
@@ -93,7 +69,7 @@ void korokRajz(Lap& lap, const Terv& t) {
                                     {"cy", oldalSzam(k.y)},
                                     {"r", oldalSzam(k.r)}});
         }
-        lap.svg.szovegElem("title", {}, korokSzovege(t, k));
+        lap.svg.szovegElem("title", {}, k.hover);
         lap.svg.zar();
         if (!k.pontkent) {
             kpRajz(lap.svg, k.x, k.y);
@@ -110,9 +86,7 @@ void kivulRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "kivul"}});
     for (const KivulJel& k : t.kivul) {
         lap.svg.nyit("g", {{"stroke", paletta::korok[k.szin]}});
-        lap.svg.szovegElem("title", {},
-                           szamCimke(k.kor, k.tobbi, k.darab) + " kor: kivul esik " +
-                               pontSzoveg(t.f.pontok[k.pont]));
+        lap.svg.szovegElem("title", {}, k.hover);
         lap.svg.elem("line", {{"class", "kivul"},
                               {"x1", oldalSzam(k.x0)},
                               {"y1", oldalSzam(k.y0)},
@@ -124,14 +98,11 @@ void kivulRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "gyuruk"}});
     for (const Gyuru& g : t.gyuruk) {
         lap.svg.nyit("g", {{"stroke", paletta::korok[g.szin]}});
-        const std::vector<std::size_t> tobbi(g.korok.begin() + 1, g.korok.end());
-        lap.svg.szovegElem("title", {},
-                           szamCimke(g.korok.front(), tobbi, g.darab) + " kor: kivul esik " +
-                               pontSzoveg(t.f.pontok[g.pont]));
+        lap.svg.szovegElem("title", {}, g.hover);
         lap.svg.elem("circle", {{"class", "jel"},
                                 {"cx", oldalSzam(g.x)},
                                 {"cy", oldalSzam(g.y)},
-                                {"r", oldalSzam(2 * pontSugar)}});
+                                {"r", oldalSzam(gyuruSugar)}});
         lap.svg.zar();
     }
     lap.svg.zar();
@@ -142,13 +113,11 @@ void valaszRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "valasz"}, {"stroke", paletta::valasz}});
     if (t.valaszKor) {
         const KorHely& k = *t.valaszKor;
-        const std::size_t i = *t.valasz.kor;
         lap.svg.nyit("circle", {{"class", "valasz"},
                                 {"cx", oldalSzam(k.x)},
                                 {"cy", oldalSzam(k.y)},
                                 {"r", oldalSzam(k.r)}});
-        lap.svg.szovegElem("title", {},
-                           ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i])));
+        lap.svg.szovegElem("title", {}, k.hover);
         lap.svg.zar();
         kpRajz(lap.svg, k.x, k.y);
         if (t.valaszCimke) {
@@ -157,7 +126,7 @@ void valaszRajz(Lap& lap, const Terv& t) {
                                {{"class", "cimke"},
                                 {"x", oldalSzam(t.valaszCimke->hely.x)},
                                 {"y", oldalSzam(t.valaszCimke->hely.y)}},
-                               szamCimke(i));
+                               t.valaszCimke->szoveg);
         }
     }
     lap.svg.zar();

@@ -2,17 +2,38 @@
 #include <string>
 
 #include "betu.h"
+#include "korraszter.h"
 #include "paletta.h"
 #include "rajzolo.h"
 #include "retegek.h"
+#include "szamiras.h"
+#include "szovegek.h"
 
 namespace {
+
+// A row of the key: its swatch this wide from the plot's left edge, a dot in its middle,
+// a box this high centred on the row, its text this far after it. The density's row: a
+// square of a class's colour, its range after a gap, and a wider gap before the next.
+constexpr double mintaSzel = 24;
+constexpr double mintaKozep = mintaSzel / 2;
+constexpr double mintaMagas = 10;
+constexpr double szovegKoz = 8;
+constexpr double osztalyMinta = 10;
+constexpr double osztalyReszlet = osztalyMinta + 4;  // where a class's range starts
+constexpr double osztalyokKoz = 10;
+
+// The haze's swatch as opaque as its most covered cells.
+std::string kodFedes() {
+    std::string s;
+    legrovidebbIr(s, KorvonalRaszter::legnagyobbFedes);
+    return s;
+}
 
 // The key's rows from y on, left aligned at x0 with their swatches up to x1.
 class Kulcs {
 public:
     Kulcs(Lap& lap, const Terv& t, double y)
-        : lap_(lap), t_(t), x0_(t.vaszon.bal()), x1_(t.vaszon.bal() + 24), y_(y) {}
+        : lap_(lap), t_(t), x0_(t.vaszon.bal()), x1_(t.vaszon.bal() + mintaSzel), y_(y) {}
 
     double rajzol() {
         for (const Jelfajta fajta : t_.jelfajtak()) {
@@ -22,67 +43,71 @@ public:
     }
 
 private:
+    // A kind's row: its swatch and its sentence; the density's, its classes.
     void sor(Jelfajta fajta) {
+        if (fajta == Jelfajta::suruseg) {
+            return surusegSor();
+        }
+        minta(fajta);
+        szoveg(fajta);
+    }
+
+    void minta(Jelfajta fajta) {
         switch (fajta) {
             case Jelfajta::valasz:
-                vonal("valasz", paletta::valasz);
-                return szoveg(
-                    "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)");
+                return vonal("valasz", paletta::valasz);
             case Jelfajta::kor:
-                vonal("k", paletta::korok[0]);
-                return szoveg("kor, mellette a sorszama; kereszt: a kozeppontja");
+                return vonal("k", paletta::korok[0]);
             case Jelfajta::pontkor:
-                lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(korPontSugar)},
-                                         {"fill", paletta::korok[0]}});
-                return szoveg("kis korong: egy keppontnal kisebb kor, mellette a sorszama");
+                return lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + mintaKozep)},
+                                                {"cy", oldalSzam(y_)},
+                                                {"r", oldalSzam(korPontSugar)},
+                                                {"fill", paletta::korok[0]}});
             case Jelfajta::kod:
-                lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
-                                       {"y", oldalSzam(y_ - 5)},
-                                       {"width", oldalSzam(x1_ - x0_)},
-                                       {"height", "10"},
-                                       {"fill", szinKod(KorvonalRaszter::paletta().back())},
-                                       {"fill-opacity", "0.35"}});
-                return szoveg("szurke reteg: a korok vonalai (a sotetebb helyeken tobb fut)");
+                return lap_.svg.elem("rect", {{"x", oldalSzam(x0_)},
+                                              {"y", oldalSzam(y_ - mintaMagas / 2)},
+                                              {"width", oldalSzam(x1_ - x0_)},
+                                              {"height", oldalSzam(mintaMagas)},
+                                              {"fill", szinKod(t_.kod->paletta.back())},
+                                              {"fill-opacity", kodFedes()}});
             case Jelfajta::pont:
-                lap_.svg.elem("circle", {{"class", "p"},
-                                         {"cx", oldalSzam(x0_ + 12)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(pontSugar)},
-                                         {"fill", paletta::pont}});
-                return szoveg("pont");
-            case Jelfajta::suruseg:
-                return surusegSor();
+                return lap_.svg.elem("circle", {{"class", "p"},
+                                                {"cx", oldalSzam(x0_ + mintaKozep)},
+                                                {"cy", oldalSzam(y_)},
+                                                {"r", oldalSzam(pontSugar)},
+                                                {"fill", paletta::pont}});
             case Jelfajta::kivul:
-                lap_.svg.elem("line", {{"class", "kivul"},
-                                       {"x1", oldalSzam(x0_)},
-                                       {"y1", oldalSzam(y_)},
-                                       {"x2", oldalSzam(x1_ - 2 * pontSugar)},
-                                       {"y2", oldalSzam(y_)},
-                                       {"stroke", paletta::korok[0]}});
-                lap_.svg.elem("circle", {{"class", "jel"},
-                                         {"cx", oldalSzam(x1_ - pontSugar)},
-                                         {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(2 * pontSugar)},
-                                         {"stroke", paletta::korok[0]}});
-                return szoveg(
-                    "vonal a kor kozeppontjatol az elso pontig (karika), amelyik kivul esik rajta");
+                return kivulMinta();
             case Jelfajta::legkisebb:
-                vonal("legkisebb", paletta::legkisebb);
-                return szoveg("a legkisebb kor, amelyik minden pontot tartalmaz");
+                return vonal("legkisebb", paletta::legkisebb);
             case Jelfajta::szukseges:
-                lap_.svg.szovegElem(
-                    "text",
-                    {{"class", "szam sz0"}, {"x", oldalSzam(x0_)}, {"y", oldalSzam(y_ + 4)}}, "1.");
-                return szoveg(
-                    "a sorszamra mutatva: a sugar, amellyel a kor minden pontot "
-                    "tartalmazna");
+                return lap_.svg.szovegElem("text",
+                                           {{"class", "szam sz0"},
+                                            {"x", oldalSzam(x0_)},
+                                            {"y", oldalSzam(y_ + alapvonalLe)}},
+                                           "1.");
+            case Jelfajta::suruseg:
+                return;  // its row is its classes' swatches
         }
     }
 
-    void szoveg(const std::string& s) {
-        lap_.szoveg(x1_ + 8, y_ + 4, s);
+    // A dashed line ending in the ring it leads to.
+    void kivulMinta() {
+        lap_.svg.elem("line", {{"class", "kivul"},
+                               {"x1", oldalSzam(x0_)},
+                               {"y1", oldalSzam(y_)},
+                               {"x2", oldalSzam(x1_ - 2 * pontSugar)},
+                               {"y2", oldalSzam(y_)},
+                               {"stroke", paletta::korok[0]}});
+        lap_.svg.elem("circle", {{"class", "jel"},
+                                 {"cx", oldalSzam(x1_ - pontSugar)},
+                                 {"cy", oldalSzam(y_)},
+                                 {"r", oldalSzam(gyuruSugar)},
+                                 {"stroke", paletta::korok[0]}});
+    }
+
+    void szoveg(Jelfajta fajta) {
+        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, jelmagyarazatSzoveg(fajta));
         y_ += sorMagassag;
     }
 
@@ -99,19 +124,18 @@ private:
     // count.
     void surusegSor() {
         double x = x0_;
-        for (const SurusegOsztaly& o : t_.suruseg->osztalyok) {
+        const SurusegTerv& s = *t_.suruseg;
+        for (std::size_t i = 0; i < s.osztalyok.size(); ++i) {
             lap_.svg.elem("rect", {{"x", oldalSzam(x)},
-                                   {"y", oldalSzam(y_ - 5)},
-                                   {"width", "10"},
-                                   {"height", "10"},
-                                   {"fill", szinKod(o.szin)}});
-            const std::string tartomany = tartomanySzoveg(o);
-            lap_.szoveg(x + 14, y_ + 4, tartomany);
-            x += 14 + szovegSzelesseg(tartomany) + 10;
+                                   {"y", oldalSzam(y_ - osztalyMinta / 2)},
+                                   {"width", oldalSzam(osztalyMinta)},
+                                   {"height", oldalSzam(osztalyMinta)},
+                                   {"fill", szinKod(s.osztalyok[i].szin)}});
+            const std::string& tartomany = s.tartomanyok[i];
+            lap_.szoveg(x + osztalyReszlet, y_ + alapvonalLe, tartomany);
+            x += osztalyReszlet + szovegSzelesseg(tartomany) + osztalyokKoz;
         }
-        lap_.szoveg(x, y_ + 4,
-                    "pont egy " + oldalSzam(retegCella) + " x " + oldalSzam(retegCella) +
-                        " keppontos cellaban");
+        lap_.szoveg(x, y_ + alapvonalLe, jelmagyarazatSzoveg(Jelfajta::suruseg));
         y_ += sorMagassag;
     }
 

@@ -9,35 +9,22 @@
 
 namespace {
 
-// A tick's place on the page.
-double xOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
-    return v.m.oldalX(o.eltolas) + v.m.hossz(o.helyek[i]);
-}
-double yOldal(const Vaszon& v, const TengelyOsztas& o, std::size_t i) {
-    return v.m.oldalY(o.eltolas) - v.m.hossz(o.helyek[i]);
-}
-
-// The page coordinates of the axes drawn along one direction: the ticks at zero.
-std::vector<double> tengelyHelyek(const Vaszon& v, const TengelyOsztas& o, bool x) {
-    std::vector<double> helyek;
-    for (std::size_t i = 0; i < o.helyek.size(); ++i) {
-        const double hely = x ? xOldal(v, o, i) : yOldal(v, o, i);
-        const double also = x ? v.bal() : v.fent();
-        const double felso = x ? v.jobb() : v.also();
-        if (o.eltolas + o.helyek[i] == 0 && hely >= also && hely <= felso) {
-            helyek.push_back(std::min(pixelKozep(hely), felso - 0.5));
-        }
-    }
-    return helyek;
-}
+// The tick labels: the x axis's baseline below the plot by a row of 12 px text and a gap,
+// the y axis's right ends left of the plot by a gap. An axis's offset or scale note: the
+// x axis's a row of the key's height below its labels, the y axis's above the plot, each
+// after its axis's name and ": ", which take three characters.
+constexpr double xCimkeLe = 16;
+constexpr double yCimkeBalra = 6;
+constexpr double xMegjegyzesLe = xCimkeLe + sorMagassag;
+constexpr double yMegjegyzesFel = 10;
+constexpr double megjegyzesElotag = 3;
 
 }  // namespace
 
 bool tengelyen(const Vaszon& v, double x, double y) {
-    const std::vector<double> xek = tengelyHelyek(v, v.t.x, true);
-    const std::vector<double> yok = tengelyHelyek(v, v.t.y, false);
-    return std::find(xek.begin(), xek.end(), pixelKozep(x)) != xek.end() ||
-           std::find(yok.begin(), yok.end(), pixelKozep(y)) != yok.end();
+    return std::find(v.xTengelyek.begin(), v.xTengelyek.end(), pixelKozep(x)) !=
+               v.xTengelyek.end() ||
+           std::find(v.yTengelyek.begin(), v.yTengelyek.end(), pixelKozep(y)) != v.yTengelyek.end();
 }
 
 void vagasRajz(Lap& lap, const Vaszon& v) {
@@ -58,37 +45,29 @@ void racsRajz(Lap& lap, const Vaszon& v) {
     const std::string fe = oldalSzam(v.fent());
     const std::string a = oldalSzam(v.also());
     const std::string j = oldalSzam(v.jobb());
-    std::vector<std::string> xTengely;
-    std::vector<std::string> yTengely;
     lap.svg.nyit("g", {{"id", "racs"}});
-    for (std::size_t i = 0; i < v.t.x.helyek.size(); ++i) {
-        const double x = xOldal(v, v.t.x, i);
-        if (x < v.bal() || x > v.jobb()) {
-            continue;
+    for (std::size_t i = 0; i < v.xOldalak.size(); ++i) {
+        const double x = v.xOldalak[i];
+        if (x < v.bal() || x > v.jobb() || v.t.x.eltolas + v.t.x.helyek[i] == 0) {
+            continue;  // outside the plot, or an axis, drawn above the grid
         }
         const std::string xs = oldalSzam(std::min(pixelKozep(x), v.jobb() - 0.5));
-        if (v.t.x.eltolas + v.t.x.helyek[i] == 0) {
-            xTengely.push_back(xs);
-            continue;
-        }
         lap.svg.elem("line", {{"class", "racs"}, {"x1", xs}, {"y1", fe}, {"x2", xs}, {"y2", a}});
     }
-    for (std::size_t i = 0; i < v.t.y.helyek.size(); ++i) {
-        const double y = yOldal(v, v.t.y, i);
-        if (y < v.fent() || y > v.also()) {
+    for (std::size_t i = 0; i < v.yOldalak.size(); ++i) {
+        const double y = v.yOldalak[i];
+        if (y < v.fent() || y > v.also() || v.t.y.eltolas + v.t.y.helyek[i] == 0) {
             continue;
         }
         const std::string ys = oldalSzam(std::min(pixelKozep(y), v.also() - 0.5));
-        if (v.t.y.eltolas + v.t.y.helyek[i] == 0) {
-            yTengely.push_back(ys);
-            continue;
-        }
         lap.svg.elem("line", {{"class", "racs"}, {"x1", b}, {"y1", ys}, {"x2", j}, {"y2", ys}});
     }
-    for (const std::string& xs : xTengely) {
+    for (const double x : v.xTengelyek) {
+        const std::string xs = oldalSzam(x);
         lap.svg.elem("line", {{"class", "tengely"}, {"x1", xs}, {"y1", fe}, {"x2", xs}, {"y2", a}});
     }
-    for (const std::string& ys : yTengely) {
+    for (const double y : v.yTengelyek) {
+        const std::string ys = oldalSzam(y);
         lap.svg.elem("line", {{"class", "tengely"}, {"x1", b}, {"y1", ys}, {"x2", j}, {"y2", ys}});
     }
     lap.svg.elem("rect", {{"class", "keret"},
@@ -105,15 +84,15 @@ void osztasRajz(Lap& lap, const Vaszon& v) {
     lap.svg.nyit("g", {{"id", "osztasok"}});
     for (std::size_t i = 0; i < v.t.x.cimkek.size(); ++i) {
         lap.svg.szovegElem("text",
-                           {{"x", oldalSzam(xOldal(v, v.t.x, i))},
-                            {"y", oldalSzam(v.also() + 16)},
+                           {{"x", oldalSzam(v.xOldalak[i])},
+                            {"y", oldalSzam(v.also() + xCimkeLe)},
                             {"text-anchor", "middle"}},
                            v.t.x.cimkek[i]);
     }
     for (std::size_t i = 0; i < v.t.y.cimkek.size(); ++i) {
         lap.svg.szovegElem("text",
-                           {{"x", oldalSzam(v.bal() - 6)},
-                            {"y", oldalSzam(yOldal(v, v.t.y, i) + 4)},
+                           {{"x", oldalSzam(v.bal() - yCimkeBalra)},
+                            {"y", oldalSzam(v.yOldalak[i] + alapvonalLe)},
                             {"text-anchor", "end"}},
                            v.t.y.cimkek[i]);
     }
@@ -123,18 +102,20 @@ void osztasRajz(Lap& lap, const Vaszon& v) {
         lap.svg.szovegElem("text",
                            {{"class", "megjegyzes"},
                             {"x", oldalSzam(x)},
-                            {"y", oldalSzam(v.also() + 34)},
+                            {"y", oldalSzam(v.also() + xMegjegyzesLe)},
                             {"text-anchor", "end"}},
                            "x: " + v.t.x.megjegyzes);
-        lap.jobbSzel = std::max(lap.jobbSzel, x + 3 * cimkeKarakter);
+        lap.jobbSzel = std::max(lap.jobbSzel, x + megjegyzesElotag * cimkeKarakter);
     }
     if (!v.t.y.megjegyzes.empty()) {
-        lap.svg.szovegElem(
-            "text",
-            {{"class", "megjegyzes"}, {"x", oldalSzam(v.bal())}, {"y", oldalSzam(v.fent() - 10)}},
-            "y: " + v.t.y.megjegyzes);
+        lap.svg.szovegElem("text",
+                           {{"class", "megjegyzes"},
+                            {"x", oldalSzam(v.bal())},
+                            {"y", oldalSzam(v.fent() - yMegjegyzesFel)}},
+                           "y: " + v.t.y.megjegyzes);
         lap.jobbSzel =
-            std::max(lap.jobbSzel, v.bal() + (karakterek(v.t.y.megjegyzes) + 3) * cimkeKarakter);
+            std::max(lap.jobbSzel,
+                     v.bal() + (karakterek(v.t.y.megjegyzes) + megjegyzesElotag) * cimkeKarakter);
     }
     lap.svg.zar();
 }

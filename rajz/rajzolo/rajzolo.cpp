@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "betu.h"
 #include "paletta.h"
-#include "szamiras.h"
 
 namespace {
 
-constexpr double kpKar = 5;  // arm of the cross at a circle's centre
-constexpr double kpRes = 2;  // and the gap in its middle
+constexpr double kpRes = 2;  // the gap in the middle of the cross at a circle's centre
 
 // A class for text in each circle colour: the style sheet's fill for text would win over
 // a fill attribute.
@@ -63,72 +62,28 @@ std::string stilus(bool sokPontja) {
 
 }  // namespace
 
-double pixelKozep(double v) {
-    return std::floor(v) + 0.5;
-}
-
 void Lap::szoveg(double x, double y, const std::string& s) {
     svg.szovegElem("text", {{"x", oldalSzam(x)}, {"y", oldalSzam(y)}}, s);
     jobbSzel = std::max(jobbSzel, x + szovegSzelesseg(s));
 }
 
-std::string pontSzoveg(const Pont& p) {
-    std::string s;
-    pontIr(s, p);
-    return s;
-}
-
-std::string korSzoveg(const Kor& k, std::size_t i) {
-    std::string s;
-    korListaSor(s, i + 1, k);
-    return s;
-}
-
-std::string szuksegesSzoveg(std::size_t kor, double sugar) {
-    std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
-    if (!std::isfinite(sugar)) {
-        return s +
-               "a doublek tartomanyan tuli sugarral tartalmazna minden pontot (a rajz "
-               "szamitasa)";
-    }
-    s += "r=";
-    szamIr(s, sugar);
-    return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
-}
-
-// In the shortest forms that read back as the same doubles: the drawing's own figure,
-// which six digits would round to a circle that leaves points outside.
-std::string legkisebbSzoveg(const BefoglaloKor& legkisebb) {
-    if (tulNagy(legkisebb)) {
-        return "Legkisebb kor, amelyik minden pontot tartalmaz: a sugara a doublek "
-               "tartomanyan tul van (nagyobb, mint 1.7976931348623157e+308), nem rajzolhato";
-    }
-    std::string s = "Legkisebb kor, amelyik minden pontot tartalmaz: kp=(";
-    legrovidebbIr(s, legkisebb.kp.x);
-    s += ",";
-    legrovidebbIr(s, legkisebb.kp.y);
-    s += ") r=";
-    legrovidebbIr(s, legkisebb.r);
-    return s;
-}
-
 void tengelyKozepekRajz(Lap& lap, const Terv& t) {
-    std::vector<KorHely> kozepek;
+    std::vector<std::pair<double, double>> kozepek;
     for (const KorJel& k : t.korok) {
         if (!k.pontkent) {
-            kozepek.push_back({k.x, k.y, k.r});
+            kozepek.emplace_back(k.x, k.y);
         }
     }
-    for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
-        if (k) {
-            kozepek.push_back(*k);
+    for (const std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
+        if (*k) {
+            kozepek.emplace_back((*k)->x, (*k)->y);
         }
     }
-    for (const KorHely& k : kozepek) {
-        if (tengelyen(t.vaszon, k.x, k.y)) {
+    for (const auto& [x, y] : kozepek) {
+        if (tengelyen(t.vaszon, x, y)) {
             lap.svg.elem("circle", {{"class", "kpalap"},
-                                    {"cx", oldalSzam(pixelKozep(k.x))},
-                                    {"cy", oldalSzam(pixelKozep(k.y))},
+                                    {"cx", oldalSzam(pixelKozep(x))},
+                                    {"cy", oldalSzam(pixelKozep(y))},
                                     {"r", oldalSzam(kpKar + 1)}});
         }
     }
@@ -159,7 +114,7 @@ void kpRajz(SvgIro& svg, double x, double y) {
 std::string rajzol(const Terv& t) {
     const Vaszon& v = t.vaszon;
     Lap lap;
-    lap.svg.szovegElem("title", {}, "korok-rajz: " + t.f.pontFajl + ", " + t.f.korFajl);
+    lap.svg.szovegElem("title", {}, t.cim);
     lap.svg.szovegElem("style", {}, stilus(t.sokPont));
     lap.svg.elem("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#ffffff"}});
     vagasRajz(lap, v);
@@ -187,9 +142,10 @@ std::string rajzol(const Terv& t) {
     }
     szamokRajz(lap, t);
     lap.svg.zar();
-    double y = v.also() + v.t.alsoSav + 8;
+    double y = v.also() + v.t.alsoSav + kulcsTavolsag;
     y = jelmagyarazatRajz(lap, t, y);
-    y = feliratRajz(lap, t, y + 6);
-    lap.svg.meret(std::ceil(std::max(v.jobb() + v.t.jobb, lap.jobbSzel + 10)), std::ceil(y));
+    y = feliratRajz(lap, t, y + feliratTavolsag);
+    lap.svg.meret(std::ceil(std::max(v.jobb() + v.t.jobb, lap.jobbSzel + jobbSzegely)),
+                  std::ceil(y));
     return lap.svg.kesz();
 }

@@ -14,6 +14,16 @@
 // The height of a row of the key and of the caption.
 constexpr double sorMagassag = 18;
 
+// The page's layout around the plot, in pixels. A row's 12 px text stands this far below
+// its middle, so that it is centred on its swatch or its tick.
+constexpr double alapvonalLe = 4;
+// The key starts this far below the band of the x axis's labels, the caption this far
+// below the key: apart enough to read as three parts.
+constexpr double kulcsTavolsag = 8;
+constexpr double feliratTavolsag = 6;
+// The page reaches this far beyond its widest text, so that no text touches its edge.
+constexpr double jobbSzegely = 10;
+
 // The page being written, and how far right its texts reach, which sizes the canvas.
 struct Lap {
     SvgIro svg{1, 1};
@@ -25,20 +35,6 @@ struct Lap {
 
 // The whole SVG document of the plan.
 std::string rajzol(const Terv& t);
-
-// The texts that several layers share: a point, a circle's line of the console program's
-// listing, the radius a failing circle would need, the smallest circle.
-std::string pontSzoveg(const Pont& p);
-std::string korSzoveg(const Kor& k, std::size_t i);
-std::string szuksegesSzoveg(std::size_t kor, double sugar);
-std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
-
-// The hover of an outline or dot: the listing's line of each circle it stands for, with
-// the radius a failing one would need.
-std::string korokSzovege(const Terv& t, const KorJel& k);
-
-// The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
-double pixelKozep(double v);
 
 // A label's leader line, where its place is away from its outline.
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
@@ -78,15 +74,5 @@ void szamokRajz(Lap& lap, const Terv& t);
 // each gives where it ends.
 double jelmagyarazatRajz(Lap& lap, const Terv& t, double y);
 double feliratRajz(Lap& lap, const Terv& t, double y);
-
-// A caption line and its hover text, if it has one.
-struct Sor {
-    std::string szoveg;
-    std::string hover;
-};
-
-// The caption's lines: the answer, the files, the smallest circle, and what was merged,
-// aggregated or left out.
-std::vector<Sor> felirat(const Terv& t);
 
 #endif  // RAJZOLO_H

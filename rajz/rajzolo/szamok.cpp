@@ -8,19 +8,15 @@
 void szamokRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "korszamok"}});
     for (const Cimke& c : t.szamok) {
-        lap.svg.nyit("g", {{"stroke", paletta::korCimkek[c.kor % paletta::korDarab]}});
+        lap.svg.nyit("g", {{"stroke", paletta::korCimkek[c.szin]}});
         vezetoRajz(lap.svg, c.hely);
-        if (c.szukseges) {
-            std::string hover = szuksegesSzoveg(c.kor, *c.szukseges);
-            for (const std::size_t i : c.tobbi) {
-                hover += "\n" + szuksegesSzoveg(i, *c.szukseges);
-            }
-            lap.svg.szovegElem("title", {}, hover);
+        if (!c.hover.empty()) {
+            lap.svg.szovegElem("title", {}, c.hover);
         }
-        const std::string osztaly = "szam sz" + std::to_string(c.kor % paletta::korDarab);
+        const std::string osztaly = "szam sz" + std::to_string(c.szin);
         lap.svg.szovegElem(
             "text", {{"class", osztaly}, {"x", oldalSzam(c.hely.x)}, {"y", oldalSzam(c.hely.y)}},
-            szamCimke(c.kor, c.tobbi, c.darab));
+            c.szoveg);
         lap.svg.zar();
     }
     lap.svg.zar();

@@ -4,9 +4,12 @@
 #ifndef ELRENDEZES_H
 #define ELRENDEZES_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Kor.h"
@@ -75,6 +78,11 @@ private:
     double felso_;
 };
 
+// The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
+inline double pixelKozep(double v) {
+    return std::floor(v) + 0.5;
+}
+
 // Remembers which device pixels, or which pixel-sized shapes, are already drawn, so that
 // a thing that would land exactly on an earlier one is drawn once.
 class KeppontHalmaz {
@@ -92,6 +100,20 @@ public:
 private:
     std::unordered_set<std::uint64_t> latott_;
     std::unordered_set<std::uint64_t> szakaszok_;
+};
+
+// Marks merged under KeppontHalmaz's keys: the position of the mark that an earlier thing
+// made at a key, or of a new one.
+class JelTerkep {
+public:
+    // The mark at the key, and whether it is new; a new one is at `kovetkezo`.
+    std::pair<std::size_t, bool> hely(std::uint64_t kulcs, std::size_t kovetkezo) {
+        const auto [it, uj] = jelek_.try_emplace(kulcs, kovetkezo);
+        return {it->second, uj};
+    }
+
+private:
+    std::unordered_map<std::uint64_t, std::size_t> jelek_;
 };
 
 #endif  // ELRENDEZES_H

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "png.h"
+#include "indexkep.h"
+#include "raszter.h"
 #include "suruseg.h"
 
 class KorvonalRaszter {
@@ -50,8 +51,14 @@ public:
     // Palette indices of `szintek` levels (1 to 255): 0 where less than an eighth of an
     // outline runs, otherwise levels growing with the logarithm of the outline, up to
     // the most covered cell; and their palette, one grey with growing opacity.
-    IndexKep kep(std::size_t szintek = 15) const;
-    static std::vector<PalettaSzin> paletta(std::size_t szintek = 15);
+    IndexKep kep(std::size_t szintek = kodSzintDarab) const;
+    static std::vector<PalettaSzin> paletta(std::size_t szintek = kodSzintDarab);
+
+    // The haze's grey and its opacity at the lowest and highest level; the key's swatch
+    // shows the highest.
+    static constexpr std::uint8_t szurke = 0x55;
+    static constexpr double legkisebbFedes = 0.06;
+    static constexpr double legnagyobbFedes = 0.35;
 
 private:
     // A class of outlines in cells, its centre a cell's centre or corner and its radius in

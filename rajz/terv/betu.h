@@ -14,6 +14,7 @@ constexpr double cimkeKarakter = 7.7;
 constexpr double szamKarakter = 8.5;
 constexpr double valaszKarakter = 10;  // bold at 14 px
 constexpr double szovegMagassag = 12;
+constexpr double valaszMagassag = 14;  // the answer's number
 
 // Longer file names are shortened in the caption.
 constexpr std::size_t nevHossz = 40;

@@ -3,6 +3,8 @@
 #ifndef VASZON_H
 #define VASZON_H
 
+#include <vector>
+
 #include "elrendezes.h"
 #include "osztas.h"
 
@@ -21,10 +23,16 @@ struct Tengelyek {
 // so the ticks are chosen on the mapping before it is placed.
 Tengelyek tengelyek(const Lekepezes& m);
 
-// The mapping placed on the page beside its ticks' labels, and the ticks.
+// The mapping placed on the page beside its ticks' labels, and the ticks with their
+// places on the page: each tick's, and the axes' (the ticks at zero within the plot, on
+// pixel centres, so that one pixel wide they are sharp).
 struct Vaszon {
     Lekepezes m;
     Tengelyek t;
+    std::vector<double> xOldalak;
+    std::vector<double> yOldalak;
+    std::vector<double> xTengelyek;
+    std::vector<double> yTengelyek;
 
     // The plot area's edges on the page.
     double bal() const { return m.balMargo(); }

@@ -6,10 +6,6 @@
 #include <string>
 
 #include "feladvany.h"
-#include "kereses.h"
-
-// The answer in the console program's own words.
-std::string valaszSzoveg(const Valasz& v);
 
 // The whole SVG document: the plan of the picture (terv.h), drawn by its layers
 // (rajzolo/).

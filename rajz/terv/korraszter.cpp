@@ -34,11 +34,6 @@ std::size_t rekesz(double x, double y, double r) {
     return static_cast<std::size_t>(h >> (64 - gyujtoBitek));
 }
 
-// The haze's grey and its opacity at the lowest and highest level.
-constexpr std::uint8_t szurke = 0x55;
-constexpr double legkisebbFedes = 0.06;
-constexpr double legnagyobbFedes = 0.35;
-
 // A share from 0 to 1 of one cell's weight, rounded; a plain conversion, since the share
 // is never negative, costs a tenth of a library call in the inner loop.
 std::uint32_t sulyResz(double tort) {

@@ -10,30 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// One palette entry: red, green, blue and opacity, 0 to 255 each.
-struct PalettaSzin {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    bool operator==(const PalettaSzin& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
-};
-
-// A raster of palette indices, row by row from the top.
-struct IndexKep {
-    std::size_t szelesseg = 0;
-    std::size_t magassag = 0;
-    std::vector<std::uint8_t> keppontok;
-
-    IndexKep() = default;
-    IndexKep(std::size_t w, std::size_t h) : szelesseg(w), magassag(h), keppontok(w * h, 0) {}
-
-    std::uint8_t& at(std::size_t x, std::size_t y) { return keppontok[y * szelesseg + x]; }
-    std::uint8_t at(std::size_t x, std::size_t y) const { return keppontok[y * szelesseg + x]; }
-};
+#include "indexkep.h"
 
 // The fewest bits a pixel (1, 2, 4 or 8) that tell `szinDarab` palette entries apart.
 int pngBitMelyseg(std::size_t szinDarab);

@@ -1,10 +1,10 @@
-// The plan of a picture, decided before anything is drawn: the search's answer, the
-// mapping from the plane to the page, and what every point and circle becomes (a dot
-// merged per pixel with its count, a cell of the density, an outline, part of the haze,
-// evidence on top), within the byte budget, whose costs and limits live here. The plan is
-// plain data: the layers only draw it, and a test can read it without any SVG.
-#ifndef TERV_H
-#define TERV_H
+// The plan of a picture as data: the search's answer, the mapping from the plane to the
+// page, and what every point and circle becomes (a dot merged per pixel with its count, a
+// cell of the density, an outline, part of the haze, evidence on top), each mark with its
+// page position, its colour and its texts decided once. The layers only draw it, and a
+// test can read it without any SVG; it holds nothing of the input it was made from.
+#ifndef TERVADAT_H
+#define TERVADAT_H
 
 #include <cstddef>
 #include <optional>
@@ -14,75 +14,50 @@
 
 #include "befoglalo.h"
 #include "cimkehely.h"
-#include "feladvany.h"
+#include "dontes.h"
+#include "indexkep.h"
 #include "kereses.h"
-#include "korraszter.h"
+#include "raszter.h"
 #include "suruseg.h"
 #include "vaszon.h"
-
-// The SVG's bound in bytes.
-constexpr std::size_t kepKeret = 1000000;
-
-// Above this many distinct dots (points merged per pixel) the points are drawn as a
-// density: a titled <circle> each costs the browser about 0.1 ms to paint and the file
-// some 80 bytes, so ten thousand of them is about 1 MB and a second.
-constexpr std::size_t legtobbPontJel = 10000;
-
-// Above this many circle outlines the rest go into the haze: a titled outline <circle>
-// costs the browser about 0.1 ms to paint (8.8 s for 1e5 of them) and some 70 bytes.
-constexpr std::size_t legtobbKorvonal = 2000;
-
-// How the picture draws its heavy parts, from the counts of what it would draw one by
-// one: distinct dots (counted up to legtobbPontJel + 1), distinct circle outlines (up to
-// legtobbKorvonal + 1) and, when no circle holds every point, distinct marks of a first
-// point outside; and the bytes of the two file names, which the title and caption carry.
-// Everything is chosen so that the SVG stays within kepKeret bytes.
-struct RetegDontes {
-    bool pontSuruseg = false;  // the points as a density raster, not dots
-    bool korKod = false;       // the circles' outlines as the haze raster
-    // With the haze: how many explained circles keep their outline and evidence in
-    // vector, at most; the rest go into the haze.
-    std::size_t vektorKor = 0;
-};
-
-// `hoverBajt` is what the hovers of dots and outlines take beyond a measured one: their
-// second lines.
-RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,
-                        std::size_t nevBajt, std::size_t hoverBajt = 0);
 
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
 constexpr double kisPontSugar = 1.5;  // points when there are many of them
 constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
-// Points kept as dots above the density, at most, and what each may take: a titled dot
-// with its second line measured 116 bytes on average over 705 of them from six-digit data,
-// and is 155 at most with two shortest forms of 24 characters; so a thousand stay within
-// 160,000 bytes, which the budget keeps for them beside the density's raster and cells.
-constexpr std::size_t legtobbKiemeltPont = 1000;
-constexpr std::size_t kiemeltPontBajt = 160;
 // Above this many points the dots are small and a little transparent: 500 dots of
 // radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
 // evidence drawn over them.
 constexpr std::size_t sokPont = 500;
-constexpr double korPontSugar = 1.5;  // a circle too small to see
-constexpr double lathatoSugar = 1;    // below this a circle is drawn as a dot
-// The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
-// show their grading, coarse enough that one point in a cell is seen.
-constexpr double retegCella = 2;
+constexpr double korPontSugar = 1.5;          // a circle too small to see
+constexpr double lathatoSugar = 1;            // below this a circle is drawn as a dot
+constexpr double gyuruSugar = 2 * pontSugar;  // the ring on a first point outside
+// The arm of the cross at a circle's centre, which the numbers keep clear of too.
+constexpr double kpKar = 5;
 // Circles in file order that carry their number: with five colours in turn, numbers tell
 // apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
 // places beside their outlines in the plot. The answer, and the circles that the picture
 // explains, are numbered beyond it.
 constexpr std::size_t szamozottKorok = 20;
 
-// A dot: its page position, the first point on its pixel (whose listing is its hover),
-// how many points it stands for, and its radius, larger by that count.
+// The circles take their colours in turn, in file order, from this many (the palette's).
+constexpr std::size_t korSzinDarab = 5;
+
+// The colour of circle i in file order: an index of the palette's circle colours.
+constexpr std::size_t korSzin(std::size_t kor) {
+    return kor % korSzinDarab;
+}
+
+// A dot: its page position, the first point on its pixel, how many points it stands for,
+// its radius, larger by that count, and its hover: the point's listing, and what tells it
+// apart and how many points the dot stands for, where that says more.
 struct PontJel {
     double x = 0;
     double y = 0;
     std::size_t pont = 0;
     std::size_t darab = 1;
     double r = pontSugar;
+    std::string hover;
 };
 
 // A dot that stands for several points is larger: its area grows with the logarithm of
@@ -101,7 +76,7 @@ struct KorJel {
     double y = 0;
     double r = 0;           // page pixels; a dot's own radius when pontkent
     bool pontkent = false;  // smaller than a pixel: drawn as a dot
-    std::size_t szin = 0;   // of paletta::korok
+    std::size_t szin = 0;   // of the circles' colours
     // For a circle that fails the console program's test: the radius it would need
     // around its own centre.
     std::optional<double> szukseges;
@@ -110,6 +85,9 @@ struct KorJel {
     // equal circles cost nothing.
     std::size_t darab = 1;
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
+    // The listing's line of each circle listed, with its second line where that says more.
+    std::vector<std::string> sorok;
+    std::string hover;  // those lines, each failing one's needed radius, and how many more
 };
 
 // A failing circle's first point outside: a dashed line from the centre to it, in the
@@ -121,9 +99,10 @@ struct KivulJel {
     double y0 = 0;
     double x1 = 0;
     double y1 = 0;
-    std::size_t szin = 0;            // of paletta::korok
+    std::size_t szin = 0;            // of the circles' colours
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
+    std::string hover;
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -135,37 +114,57 @@ struct Gyuru {
     std::size_t szin = 0;
     std::size_t darab = 0;           // the circles failing there
     std::vector<std::size_t> korok;  // the first legtobbTobbi + 1 of them
+    std::string hover;
 };
 
-// A circle on the page, for the answer and the smallest circle.
+// A circle on the page, for the answer and the smallest circle, with its hover.
 struct KorHely {
     double x = 0;
     double y = 0;
     double r = 0;
+    std::string hover;
 };
 
-// A circle's number: which circle, the place of its text, and for a failing circle the
-// radius it would need, which its hover gives.
+// A circle's number: which circle, its text and colour, the place of its text, and for a
+// failing circle the radius it would need, which its hover gives.
 struct Cimke {
     std::size_t kor = 0;
     CimkeHely hely;
     std::optional<double> szukseges;
     std::size_t darab = 1;           // the circles drawn on the same outline, numbered too
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
+    std::string szoveg;
+    std::size_t szin = 0;  // of the circles' colours
+    std::string hover;     // empty when there is none
 };
 
-// The points as a density: counts per cell, their classes and the coarse hover cells.
+// A coarse cell of the density on the page, and its hover: how many points it holds,
+// and where.
+struct DurvaCella {
+    double x = 0;
+    double y = 0;
+    double szelesseg = 0;
+    double magassag = 0;
+    std::string hover;
+};
+
+// The points as a density: counts per cell, their classes with their count ranges as the
+// key writes them, the raster of classes and its palette, and the coarse hover cells.
 struct SurusegTerv {
     Suruseg s;
     std::vector<SurusegOsztaly> osztalyok;
-    DurvaRacs durva;
+    std::vector<std::string> tartomanyok;
+    IndexKep kep;
+    std::vector<PalettaSzin> paletta;
+    std::vector<DurvaCella> cellak;
 };
 
-// The circles' haze: its levels per cell, and how many outlines and lines went into it
-// that touch the plot.
+// The circles' haze: its levels per cell and their palette, and how many outlines and
+// lines went into it that touch the plot.
 struct KodTerv {
     Racs racs;
     IndexKep kep;
+    std::vector<PalettaSzin> paletta;
     std::size_t korok = 0;
     std::size_t szakaszok = 0;
 };
@@ -182,17 +181,22 @@ struct Szamlalok {
     std::size_t kodSzakasz = 0;
 };
 
+// A caption line and its hover text, if it has one.
+struct Sor {
+    std::string szoveg;
+    std::string hover;
+};
+
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
 
 struct Terv {
     // What the rest is decided from: the search's answer, the hull and the smallest
     // circle, and the canvas.
-    Terv(const Feladvany& feladvany, Valasz v, std::vector<Pont> b, const BefoglaloKor& k,
-         const Vaszon& vv)
-        : f(feladvany), valasz(std::move(v)), burok(std::move(b)), legkisebb(k), vaszon(vv) {}
+    Terv(Valasz v, std::vector<Pont> b, const BefoglaloKor& k, const Vaszon& vv)
+        : valasz(std::move(v)), burok(std::move(b)), legkisebb(k), vaszon(vv) {}
 
-    const Feladvany& f;
+    std::string cim;  // the document's title: the program and the two files
     Valasz valasz;
     std::vector<Pont> burok;
     BefoglaloKor legkisebb;
@@ -204,8 +208,8 @@ struct Terv {
     std::optional<SurusegTerv> suruseg;  // the density, if the points are one
     // Above the density: the points that carry the argument (the first points outside
     // the explained circles, the corners that fix the smallest circle, the hull's corners)
-    // and the isolated ones, as dots.
-    std::vector<Pont> kiemelt;
+    // and the isolated ones, as dots of kiemeltSugar.
+    std::vector<PontJel> kiemelt;
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
     std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
@@ -215,24 +219,10 @@ struct Terv {
     std::optional<Cimke> valaszCimke;
     std::vector<Cimke> szamok;  // numbers of the outlines
     Szamlalok szamlalok;
+    std::vector<Sor> felirat;  // the caption's lines
 
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;
 };
 
-// A dot's hover below the point's listing: what tells the point apart, and how many points
-// the dot stands for; empty when the listing says it all.
-std::string pontHoverSor(const Pont& p, std::size_t darab);
-
-// A circle's number as it is written: "2.".
-std::string szamCimke(std::size_t kor);
-
-// The numbers of `darab` circles drawn as one, the first and the later ones listed:
-// "1., 2., 3."; beyond four, the first three and how many more ("1., 2., 3. +997"), so
-// that a label stays a label.
-std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab);
-
-// The plan of the picture of f.
-Terv tervez(const Feladvany& f);
-
-#endif  // TERV_H
+#endif  // TERVADAT_H

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "terv.h"
+
 namespace paletta {
 
 constexpr const char* valasz = "#d55e00";     // Okabe-Ito vermillion
@@ -18,6 +20,7 @@ constexpr const char* korok[] = {"#0072b2",   // Okabe-Ito blue
                                  "#44aa99",   // Tol teal
                                  "#882255"};  // Tol wine
 constexpr std::size_t korDarab = sizeof korok / sizeof korok[0];
+static_assert(korDarab == korSzinDarab, "a colour for each colour the plan gives a circle");
 // The circles' numbers, in the order of korok: sky blue and teal darkened in CIELAB
 // lightness, their hue and most of their chroma kept.
 constexpr const char* korCimkek[] = {"#0072b2", "#037dac", "#332288", "#0b8374", "#882255"};

@@ -10,7 +10,7 @@
 
 #include "Pont.h"
 #include "elrendezes.h"
-#include "png.h"
+#include "indexkep.h"
 
 // Square cells laid over the plot area from its top left corner, enough of them to cover
 // it; the last column and row may stick out by less than a cell, to be clipped with the
@@ -87,8 +87,13 @@ struct DurvaRacs {
     std::uint64_t at(std::size_t i, std::size_t j) const { return darab[j * oszlopok() + i]; }
 };
 
+// The coarse cells along each side, at most: some 1,600 hovers over the plot, each a
+// fortieth of its side, which a pointer finds and the file pays little for.
+constexpr std::size_t durvaRacsMeret = 40;
+
 // At most oszlopok x sorok coarse cells (fewer when the fine grid has fewer cells).
-DurvaRacs durvaRacs(const Suruseg& s, std::size_t oszlopok = 40, std::size_t sorok = 40);
+DurvaRacs durvaRacs(const Suruseg& s, std::size_t oszlopok = durvaRacsMeret,
+                    std::size_t sorok = durvaRacsMeret);
 
 // The plane's interval of a page coordinate range along x or y, for a coarse cell's hover.
 // The mapping is linear, so it is found from the plot's edges.

@@ -1,0 +1,79 @@
+// The picture's own words: the texts of its hovers, its numbers, its key and the notes of
+// its caption, which the plan decides once and the layers write as they are. Numbers are
+// written as the console program writes them, or in the shortest form that reads back
+// where the picture's own figure must not be rounded.
+#ifndef SZOVEGEK_H
+#define SZOVEGEK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Kor.h"
+#include "Pont.h"
+#include "befoglalo.h"
+#include "feltolt.h"
+#include "suruseg.h"
+#include "tervadat.h"
+
+// A point as the console program lists it: "(1,2)".
+std::string pontSzoveg(const Pont& p);
+
+// Circle i's line of the console program's listing.
+std::string korSzoveg(const Kor& k, std::size_t i);
+
+// A dot's hover below the point's listing: what tells the point apart, and how many points
+// the dot stands for; empty when the listing says it all.
+std::string pontHoverSor(const Pont& p, std::size_t darab);
+
+// Circle i's line of the listing, with the exact forms below it where they say more.
+std::string korSor(const Kor& k, std::size_t i);
+
+// The radius a failing circle would need around its own centre, the picture's figure.
+std::string szuksegesSzoveg(std::size_t kor, double sugar);
+
+// The smallest circle that holds every point, in the shortest forms that read back.
+std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
+
+// The smallest circle's hover: that, marked as the picture's figure.
+std::string legkisebbHover(const BefoglaloKor& legkisebb);
+
+// A circle's number as it is written: "2.".
+std::string szamCimke(std::size_t kor);
+
+// The numbers of `darab` circles drawn as one, the first and the later ones listed:
+// "1., 2., 3."; beyond four, the first three and how many more ("1., 2., 3. +997"), so
+// that a label stays a label.
+std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab);
+
+// An outline's or a circle dot's hover: the line of each circle it lists (`sorok`, of
+// `kor` and the `tobbi`), with the radius a failing one would need, and how many more
+// circles it stands for.
+std::string korHover(const KorJel& k);
+
+// The hover of a failing circle's number: the radius that it and the later ones of its
+// outline would need.
+std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar);
+
+// The hover of a line to a first point outside, or of a ring there: the circles that
+// fail at the point, and the point.
+std::string kivulHover(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab,
+                       const Pont& p);
+
+// A density class's count range for the key: "1", "2-3", "140000-1000000".
+std::string tartomanySzoveg(const SurusegOsztaly& o);
+
+// A coarse cell's hover text: "1234 pont: x: 10 .. 20, y: -5 .. 5", numbers as the console
+// program writes them.
+std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1);
+
+// The key's sentence for a kind of mark; for the density, what its ranges count.
+std::string jelmagyarazatSzoveg(Jelfajta fajta);
+
+// The caption's note after a file's count, such as ", a beolvasas megallt: 3. sor";
+// empty when only white space was left.
+std::string megallasMegjegyzes(const OlvasasVege& vege);
+
+#endif  // SZOVEGEK_H
