@@ -216,6 +216,6 @@ void celJelzes(const std::string& nev, const std::string& mit) {
 }
 
 void ugyanazAFajl(const std::string& kimenet, const std::string& bemenet) {
-    hibaKiir("A(z) " + lathato(kimenet) + " kimenet ugyanaz a fajl, mint a(z) " +
-             lathato(bemenet) + " bemenet; nem irom felul");
+    hibaKiir("A(z) " + lathato(kimenet) + " kimenet ugyanaz a fajl, mint a(z) " + lathato(bemenet) +
+             " bemenet; nem irom felul");
 }
