@@ -10,6 +10,7 @@ gathers its failures in one list instead ends with report.
 import argparse
 import concurrent.futures
 import os
+import re
 import shlex
 
 # What every run of the console program writes before its first prompt: the title and the
@@ -96,6 +97,18 @@ def lay_files(folder, files, files_from=None):
         else:
             with open(path, "wb") as f:
                 f.write(as_bytes(content))
+
+
+# A line that valgrind writes about itself, such as its warning on a system call it does
+# not know (openat2, which the picture program then does without): "--PID-- ...".
+WRAPPER_NOTE = re.compile(rb"^--\d+-- .*\n", re.M)
+
+
+def program_stderr(stderr):
+    """The program's own standard error, without the notes a wrapper such as valgrind
+    writes about itself; its reports of memory errors stay, and fail the run by its exit
+    status."""
+    return WRAPPER_NOTE.sub(b"", stderr)
 
 
 def matches(expected, actual):

@@ -563,7 +563,7 @@ def run_alone(program, case, wrapper):
                                 cwd=folder, capture_output=True, timeout=600)
         for writer in writers:
             writer.join(timeout=600)
-    return result.returncode, result.stdout, result.stderr
+    return result.returncode, result.stdout, e2e.program_stderr(result.stderr)
 
 
 def same_as_native(case, args, wrapper):
@@ -598,8 +598,9 @@ def run_case(case, args, wrapper):
             writer.join(timeout=600)
         if result.returncode != case.status:
             failures.append("exit status %d, expected %d" % (result.returncode, case.status))
-        if not e2e.matches(case.stderr, result.stderr):
-            failures.append("standard error %r, expected %r" % (result.stderr, case.stderr))
+        stderr = e2e.program_stderr(result.stderr)
+        if not e2e.matches(case.stderr, stderr):
+            failures.append("standard error %r, expected %r" % (stderr, case.stderr))
         if case.leaves is not None:
             left = {os.fsdecode(n) for n in os.listdir(folder)}
             if left != case.leaves:

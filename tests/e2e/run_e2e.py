@@ -318,8 +318,9 @@ def run_case(case, args, wrapper):
                         % (expected[len(prefix):][-500:], result.stdout[len(prefix):][-500:]))
     if result.returncode != 0:
         failures.append("exit status %d, expected 0" % result.returncode)
-    if result.stderr:
-        failures.append("standard error not empty:\n" + result.stderr.decode(errors="replace"))
+    stderr = e2e.program_stderr(result.stderr)
+    if stderr:
+        failures.append("standard error not empty:\n" + stderr.decode(errors="replace"))
     return failures
 
 
