@@ -68,7 +68,7 @@ std::string korokSzovege(const Terv& t, const KorJel& k) {
         const std::size_t i = korok[n];
         s += (n > 0 ? "\n" : "") + ketSor(korSzoveg(t.f.korok[i], i), korMasodikSor(t.f.korok[i]));
         if (k.szukseges) {
-            s += "\n" + szuksegesSzoveg(i, *k.szukseges);
+            s += "\n" + szuksegesSzoveg(i, *k.szukseges, t.f.korok[i].getr());
         }
     }
     if (k.darab > korok.size()) {

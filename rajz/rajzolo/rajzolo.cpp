@@ -84,7 +84,7 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
     return s;
 }
 
-std::string szuksegesSzoveg(std::size_t kor, double sugar) {
+std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar) {
     std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
     if (!std::isfinite(sugar)) {
         return s +
@@ -92,7 +92,17 @@ std::string szuksegesSzoveg(std::size_t kor, double sugar) {
                "szamitasa)";
     }
     s += "r=";
-    szamIr(s, sugar);
+    // A radius needed just beyond the circle's own is written in the digits that tell them
+    // apart, where six digits would write the two alike.
+    std::string hat;
+    std::string sajat;
+    szamIr(hat, sugar);
+    szamIr(sajat, korSugar);
+    if (hat == sajat && sugar != korSugar) {
+        legrovidebbIr(s, sugar);
+    } else {
+        s += hat;
+    }
     return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
 }
 

@@ -27,10 +27,10 @@ struct Lap {
 std::string rajzol(const Terv& t);
 
 // The texts that several layers share: a point, a circle's line of the console program's
-// listing, the radius a failing circle would need, the smallest circle.
+// listing, the radius circle i (of radius `korSugar`) would need, the smallest circle.
 std::string pontSzoveg(const Pont& p);
 std::string korSzoveg(const Kor& k, std::size_t i);
-std::string szuksegesSzoveg(std::size_t kor, double sugar);
+std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar);
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
 
 // The hover of an outline or dot: the listing's line of each circle it stands for, with

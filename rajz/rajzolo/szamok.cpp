@@ -11,9 +11,9 @@ void szamokRajz(Lap& lap, const Terv& t) {
         lap.svg.nyit("g", {{"stroke", paletta::korCimkek[c.kor % paletta::korDarab]}});
         vezetoRajz(lap.svg, c.hely);
         if (c.szukseges) {
-            std::string hover = szuksegesSzoveg(c.kor, *c.szukseges);
+            std::string hover = szuksegesSzoveg(c.kor, *c.szukseges, t.f.korok[c.kor].getr());
             for (const std::size_t i : c.tobbi) {
-                hover += "\n" + szuksegesSzoveg(i, *c.szukseges);
+                hover += "\n" + szuksegesSzoveg(i, *c.szukseges, t.f.korok[i].getr());
             }
             lap.svg.szovegElem("title", {}, hover);
         }

@@ -230,6 +230,19 @@ def caption_wrapped(root, _):
     return failures
 
 
+def needed_radius_digits(root, _):
+    """A needed radius that six digits would write as the circle's own is written in the
+    digits that tell them apart, in the outline's hover and the number's."""
+    needed = ("1. kor: a kozeppontja korul r=0.29000000000000004 sugarral tartalmazna minden "
+              "pontot (a rajz szamitasa)")
+    failures = []
+    for name in ("korok", "korszamok"):
+        hovers = texts(group(root, name), "title")
+        if not any(needed in h.split("\n") for h in hovers):
+            failures.append("%s hovers %r" % (name, hovers))
+    return failures
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -371,6 +384,9 @@ CASES = {
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
+    "needed-radius-that-rounds-to-the-radius": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0.2 0.21\n0 0.1\n", "k.txt": "0 0 0.29\n"},
+        check=needed_radius_digits, same_answer=True),
     "empty-files": Case(["p.txt", "k.txt"], {"p.txt": "", "k.txt": ""},
                         check=caption_lines(NO_CIRCLE), same_answer=True),
     "empty-points-first-circle-wins": Case(
