@@ -31,9 +31,11 @@ void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const Inde
                        {"href", uri}});
 }
 
-std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1) {
+std::string durvaCellaSzoveg(std::uint64_t darab, double szel, double mag, double x0, double x1,
+                             double y0, double y1) {
     // " .. " and not " - ": beside a negative bound a dash reads as a minus.
-    std::string s = std::to_string(darab) + " pont: x: ";
+    std::string s = std::to_string(darab) + " pont a " + oldalSzam(szel) + " x " + oldalSzam(mag) +
+                    " keppontos cellaban: x: ";
     szamIr(s, x0);
     s += " .. ";
     szamIr(s, x1);
@@ -61,8 +63,8 @@ void durvaRacsReteg(SvgIro& svg, std::string_view id, const Racs& racs, const Du
                               {"width", oldalSzam(jobb - bal)},
                               {"height", oldalSzam(lent - fent)}});
             svg.szovegElem("title", {},
-                           durvaCellaSzoveg(d.at(i, j), sikX(m, bal), sikX(m, jobb), sikY(m, lent),
-                                            sikY(m, fent)));
+                           durvaCellaSzoveg(d.at(i, j), jobb - bal, lent - fent, sikX(m, bal),
+                                            sikX(m, jobb), sikY(m, lent), sikY(m, fent)));
             svg.zar();
         }
     }

@@ -25,9 +25,11 @@ std::string tartomanySzoveg(const SurusegOsztaly& o);
 void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const IndexKep& kep,
                   const std::vector<PalettaSzin>& paletta);
 
-// A coarse cell's hover text: "1234 pont: x: 10 .. 20, y: -5 .. 5", numbers as the console
-// program writes them.
-std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1);
+// A coarse cell's hover text: "1234 pont a 18 x 20 keppontos cellaban: x: 10 .. 20, y: -5
+// .. 5", numbers as the console program writes them; the cell's size on the page, as the
+// key names the density's own cells, so that their counts are not read as one scale.
+std::string durvaCellaSzoveg(std::uint64_t darab, double szel, double mag, double x0, double x1,
+                             double y0, double y1);
 
 // <g id=...> of an invisible but hoverable <rect> with its <title> for each coarse cell
 // that holds a point; the empty cells are left out.

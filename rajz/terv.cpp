@@ -13,6 +13,7 @@
 #include "kiemeles.h"
 #include "paletta.h"
 #include "pontfa.h"
+#include "szamiras.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer
 constexpr std::size_t pontJelBajt = 95;    // a titled dot
 constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
 constexpr std::size_t kivulJelBajt = 330;  // a titled dashed line and ring, the number
-constexpr std::size_t durvaRacsBajt = 40 * 40 * 140;  // the coarse hover cells
+constexpr std::size_t durvaRacsBajt = 40 * 40 * 170;  // the coarse hover cells
 // An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
 // which deflate never makes more than some bytes longer, and base64 a third more.
 constexpr std::size_t raszterBajt = 108000;
@@ -60,6 +61,34 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> jelek_;
 };
 
+// Point i among a dot's distinct points: a copy of one listed, one more listed, or one
+// beyond them, which the ranges still take in.
+void kulonbozoHozzaad(Kulonbozok& k, const std::vector<Pont>& pontok, std::size_t i) {
+    const Pont& p = pontok[i];
+    if (k.pontok.empty()) {
+        k.x0 = k.x1 = p.x;
+        k.y0 = k.y1 = p.y;
+    }
+    k.x0 = std::min(k.x0, p.x);
+    k.x1 = std::max(k.x1, p.x);
+    k.y0 = std::min(k.y0, p.y);
+    k.y1 = std::max(k.y1, p.y);
+    if (k.tobb) {
+        return;
+    }
+    for (auto& [elso, masolat] : k.pontok) {
+        if (pontok[elso].x == p.x && pontok[elso].y == p.y) {
+            ++masolat;
+            return;
+        }
+    }
+    if (k.pontok.size() < legtobbKulonbozo) {
+        k.pontok.emplace_back(i, 1);
+    } else {
+        k.tobb = true;
+    }
+}
+
 // The dots of the drawable points, merged per pixel with their counts, up to one past
 // `legfeljebb`, where they stop: more would be a density.
 std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
@@ -74,10 +103,11 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
         const double y = m.oldalY(pontok[i].y);
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
         if (uj) {
-            jelek.push_back({x, y, i, 1});
+            jelek.push_back({x, y, i, 1, pontSugar, {}});
         } else {
             ++jelek[hol].darab;
         }
+        kulonbozoHozzaad(jelek[hol].kulonbozok, pontok, i);
     }
     return jelek;
 }
@@ -89,7 +119,7 @@ std::size_t hoverBajt(const Terv& t, const std::vector<PontJel>& jelek) {
     const auto sor = [&](const std::string& s) { bajt += s.empty() ? 0 : s.size() + 1; };
     if (jelek.size() <= legtobbPontJel) {
         for (const PontJel& j : jelek) {
-            sor(pontHoverSor(t.f.pontok[j.pont], j.darab));
+            sor(pontHoverSor(t.f.pontok, j));
         }
     }
     if (t.korok.size() <= legtobbKorvonal) {
@@ -209,7 +239,8 @@ std::optional<KivulJel> kivulJel(const Terv& t, std::size_t i) {
                     m.oldalY(t.f.pontok[j].y),
                     i % paletta::korDarab,
                     1,
-                    {}};
+                    {},
+                    0};
 }
 
 // Every circle but the answer as an outline, merged per pixel, until there are more than
@@ -243,9 +274,6 @@ std::vector<bool> vektorbanMarad(Terv& t) {
     std::vector<bool> vektorban(t.f.korok.size(), false);
     t.korok.clear();
     t.kivul.clear();
-    if (t.valasz.kor) {
-        return vektorban;  // nothing to explain
-    }
     JelTerkep korvonalTerkep;
     JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
     std::size_t vektorKivul = 0;
@@ -253,7 +281,7 @@ std::vector<bool> vektorbanMarad(Terv& t) {
     for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.korok.size() < t.dontes.vektorKor &&
                             vektorKivul < t.dontes.vektorKor;
          ++i) {
-        if (!rajzolhato(t.f.korok[i])) {
+        if (!bukott(t.valasz, i) || !rajzolhato(t.f.korok[i])) {
             continue;
         }
         vektorban[i] = true;
@@ -273,7 +301,6 @@ KodTerv kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok&
     const Lekepezes& m = t.vaszon.m;
     KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
     KeppontHalmaz szakaszok;
-    const bool nincsValasz = !t.valasz.kor;
     for (std::size_t i = 0; i < t.f.korok.size(); ++i) {
         const Kor& k = t.f.korok[i];
         if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
@@ -281,9 +308,12 @@ KodTerv kodRaszter(const Terv& t, const std::vector<bool>& vektorban, Szamlalok&
         }
         kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
         ++sz.kodKor;
-        const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
-        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, i) : std::nullopt;
-        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
+        const std::optional<KivulJel> kivul = bukott(t.valasz, i) ? kivulJel(t, i) : std::nullopt;
+        if (!kivul) {
+            continue;
+        }
+        ++sz.kodMagyarazott;
+        if (szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
             kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
             ++sz.kodSzakasz;
         }
@@ -349,20 +379,83 @@ void szuksegesSugarak(Terv& t) {
             j.szukseges = szuksegesSugar(t.f.korok[j.kor].getkp(), t.burok);
         }
     }
+    for (KivulJel& k : t.kivul) {
+        k.szukseges = szuksegesSugar(t.f.korok[k.kor].getkp(), t.burok);
+        t.szamlalok.vektorMagyarazott += k.darab;
+    }
 }
 
-// The answer and the smallest circle, where they can be drawn.
+// The dots on the page, with their radii: the points' own, or those kept above the
+// density.
+std::vector<KorHely> pontHelyek(const Terv& t) {
+    std::vector<KorHely> helyek;
+    for (const PontJel& p : t.pontok) {
+        helyek.push_back({p.x, p.y, p.r, 0});
+    }
+    for (const Pont& p : t.kiemelt) {
+        helyek.push_back({t.vaszon.m.oldalX(p.x), t.vaszon.m.oldalY(p.y), kiemeltSugar, 0});
+    }
+    return helyek;
+}
+
+// The largest radius of the dots within `tav` of (x, y) plus their distance from it, the
+// reach of the dots there; 0 without one.
+double pontokKiterjedese(const std::vector<KorHely>& pontok, double x, double y, double tav) {
+    double r = 0;
+    for (const KorHely& p : pontok) {
+        const double d = std::hypot(p.x - x, p.y - y);
+        if (d <= tav) {
+            r = std::max(r, p.r + d);
+        }
+    }
+    return r;
+}
+
+// White edge of a dot, half the answer's thick line.
+constexpr double pontSzegely = 1.5;
+constexpr double valaszFelVonal = 1.5;
+
+// The answer and the smallest circle, where they can be drawn; an answer too small for
+// its thick line to show beside the dot it holds is a ring just around the dot; the
+// smallest circle, where it lies under the answer's line, is not drawn; a centre's cross
+// on a dot opens wide enough to show beyond it.
 void korokHelye(Terv& t) {
     const Lekepezes& m = t.vaszon.m;
+    const std::vector<KorHely> pontok = pontHelyek(t);
     if (t.valasz.kor && rajzolhato(t.f.korok[*t.valasz.kor])) {
         const Kor& k = t.f.korok[*t.valasz.kor];
-        t.valaszKor = KorHely{m.oldalX(k.getkp().x), m.oldalY(k.getkp().y),
-                              std::max(m.hossz(k.getr()), pontSugar)};
+        const double x = m.oldalX(k.getkp().x);
+        const double y = m.oldalY(k.getkp().y);
+        double r = std::max(m.hossz(k.getr()), pontSugar);
+        if (r < pontSugar + pontSzegely + valaszFelVonal) {
+            r = std::max(r, pontokKiterjedese(pontok, x, y, r) + pontSzegely + valaszFelVonal);
+        }
+        t.valaszKor = KorHely{x, y, r, 2};
+        t.valaszPontkent = m.hossz(k.getr()) < lathatoSugar;
     }
     const double r = m.hossz(t.legkisebb.r);
     // One of doubles beyond their range would leave points outside: none is drawn.
     if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
-        t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r};
+        const KorHely k{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r, 2};
+        const std::optional<KorHely>& v = t.valaszKor;
+        // Its dotted line within the answer's thick one.
+        t.legkisebbAValaszAlatt =
+            v && std::hypot(v->x - k.x, v->y - k.y) + std::fabs(v->r - k.r) < valaszFelVonal;
+        if (!t.legkisebbAValaszAlatt) {
+            t.legkisebbKor = k;
+        }
+    }
+    const auto nyitas = [&](double x, double y) {
+        const double ki = pontokKiterjedese(pontok, x, y, 2);
+        return ki > 0 ? ki + pontSzegely + 0.5 : 2.0;
+    };
+    for (KorJel& k : t.korok) {
+        k.kpRes = nyitas(k.x, k.y);
+    }
+    for (std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
+        if (*k) {
+            (*k)->kpRes = nyitas((*k)->x, (*k)->y);
+        }
     }
 }
 
@@ -373,10 +466,10 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
         racs.jelol(x - r, y - r, 2 * r, 2 * r);
     };
     for (const PontJel& p : t.pontok) {
-        korong(p.x, p.y, p.r);
+        racs.pontJelol(p.x, p.y, p.r);
     }
     for (const Pont& p : t.kiemelt) {
-        korong(m.oldalX(p.x), m.oldalY(p.y), kiemeltSugar);
+        racs.pontJelol(m.oldalX(p.x), m.oldalY(p.y), kiemeltSugar);
     }
     if (t.suruseg) {
         const Racs& r = t.suruseg->s.racs;
@@ -389,20 +482,20 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
             }
         }
     }
-    const auto kor = [&](double x, double y, double r) {
+    const auto kor = [&](double x, double y, double r, double kpRes) {
         racs.korvonalJelol(x, y, r);
-        korong(x, y, 5);  // the centre's cross
+        korong(x, y, kpRes + kpKar);  // the centre's cross
     };
     for (const KorJel& k : t.korok) {
         if (k.pontkent) {
             korong(k.x, k.y, k.r);
         } else {
-            kor(k.x, k.y, k.r);
+            kor(k.x, k.y, k.r, k.kpRes);
         }
     }
     for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
         if (k) {
-            kor(k->x, k->y, k->r);
+            kor(k->x, k->y, k->r, k->kpRes);
         }
     }
     for (const KivulJel& k : t.kivul) {
@@ -411,6 +504,49 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
     for (const Gyuru& g : t.gyuruk) {
         korong(g.x, g.y, 2 * pontSugar);
     }
+}
+
+// The counts beside the heavy dots, the heaviest first, where they find a place.
+void darabCimkek(Terv& t, CimkeRacs& racs) {
+    std::vector<const PontJel*> nehezek;
+    for (const PontJel& p : t.pontok) {
+        if (p.darab >= nehezJel) {
+            nehezek.push_back(&p);
+        }
+    }
+    std::stable_sort(nehezek.begin(), nehezek.end(),
+                     [](const PontJel* a, const PontJel* b) { return a->darab > b->darab; });
+    nehezek.resize(std::min(nehezek.size(), legtobbDarabCimke));
+    for (const PontJel* p : nehezek) {
+        if (const auto hely =
+                racs.hely(p->x, p->y, p->r + pontSzegely, szovegSzelesseg(darabSzoveg(p->darab)),
+                          szovegMagassag, Elhelyezes::jelekFolott)) {
+            t.pontDarabok.push_back({p->darab, *hely});
+        }
+    }
+}
+
+// The outlines drawn without a number, for the caption.
+void szamozatlanok(Terv& t) {
+    std::vector<bool> szamozott(t.f.korok.size(), false);
+    for (const Cimke& c : t.szamok) {
+        szamozott[c.kor] = true;
+    }
+    Szamlalok& sz = t.szamlalok;
+    for (const KorJel& k : t.korok) {
+        if (szamozott[k.kor]) {
+            continue;
+        }
+        sz.szamozatlanDarab += k.darab;
+        std::vector<std::size_t> korok{k.kor};
+        korok.insert(korok.end(), k.tobbi.begin(), k.tobbi.end());
+        for (const std::size_t i : korok) {
+            if (sz.szamozatlan.size() < legtobbSzamozatlan) {
+                sz.szamozatlan.push_back(i);
+            }
+        }
+    }
+    std::sort(sz.szamozatlan.begin(), sz.szamozatlan.end());
 }
 
 // The numbers: the answer's first, then the first circles in file order, and every one
@@ -424,26 +560,28 @@ void cimkek(Terv& t) {
     if (t.valaszKor) {
         const KorHely& k = *t.valaszKor;
         const std::size_t i = *t.valasz.kor;
-        if (const auto hely =
-                racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter, 14, true)) {
+        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szamCimke(i)) * valaszKarakter,
+                                        14, Elhelyezes::mindenkepp)) {
             t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}};
         }
     }
     std::size_t szamozott = 0;
-    const bool nincsValasz = !t.valasz.kor;
     for (const KorJel& k : t.korok) {
-        const bool magyarazott = nincsValasz && k.kor < t.valasz.elsoKulso.size();
+        const bool magyarazott = bukott(t.valasz, k.kor);
         if (!magyarazott && szamozott >= szamozottKorok) {
             continue;
         }
         const bool elsok = szamozott < szamozottKorok;
         ++szamozott;
+        // Beyond the first ones only where the number covers no mark either.
         if (const auto hely = racs.hely(
                 k.x, k.y, k.r, karakterek(szamCimke(k.kor, k.tobbi, k.darab)) * szamKarakter,
-                szovegMagassag, elsok)) {
+                szovegMagassag, elsok ? Elhelyezes::mindenkepp : Elhelyezes::jeltelen)) {
             t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi});
         }
     }
+    darabCimkek(t, racs);
+    szamozatlanok(t);
 }
 
 }  // namespace
@@ -477,8 +615,37 @@ double jelSugar(double alap, std::size_t darab) {
     return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
 }
 
-std::string pontHoverSor(const Pont& p, std::size_t darab) {
-    return pontMasodikSor(p, darab);
+std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
+    const Kulonbozok& k = j.kulonbozok;
+    const Pont& elso = pontok[j.pont];
+    if (!k.tobb && k.pontok.size() <= 1) {
+        return pontMasodikSor(elso, j.darab);
+    }
+    std::string s = std::to_string(j.darab) + " pont egy jelben";
+    if (k.tobb) {
+        // " .. " as the density's cells write a range.
+        s += ", x: ";
+        legrovidebbIr(s, k.x0);
+        s += " .. ";
+        legrovidebbIr(s, k.x1);
+        s += ", y: ";
+        legrovidebbIr(s, k.y0);
+        s += " .. ";
+        legrovidebbIr(s, k.y1);
+        return s;
+    }
+    s += ":";
+    for (const auto& [i, masolat] : k.pontok) {
+        const std::string pontos = pontMasodikSor(pontok[i], masolat);
+        std::string lista;
+        pontIr(lista, pontok[i]);
+        s += "\n" + (pontos.empty() ? lista : pontos);
+    }
+    return s;
+}
+
+std::string darabSzoveg(std::size_t darab) {
+    return "\xC3\x97" + std::to_string(darab);  // U+00D7 MULTIPLICATION SIGN
 }
 
 std::string szamCimke(std::size_t kor) {
@@ -526,15 +693,14 @@ Terv tervez(const Feladvany& f) {
     // A circle beyond the doubles is not drawn, and needs no room.
     const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
     Terv t(f, std::move(valasz), std::move(burok), legkisebb, vaszon(h));
-    t.sokPont = f.pontok.size() > sokPont;
 
     // What every point and circle would be one by one, counted as far as the decision
-    // needs; what stays so is kept.
+    // needs; what stays so is kept. Every circle examined before the answer, or all of
+    // them when none holds every point, has its first point outside drawn.
     std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
+    t.sokPont = jelek.size() > sokPont;
     korvonalak(t, legtobbKorvonal);
-    if (!t.valasz.kor) {
-        kivulJelek(t, kepKeret / kivulJelBajt);
-    }
+    kivulJelek(t, kepKeret / kivulJelBajt);
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
                            f.pontFajl.size() + f.korFajl.size(), hoverBajt(t, jelek));
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(

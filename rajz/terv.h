@@ -60,29 +60,57 @@ constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, 
 // 160,000 bytes, which the budget keeps for them beside the density's raster and cells.
 constexpr std::size_t legtobbKiemeltPont = 1000;
 constexpr std::size_t kiemeltPontBajt = 160;
-// Above this many points the dots are small and a little transparent: 500 dots of
-// radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
-// evidence drawn over them.
+// Above this many dots (points merged per pixel) the dots are small and a little
+// transparent: 500 dots of radius 3 cover at most 2 per cent of the plot, while some
+// thousands would bury the evidence drawn over them. Counted by the dots, not the points:
+// a heap of copies on one pixel is one dot.
 constexpr std::size_t sokPont = 500;
+// A dot that stands for at least this many points has its count written beside it, the
+// heaviest first, at most so many of them: a count read at a glance, not on hover.
+constexpr std::size_t nehezJel = 10;
+constexpr std::size_t legtobbDarabCimke = 20;
+// The distinct points a merged dot's hover lists, at most; beyond, their count and ranges.
+constexpr std::size_t legtobbKulonbozo = 8;
 constexpr double korPontSugar = 1.5;  // a circle too small to see
 constexpr double lathatoSugar = 1;    // below this a circle is drawn as a dot
 // The cells of the density and of the haze: about 2 px, fine enough for cluster cores to
 // show their grading, coarse enough that one point in a cell is seen.
 constexpr double retegCella = 2;
+// The arms of a centre's cross, from the gap in its middle.
+constexpr double kpKar = 3;
 // Circles in file order that carry their number: with five colours in turn, numbers tell
 // apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
 // places beside their outlines in the plot. The answer, and the circles that the picture
 // explains, are numbered beyond it.
 constexpr std::size_t szamozottKorok = 20;
 
+// The distinct points of a merged dot: the first legtobbKulonbozo with their copies, and
+// whether there are more; then the ranges of them all.
+struct Kulonbozok {
+    std::vector<std::pair<std::size_t, std::size_t>> pontok;  // the first's index, copies
+    bool tobb = false;
+    double x0 = 0;
+    double x1 = 0;
+    double y0 = 0;
+    double y1 = 0;
+};
+
 // A dot: its page position, the first point on its pixel (whose listing is its hover),
-// how many points it stands for, and its radius, larger by that count.
+// how many points it stands for, the distinct ones among them, and its radius, larger by
+// that count.
 struct PontJel {
     double x = 0;
     double y = 0;
     std::size_t pont = 0;
     std::size_t darab = 1;
     double r = pontSugar;
+    Kulonbozok kulonbozok;
+};
+
+// The count written beside a heavy dot: "×200000" at its place.
+struct DarabCimke {
+    std::size_t darab = 0;
+    CimkeHely hely;
 };
 
 // A dot that stands for several points is larger: its area grows with the logarithm of
@@ -101,6 +129,7 @@ struct KorJel {
     double y = 0;
     double r = 0;           // page pixels; a dot's own radius when pontkent
     bool pontkent = false;  // smaller than a pixel: drawn as a dot
+    double kpRes = 2;       // the gap in the middle of the centre's cross, clear of a dot
     std::size_t szin = 0;   // of paletta::korok
     // For a circle that fails the console program's test: the radius it would need
     // around its own centre.
@@ -124,6 +153,7 @@ struct KivulJel {
     std::size_t szin = 0;            // of paletta::korok
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
+    double szukseges = 0;            // the radius the first would need around its centre
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -142,6 +172,7 @@ struct KorHely {
     double x = 0;
     double y = 0;
     double r = 0;
+    double kpRes = 2;  // the gap in the middle of the centre's cross, clear of a dot
 };
 
 // A circle's number: which circle, the place of its text, and for a failing circle the
@@ -180,7 +211,18 @@ struct Szamlalok {
     std::size_t surusegPont = 0;
     std::size_t kodKor = 0;
     std::size_t kodSzakasz = 0;
+    // The failing circles whose first point outside is drawn: a line in vector, or in the
+    // haze.
+    std::size_t vektorMagyarazott = 0;
+    std::size_t kodMagyarazott = 0;
+    // Outlines drawn without their number, beyond the first ones numbered or with no free
+    // place for it: the first of them, and how many.
+    std::vector<std::size_t> szamozatlan;
+    std::size_t szamozatlanDarab = 0;
 };
+
+// Circles without their number named in the caption, at most.
+constexpr std::size_t legtobbSzamozatlan = 12;
 
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
@@ -199,6 +241,10 @@ struct Terv {
     Vaszon vaszon;
     RetegDontes dontes;
     bool sokPont = false;  // the dots small and a little transparent; not above a density
+    // An answer under a pixel is a ring just around the dot it holds.
+    bool valaszPontkent = false;
+    // The smallest circle lies under the answer's thick line: not drawn.
+    bool legkisebbAValaszAlatt = false;
 
     std::vector<PontJel> pontok;         // the dots, unless the points are a density
     std::optional<SurusegTerv> suruseg;  // the density, if the points are one
@@ -213,16 +259,21 @@ struct Terv {
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
     std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
     std::optional<Cimke> valaszCimke;
-    std::vector<Cimke> szamok;  // numbers of the outlines
+    std::vector<Cimke> szamok;            // numbers of the outlines
+    std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
 
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;
 };
 
-// A dot's hover below the point's listing: what tells the point apart, and how many points
-// the dot stands for; empty when the listing says it all.
-std::string pontHoverSor(const Pont& p, std::size_t darab);
+// A dot's hover below the first point's listing: what tells the point apart, the points
+// the dot stands for, each distinct one with its copies, or beyond legtobbKulonbozo their
+// count and ranges; empty when the listing says it all.
+std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j);
+
+// A heavy dot's count as written beside it: "×200000".
+std::string darabSzoveg(std::size_t darab);
 
 // A circle's number as it is written: "2.".
 std::string szamCimke(std::size_t kor);

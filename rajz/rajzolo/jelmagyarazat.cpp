@@ -26,11 +26,17 @@ private:
         switch (fajta) {
             case Jelfajta::valasz:
                 vonal("valasz", paletta::valasz);
-                return szoveg(
-                    "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)");
+                return szoveg(t_.valaszPontkent
+                                  ? "valasz: az elso kor, amelyik minden pontot tartalmaz "
+                                    "(vastag vonal; egy keppontnal kisebb, gyuru a pontja korul)"
+                                  : "valasz: az elso kor, amelyik minden pontot tartalmaz "
+                                    "(vastag vonal)");
             case Jelfajta::kor:
                 vonal("k", paletta::korok[0]);
-                return szoveg("kor, mellette a sorszama; kereszt: a kozeppontja");
+                return szoveg(t_.szamlalok.szamozatlanDarab > 0
+                                  ? "kor, mellette a sorszama (a felirat irja, melyiknek nincs); "
+                                    "kereszt: a kozeppontja"
+                                  : "kor, mellette a sorszama; kereszt: a kozeppontja");
             case Jelfajta::pontkor:
                 lap_.svg.elem("circle", {{"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
@@ -46,12 +52,16 @@ private:
                                        {"fill-opacity", "0.35"}});
                 return szoveg("szurke reteg: a korok vonalai (a sotetebb helyeken tobb fut)");
             case Jelfajta::pont:
+                // As the dots of one point are drawn.
                 lap_.svg.elem("circle", {{"class", "p"},
                                          {"cx", oldalSzam(x0_ + 12)},
                                          {"cy", oldalSzam(y_)},
-                                         {"r", oldalSzam(pontSugar)},
-                                         {"fill", paletta::pont}});
-                return szoveg("pont");
+                                         {"r", oldalSzam(t_.sokPont ? kisPontSugar : pontSugar)},
+                                         {"fill", paletta::pont},
+                                         {"fill-opacity", t_.sokPont ? "0.6" : "1"}});
+                return szoveg(t_.pontDarabok.empty()
+                                  ? "pont"
+                                  : "pont; a nagyobb jel tobb pontot jelol, mellette a szamuk");
             case Jelfajta::suruseg:
                 return surusegSor();
             case Jelfajta::kivul:

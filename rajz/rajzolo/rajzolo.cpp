@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr double kpKar = 5;  // arm of the cross at a circle's centre
-constexpr double kpRes = 2;  // and the gap in its middle
-
 // A class for text in each circle colour: the style sheet's fill for text would win over
 // a fill attribute.
 std::string szinOsztalyok() {
@@ -41,6 +38,9 @@ std::string stilus(bool sokPontja) {
            paletta::valasz +
            ";stroke-width:3}"
            ".kivul{stroke-width:1;stroke-dasharray:4 3}"
+           // Beneath the outlines over the density, so that they keep their contrast.
+           ".tok{fill:none;stroke:#ffffff;stroke-width:4}"
+           ".valasztok{fill:none;stroke:#ffffff;stroke-width:5.5}"
            ".jel{fill:none;stroke-width:1.5}"
            ".legkisebb{fill:none;stroke:" +
            paletta::legkisebb +
@@ -56,7 +56,12 @@ std::string stilus(bool sokPontja) {
            // A white halo beneath each number keeps it readable over lines and cells.
            ".szam,.cimke{paint-order:stroke;stroke:#ffffff;stroke-width:3;"
            "stroke-linejoin:round}"
-           ".vezeto{stroke-width:1}"
+           // A leader line crosses whatever lies between a number and its outline: it
+           // takes no pointer from a dot there.
+           ".vezeto{stroke-width:1;pointer-events:none}"
+           ".db{fill:" +
+           paletta::szoveg +
+           "}"
            ".megjegyzes{font-style:italic}" +
            szinOsztalyok();
 }
@@ -126,7 +131,7 @@ void tengelyKozepekRajz(Lap& lap, const Terv& t) {
     std::vector<KorHely> kozepek;
     for (const KorJel& k : t.korok) {
         if (!k.pontkent) {
-            kozepek.push_back({k.x, k.y, k.r});
+            kozepek.push_back({k.x, k.y, k.r, k.kpRes});
         }
     }
     for (const std::optional<KorHely>& k : {t.valaszKor, t.legkisebbKor}) {
@@ -139,7 +144,7 @@ void tengelyKozepekRajz(Lap& lap, const Terv& t) {
             lap.svg.elem("circle", {{"class", "kpalap"},
                                     {"cx", oldalSzam(pixelKozep(k.x))},
                                     {"cy", oldalSzam(pixelKozep(k.y))},
-                                    {"r", oldalSzam(kpKar + 1)}});
+                                    {"r", oldalSzam(k.kpRes + kpKar + 1)}});
         }
     }
 }
@@ -154,14 +159,14 @@ void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
     }
 }
 
-void kpRajz(SvgIro& svg, double x, double y) {
+void kpRajz(SvgIro& svg, double x, double y, double kpRes) {
     std::string d;
     const double px = pixelKozep(x);  // one pixel wide arms, sharp
     const double py = pixelKozep(y);
     for (const double irany : {-1.0, 1.0}) {
         d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
-             oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
-             oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+             oldalSzam(irany * kpKar) + "M" + oldalSzam(px) + " " + oldalSzam(py + irany * kpRes) +
+             "v" + oldalSzam(irany * kpKar);
     }
     svg.elem("path", {{"class", "kp"}, {"d", d}});
 }
@@ -185,16 +190,21 @@ std::string rajzol(const Terv& t) {
     legkisebbRajz(lap, t);
     // Above the density, so that its cells answer a hover; below the marks.
     durvaCellakRajz(lap, t);
+    if (t.suruseg) {
+        tokRajz(lap, t);
+    }
     korokRajz(lap, t);
     if (t.valasz.kor) {
         valaszRajz(lap, t);
     }
-    // Every point above every outline, so that a point on one stays a dot; the evidence's
-    // thin dashed lines and rings above them, around the points they mark.
+    // The evidence beneath the points, where its hovers answer beside the dots; every point
+    // above every outline and line, so that a point on one stays a dot and keeps its
+    // hover; and the evidence once more above them all, seen but taking no pointer, so
+    // that its thin dashed lines and rings show around the points they mark.
+    kivulRajz(lap, t);
     pontokRajz(lap, t);
-    if (!t.valasz.kor) {
-        kivulRajz(lap, t);
-    }
+    kivulFelulRajz(lap, t);
+    pontDarabokRajz(lap, t);
     szamokRajz(lap, t);
     lap.svg.zar();
     double y = v.also() + v.t.alsoSav + 8;
