@@ -22,6 +22,7 @@ namespace {
 constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
 constexpr std::size_t pontJelBajt = 95;    // a titled dot
 constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
+constexpr std::size_t tokBajt = 50;        // its white casing over the density: two arcs
 constexpr std::size_t kivulJelBajt = 330;  // a titled dashed line and ring, the number
 constexpr std::size_t durvaRacsBajt = 40 * 40 * 170;  // the coarse hover cells
 // An embedded raster at most: 400 x 400 cells at 4 bits a cell are 80,400 bytes filtered,
@@ -597,8 +598,9 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
         return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt
                              : pontJelek * pontJelBajt + hoverBajt;
     };
+    const auto korvonal = [&] { return korvonalBajt + (d.pontSuruseg ? tokBajt : 0); };
     d.korKod = korvonalak > legtobbKorvonal ||
-               pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
+               pontBajt() + korvonalak * korvonal() + kivulJelek * kivulJelBajt > keret;
     if (!d.korKod) {
         return d;
     }
@@ -607,7 +609,7 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
         d.pontSuruseg = true;
     }
     const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
-    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
+    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonal() + kivulJelBajt));
     return d;
 }
 
