@@ -395,8 +395,9 @@ def all_circles(root):
 
 
 def outline_colours(root, px):
-    """Every outline on white reaches 3:1, as drawn; and circles 1 and 2, neighbours in the
-    file, differ in colour for readers of every kind, as the screenshot shows them."""
+    """Every outline on white reaches 3:1, as drawn; and circles next to each other in the
+    file differ in colour for readers of every kind, as the screenshot shows them, by 17
+    in CIEDE2000, any two of the five colours by 10."""
     failures = []
     frame, avoid, circles = plot_frame(root), marks_to_avoid(root), all_circles(root)
     drawn = {}
@@ -413,13 +414,20 @@ def outline_colours(root, px):
         if contrast(typical, WHITE) < 3:
             failures.append("outline of circle %d drawn in %r, %.2f:1 on white"
                             % (outline[0], typical, contrast(typical, WHITE)))
-    if 1 not in drawn or 2 not in drawn:
-        return failures + ["circles 1 and 2 not measured: %r" % sorted(drawn)]
+    # The colours as drawn, by their place in turn: circles 1, 6, 11 share the first.
+    turns = {}
+    for n in sorted(drawn):
+        turns.setdefault((n - 1) % 5, drawn[n])
+    if len(turns) < 5:
+        return failures + ["outlines of every colour not measured: %r" % sorted(drawn)]
     for reader, matrix in READERS.items():
-        difference = ciede2000(lab(drawn[1], matrix), lab(drawn[2], matrix))
-        if difference < 17:
-            failures.append("circles 1 and 2 drawn in %r and %r differ by %.1f for %s"
-                            % (drawn[1], drawn[2], difference, reader))
+        for n, m in ((n, m) for n in range(5) for m in range(n + 1, 5)):
+            difference = ciede2000(lab(turns[n], matrix), lab(turns[m], matrix))
+            # Circle 5 is followed by circle 6, in the first colour again.
+            least = 17 if m == n + 1 or (n, m) == (0, 4) else 10
+            if difference < least:
+                failures.append("colours %d and %d drawn as %r and %r differ by %.1f for %s"
+                                % (n + 1, m + 1, turns[n], turns[m], difference, reader))
     return failures
 
 
