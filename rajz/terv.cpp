@@ -551,7 +551,8 @@ void szamozatlanok(Terv& t) {
 }
 
 // The numbers: the answer's first, then the first circles in file order, and every one
-// the picture explains (when no circle holds every point, each has its mark outside).
+// the picture explains (each circle that failed before the answer, or every one when none
+// holds every point, has its mark outside).
 // Beyond the first ones a number is written only where it sits on no other, so that
 // thousands of explained circles do not bury the plot in numbers.
 void cimkek(Terv& t) {

@@ -34,8 +34,9 @@ constexpr std::size_t legtobbKorvonal = 2000;
 
 // How the picture draws its heavy parts, from the counts of what it would draw one by
 // one: distinct dots (counted up to legtobbPontJel + 1), distinct circle outlines (up to
-// legtobbKorvonal + 1) and, when no circle holds every point, distinct marks of a first
-// point outside; and the bytes of the two file names, which the title and caption carry.
+// legtobbKorvonal + 1) and, for the circles that failed before the answer, distinct marks
+// of a first point outside; and the bytes of the two file names, which the title and
+// caption carry.
 // Everything is chosen so that the SVG stays within kepKeret bytes.
 struct RetegDontes {
     bool pontSuruseg = false;  // the points as a density raster, not dots
@@ -254,7 +255,7 @@ struct Terv {
     std::vector<Pont> kiemelt;
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
-    std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::vector<KivulJel> kivul;          // evidence in vector, of the circles that failed
     std::vector<Gyuru> gyuruk;            // the evidence's rings
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
     std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
