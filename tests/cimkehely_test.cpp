@@ -22,7 +22,7 @@ bool fedik(const CimkeHely& a, const CimkeHely& b) {
 
 TEST(CimkeHelyTest, TheFirstLabelSitsAtTheUpperRightJustOutsideTheOutline) {
     CimkeRacs racs(0, 0, 400, 400);
-    const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+    const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott);
     ASSERT_TRUE(h.has_value());
     const double kar = 53 * std::cos(pi / 4);
     EXPECT_DOUBLE_EQ(h->x, 200 + kar);
@@ -33,7 +33,8 @@ TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
     CimkeRacs racs(0, 0, 400, 400);
     std::vector<CimkeHely> helyek;
     for (int i = 0; i < 64; ++i) {
-        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        const std::optional<CimkeHely> h =
+            racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott);
         if (!h) {
             break;
         }
@@ -54,8 +55,9 @@ TEST(CimkeHelyTest, LabelsOfOneCircleTakeFreePlacesUntilNoneIsLeft) {
     EXPECT_TRUE(helyek.back().vezeto);
     // With every place taken a label that may be left out is, one that must be written
     // goes to the first direction.
-    EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, false).has_value());
-    const std::optional<CimkeHely> mindenkepp = racs.hely(200, 200, 50, szel, mag, true);
+    EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott).has_value());
+    const std::optional<CimkeHely> mindenkepp =
+        racs.hely(200, 200, 50, szel, mag, Elhelyezes::mindenkepp);
     ASSERT_TRUE(mindenkepp.has_value());
     EXPECT_DOUBLE_EQ(mindenkepp->x, helyek[0].x);
     EXPECT_DOUBLE_EQ(mindenkepp->y, helyek[0].y);
@@ -69,7 +71,8 @@ TEST(CimkeHelyTest, LabelsAvoidMarksThenGoAwayWithALeaderThenSitOverThem) {
     {
         CimkeRacs racs(0, 0, 400, 400);
         racs.jelol(200 + kar + 2, 200 - kar - 8, 4, 4);  // a dot in the upper right place
-        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        const std::optional<CimkeHely> h =
+            racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott);
         ASSERT_TRUE(h.has_value());
         EXPECT_FALSE(h->vezeto);
         EXPECT_LT(h->x, 200);  // the upper left
@@ -79,7 +82,8 @@ TEST(CimkeHelyTest, LabelsAvoidMarksThenGoAwayWithALeaderThenSitOverThem) {
         for (const double r : {54.0, 57.0, 60.0}) {
             racs.korvonalJelol(200, 200, r);  // rings just outside the outline
         }
-        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        const std::optional<CimkeHely> h =
+            racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott);
         ASSERT_TRUE(h.has_value());
         EXPECT_TRUE(h->vezeto);
         EXPECT_GT(std::hypot(h->x + szel / 2 - 200, h->y - 200), 60);
@@ -87,25 +91,51 @@ TEST(CimkeHelyTest, LabelsAvoidMarksThenGoAwayWithALeaderThenSitOverThem) {
     {
         CimkeRacs racs(0, 0, 400, 400);
         racs.jelol(0, 0, 400, 400);
-        const std::optional<CimkeHely> h = racs.hely(200, 200, 50, szel, mag, false);
+        const std::optional<CimkeHely> h =
+            racs.hely(200, 200, 50, szel, mag, Elhelyezes::jelekFolott);
         ASSERT_TRUE(h.has_value());
         EXPECT_FALSE(h->vezeto);
         EXPECT_DOUBLE_EQ(h->x, 200 + kar);
+        // Unless it may only go where there are no marks.
+        EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, Elhelyezes::jeltelen).has_value());
     }
+}
+
+// A dot is never covered, not even by a label that must be written: its hover is the
+// point's. Dots all around the outline leave such a label no place.
+TEST(CimkeHelyTest, NoLabelCoversADot) {
+    const double kar = 53 * std::cos(pi / 4);
+    {
+        CimkeRacs racs(0, 0, 400, 400);
+        racs.pontJelol(200 + kar + 8, 200 - kar - 6, 3);  // a dot in the upper right place
+        const std::optional<CimkeHely> h =
+            racs.hely(200, 200, 50, szel, mag, Elhelyezes::mindenkepp);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_LT(h->x, 200);  // the upper left
+    }
+    CimkeRacs racs(0, 0, 400, 400);
+    for (double y = 0; y <= 400; y += 6) {
+        for (double x = 0; x <= 400; x += 6) {
+            racs.pontJelol(x, y, 1.5);
+        }
+    }
+    EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, Elhelyezes::mindenkepp).has_value());
 }
 
 TEST(CimkeHelyTest, LabelsStayWithinThePlot) {
     CimkeRacs racs(100, 50, 300, 250);
     // A circle larger than the plot: no direction is inside, the centre's side is.
-    const std::optional<CimkeHely> kozep = racs.hely(200, 150, 500, szel, mag, true);
+    const std::optional<CimkeHely> kozep =
+        racs.hely(200, 150, 500, szel, mag, Elhelyezes::mindenkepp);
     ASSERT_TRUE(kozep.has_value());
     EXPECT_DOUBLE_EQ(kozep->x, 203);
     EXPECT_DOUBLE_EQ(kozep->y, 150 - 3 - 2);
     // A centre outside the plot as well: no place at all, even for a label that must be
     // written.
-    EXPECT_FALSE(racs.hely(20, 20, 500, szel, mag, true).has_value());
+    EXPECT_FALSE(racs.hely(20, 20, 500, szel, mag, Elhelyezes::mindenkepp).has_value());
     // Beside a small circle at the plot's right edge the label goes to the left.
-    const std::optional<CimkeHely> szelen = racs.hely(295, 150, 5, szel, mag, false);
+    const std::optional<CimkeHely> szelen =
+        racs.hely(295, 150, 5, szel, mag, Elhelyezes::jelekFolott);
     ASSERT_TRUE(szelen.has_value());
     EXPECT_LT(szelen->x + szel, 295);
 }

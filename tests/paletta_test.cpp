@@ -23,8 +23,15 @@ using Matrix = std::array<Rgb, 3>;
 // a just noticeable difference is about 1 to 2, colours of different names about 20.
 constexpr double legkisebbKulonbseg = 20;
 
-// WCAG 2's level AA for text of ordinary size.
+// Circles next to each other in file order, whose outlines cross and whose numbers stand
+// side by side, differ at least this much for every reader, and any two circles' colours
+// at least the second: told apart beside each other, their numbers telling the rest.
+constexpr double szomszedKulonbseg = 17;
+constexpr double korKulonbseg = 10;
+
+// WCAG 2's level AA for text of ordinary size, and for the lines of a graphic.
 constexpr double legkisebbKontraszt = 4.5;
+constexpr double vonalKontraszt = 3;
 
 Rgb linearis(const std::string& hex) {
     Rgb c{};
@@ -122,6 +129,14 @@ double kulonbseg(const Matrix& m, const std::string& a, const std::string& b) {
     return ciede2000(lab(szimulal(m, linearis(a))), lab(szimulal(m, linearis(b))));
 }
 
+const struct Olvaso {
+    const char* nev;
+    const Matrix& m;
+} olvasok[] = {{"normal", normal},
+               {"protanopia", protanopia},
+               {"deuteranopia", deuteranopia},
+               {"tritanopia", tritanopia}};
+
 TEST(PalettaTest, TheFormulaGivesKnownDifferences) {
     // Pairs from Sharma, Wu and Dalal's CIEDE2000 test data.
     EXPECT_NEAR(ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}), 2.0425, 1e-4);
@@ -136,17 +151,25 @@ TEST(PalettaTest, AnswerStandsApartFromEveryColourForEveryReader) {
     std::vector<std::string> masok(paletta::korok, paletta::korok + paletta::korDarab);
     masok.push_back(paletta::pont);
     masok.push_back(paletta::legkisebb);
-    const struct {
-        const char* nev;
-        const Matrix& m;
-    } olvasok[] = {{"normal", normal},
-                   {"protanopia", protanopia},
-                   {"deuteranopia", deuteranopia},
-                   {"tritanopia", tritanopia}};
-    for (const auto& o : olvasok) {
+    for (const Olvaso& o : olvasok) {
         for (const std::string& masik : masok) {
             SCOPED_TRACE(std::string(o.nev) + " " + masik);
             EXPECT_GE(kulonbseg(o.m, paletta::valasz, masik), legkisebbKulonbseg);
+        }
+    }
+}
+
+TEST(PalettaTest, CirclesStandApartFromEachOtherForEveryReader) {
+    for (const Olvaso& o : olvasok) {
+        for (std::size_t i = 0; i < paletta::korDarab; ++i) {
+            for (std::size_t j = i + 1; j < paletta::korDarab; ++j) {
+                // Circle 5 is followed by circle 6, in the first colour again.
+                const bool szomszed = j == i + 1 || (i == 0 && j + 1 == paletta::korDarab);
+                SCOPED_TRACE(std::string(o.nev) + " " + paletta::korok[i] + " " +
+                             paletta::korok[j]);
+                EXPECT_GE(kulonbseg(o.m, paletta::korok[i], paletta::korok[j]),
+                          szomszed ? szomszedKulonbseg : korKulonbseg);
+            }
         }
     }
 }
@@ -172,7 +195,8 @@ double arnyalat(const std::string& hex) {
 TEST(PalettaTest, TheContrastFormulaGivesKnownRatios) {
     EXPECT_NEAR(kontraszt("#000000", "#ffffff"), 21, 1e-9);
     EXPECT_NEAR(kontraszt("#777777", "#ffffff"), 4.48, 0.01);  // the usual grey just short
-    EXPECT_NEAR(kontraszt("#56b4e9", "#ffffff"), 2.31, 0.01);  // sky blue: lines only
+    EXPECT_NEAR(kontraszt("#56b4e9", "#ffffff"), 2.31,
+                0.01);  // sky blue, too light even for a line
 }
 
 TEST(PalettaTest, EveryTextReachesTheContrastAgainstWhite) {
@@ -183,6 +207,14 @@ TEST(PalettaTest, EveryTextReachesTheContrastAgainstWhite) {
         SCOPED_TRACE(sz);
         EXPECT_GE(kontraszt(sz, "#ffffff"), legkisebbKontraszt);
     }
+}
+
+TEST(PalettaTest, EveryOutlineReachesTheContrastOfAGraphicAgainstWhite) {
+    for (const char* szin : paletta::korok) {
+        SCOPED_TRACE(szin);
+        EXPECT_GE(kontraszt(szin, "#ffffff"), vonalKontraszt);
+    }
+    EXPECT_GE(kontraszt(paletta::valasz, "#ffffff"), vonalKontraszt);
 }
 
 // A label is its line's colour or a darker shade of the same hue, so that a number is

@@ -158,7 +158,10 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
     }
 }
 
-TEST(RajzTest, TheFirstTwentyCirclesAndTheAnswerAreNumbered) {
+// Every outline carries its number, or the caption names it: the first twenty, the
+// answer and every circle that failed before it are numbered where there is room; the
+// circles after the answer beyond the first twenty are named.
+TEST(RajzTest, EveryCircleIsNumberedOrNamedInTheCaption) {
     Feladvany f;
     f.pontok = {Pont(0, 0), Pont(100, 100)};
     for (int i = 0; i < 29; ++i) {
@@ -169,7 +172,17 @@ TEST(RajzTest, TheFirstTwentyCirclesAndTheAnswerAreNumbered) {
     for (int i = 1; i <= 30; ++i) {
         SCOPED_TRACE(i);
         const bool szamozott = kep.find(">" + std::to_string(i) + ".</text>") != std::string::npos;
-        EXPECT_EQ(szamozott, i <= 20 || i == 30);
+        EXPECT_TRUE(szamozott);
+    }
+    f.korok.insert(f.korok.begin(), Kor(50, 50, 80));
+    f.korok.pop_back();
+    const std::string utana = rajz(f);
+    EXPECT_NE(utana.find(">Sorszam nelkul: 9 kor (22., 23., 24., 25., 26., 27., 28., 29., "
+                         "30.)</text>"),
+              std::string::npos);
+    for (int i = 1; i <= 21; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(utana.find(">" + std::to_string(i) + ".</text>"), std::string::npos);
     }
     // Each circle drawn as an outline has its centre marked.
     std::size_t keresztek = 0;
@@ -272,15 +285,15 @@ TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
 }
 
 // Small circles on a grid, each on pixels of its own, none holding the point far away;
-// with `valasz`, a last circle that holds everything.
+// with `valasz`, a first circle that holds everything, so that none of them is examined.
 Feladvany racsKorok(int darabKor, bool valasz) {
     Feladvany f;
     f.pontok = {Pont(200, 200), Pont(0, 0)};
-    for (int i = 0; i < darabKor; ++i) {
-        f.korok.push_back(Kor(i % 50 * 4.0, i / 50 * 4.0, 1));
-    }
     if (valasz) {
         f.korok.push_back(Kor(100, 100, 200));
+    }
+    for (int i = 0; i < darabKor; ++i) {
+        f.korok.push_back(Kor(i % 50 * 4.0, i / 50 * 4.0, 1));
     }
     return f;
 }
@@ -318,13 +331,15 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     EXPECT_NE(kep.find(">Osszesitve rajzolva: " + tobbi + " kor es " + tobbi +
                        " vonal a kulso pontig szurke retegkent</text>"),
               std::string::npos);
-    // The evidence lies above the haze and the points; each drawn circle is numbered or
-    // tells its needed radius on its outline.
-    EXPECT_LT(hol(kep, "korkod"), hol(kep, "pontok"));
-    EXPECT_LT(hol(kep, "pontok"), hol(kep, "kivul"));
+    // The evidence lies above the haze, beneath the points, and again above them without
+    // the pointer; each drawn circle tells its needed radius on its outline and its line,
+    // and on its number where it is numbered.
+    EXPECT_LT(hol(kep, "korkod"), hol(kep, "kivul"));
+    EXPECT_LT(hol(kep, "kivul"), hol(kep, "pontok"));
+    EXPECT_LT(hol(kep, "pontok"), hol(kep, "<g pointer-events=\"none\"><use href=\"#kivul\"/>"));
     // (The key's sample number has no hover.)
     EXPECT_EQ(darab(kep, " sugarral tartalmazna minden pontot"),
-              d.vektorKor + darab(kep, "<text class=\"szam") - 1);
+              2 * d.vektorKor + darab(kep, "<text class=\"szam") - 1);
     EXPECT_LE(kep.size(), kepKeret);
 }
 

@@ -31,9 +31,10 @@ TEST(RetegekTest, KeyTexts) {
     EXPECT_EQ(tartomanySzoveg({1, 1, {}}), "1");
     EXPECT_EQ(tartomanySzoveg({2, 3, {}}), "2-3");
     EXPECT_EQ(tartomanySzoveg({140000, 1000000, {}}), "140000-1000000");
-    EXPECT_EQ(durvaCellaSzoveg(1234, 10, 20, -5, 5.5), "1234 pont: x: 10 .. 20, y: -5 .. 5.5");
-    EXPECT_EQ(durvaCellaSzoveg(1, 1e9, 1.0000001e9, -1e-7, 0),
-              "1 pont: x: 1e+09 .. 1e+09, y: -1e-07 .. 0");
+    EXPECT_EQ(durvaCellaSzoveg(1234, 18, 20, 10, 20, -5, 5.5),
+              "1234 pont a 18 x 20 keppontos cellaban: x: 10 .. 20, y: -5 .. 5.5");
+    EXPECT_EQ(durvaCellaSzoveg(1, 16, 20, 1e9, 1.0000001e9, -1e-7, 0),
+              "1 pont a 16 x 20 keppontos cellaban: x: 1e+09 .. 1e+09, y: -1e-07 .. 0");
 }
 
 TEST(RetegekTest, RasterImageCarriesThePngOverItsCells) {
@@ -80,7 +81,8 @@ TEST(RetegekTest, HoverCellsHoldEveryPointWithItsCountAndRange) {
     };
     std::vector<Cella> cellak;
     const std::regex cim(
-        "<title>([0-9]+) pont: x: (\\S+) \\.\\. (\\S+), y: (\\S+) \\.\\. (\\S+)</title>");
+        "<title>([0-9]+) pont a [0-9.]+ x [0-9.]+ keppontos cellaban: x: (\\S+) \\.\\. (\\S+), y: "
+        "(\\S+) \\.\\. (\\S+)</title>");
     for (auto it = std::sregex_iterator(szoveg.begin(), szoveg.end(), cim);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& t = *it;

@@ -50,27 +50,34 @@ TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
         EXPECT_DOUBLE_EQ(t.pontok[i].x, t.vaszon.m.oldalX(f.pontok[i].x));
         EXPECT_DOUBLE_EQ(t.pontok[i].y, t.vaszon.m.oldalY(f.pontok[i].y));
     }
-    // The answer is not among the outlines; the first circle failed the test, the third
-    // was never examined.
+    // The answer is not among the outlines; the first circle failed the test at (3,4),
+    // which its line shows, the third was never examined.
     EXPECT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
     EXPECT_TRUE(t.korok[0].szukseges.has_value());
     EXPECT_FALSE(t.korok[1].szukseges.has_value());
-    EXPECT_TRUE(t.kivul.empty());
+    ASSERT_EQ(t.kivul.size(), 1U);
+    EXPECT_EQ(t.kivul[0].kor, 0U);
+    EXPECT_EQ(t.kivul[0].pont, 1U);
+    EXPECT_NE(t.kivul[0].hover.find("\n1. kor: a kozeppontja korul r=5 sugarral"),
+              std::string::npos);
+    EXPECT_EQ(t.szamlalok.vektorMagyarazott, 1U);
     ASSERT_TRUE(t.valaszKor.has_value());
     EXPECT_DOUBLE_EQ(t.valaszKor->r, t.vaszon.m.hossz(5));
     ASSERT_TRUE(t.valaszCimke.has_value());
     EXPECT_EQ(t.valaszCimke->kor, 1U);
     ASSERT_EQ(t.szamok.size(), 2U);
     EXPECT_FALSE(t.suruseg || t.kod);
-    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kor, Jelfajta::pont,
-                                                    Jelfajta::legkisebb, Jelfajta::szukseges}));
+    EXPECT_EQ(t.jelfajtak(),
+              (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kor, Jelfajta::pont,
+                                     Jelfajta::kivul, Jelfajta::legkisebb, Jelfajta::szukseges}));
 }
 
 TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     std::vector<Pont> pontok(300, Pont(1, 1));
     pontok.push_back(Pont(50, -30));
     pontok.push_back(Pont(nan, 0));
-    const Terv t = tervez(feladvany(pontok, {}));
+    const Feladvany f = feladvany(pontok, {});
+    const Terv t = tervez(f);
     ASSERT_EQ(t.pontok.size(), 2U);
     EXPECT_EQ(t.pontok[0].pont, 0U);
     EXPECT_EQ(t.pontok[0].darab, 300U);
@@ -81,10 +88,35 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     // The dot of 300 is larger, and its hover counts them.
     EXPECT_DOUBLE_EQ(t.pontok[1].r, pontSugar);
     EXPECT_GT(t.pontok[0].r, 1.5 * pontSugar);
-    EXPECT_EQ(pontHoverSor(pontok[0], 300),
+    EXPECT_EQ(pontHoverSor(f.pontok, t.pontok[0]),
               "(1,1) \u00d7"
               "300");
-    EXPECT_EQ(pontHoverSor(pontok[300], 1), "");
+    EXPECT_EQ(pontHoverSor(f.pontok, t.pontok[1]), "");
+    // Its count beside it, as it stands for many.
+    ASSERT_EQ(t.pontDarabok.size(), 1U);
+    EXPECT_EQ(t.pontDarabok[0].szoveg,
+              "\u00d7"
+              "300");
+}
+
+// A dot's hover lists the distinct points it stands for, with their copies; beyond
+// legtobbKulonbozo their count and ranges.
+TEST(TervTest, AMergedDotTellsItsPointsApart) {
+    std::vector<Pont> pontok{Pont(0, 0),       Pont(100, 100),   Pont(50, 50),
+                             Pont(50, 50.001), Pont(50.002, 50), Pont(50, 50.001)};
+    const Feladvany f = feladvany(pontok, {});
+    const Terv t = tervez(f);
+    ASSERT_EQ(t.pontok.size(), 3U);
+    EXPECT_EQ(pontHoverSor(f.pontok, t.pontok[2]),
+              "4 pont egy jelben:\n(50,50)\n(50,50.001) \u00d7"
+              "2\n(50.002,50)");
+    for (std::size_t i = 0; i < legtobbKulonbozo; ++i) {
+        pontok.push_back(Pont(50, 50 + 1e-9 * static_cast<double>(i + 1)));
+    }
+    const Feladvany sok = feladvany(pontok, {});
+    const Terv ts = tervez(sok);
+    EXPECT_EQ(pontHoverSor(sok.pontok, ts.pontok[2]),
+              "12 pont egy jelben, x: 50 .. 50.002, y: 50 .. 50.001");
 }
 
 // A dot's area grows with the logarithm of its count, within bounds.
@@ -208,14 +240,30 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
     ASSERT_TRUE(t.suruseg.has_value());
     EXPECT_EQ(t.szamlalok.surusegPont, pontok.size());
     ASSERT_TRUE(t.kod.has_value());
-    // With an answer nothing is explained: every other circle is in the haze.
-    EXPECT_TRUE(t.korok.empty());
-    EXPECT_EQ(t.szamlalok.kodKor, legtobbKorvonal + 1);
-    // Above the density the hull's four corners stay dots: every point of the grid stands
-    // alone, too many to pick from.
-    EXPECT_EQ(t.kiemelt.size(), 4U);
-    EXPECT_EQ(t.jelfajtak(), (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kod, Jelfajta::pont,
-                                                    Jelfajta::suruseg, Jelfajta::legkisebb}));
+    // Every circle before the answer failed: the first ones keep their outline and line in
+    // vector, within the budget, the rest are in the haze, their lines too.
+    EXPECT_FALSE(t.korok.empty());
+    EXPECT_LE(t.korok.size(), t.dontes.vektorKor);
+    std::size_t vektorban = 0;
+    for (const KorJel& k : t.korok) {
+        vektorban += k.darab;
+    }
+    EXPECT_EQ(t.szamlalok.kodKor + vektorban, legtobbKorvonal + 1);
+    EXPECT_EQ(t.szamlalok.vektorMagyarazott + t.szamlalok.kodMagyarazott, legtobbKorvonal + 1);
+    EXPECT_GT(t.szamlalok.kodSzakasz, 0U);
+    // Above the density the hull's four corners stay dots, and the first points outside of
+    // the circles in vector: every point of the grid stands alone, too many to pick from.
+    EXPECT_GE(t.kiemelt.size(), 4U);
+    for (const KivulJel& k : t.kivul) {
+        const Pont& p = pontok[k.pont];
+        EXPECT_TRUE(std::any_of(t.kiemelt.begin(), t.kiemelt.end(), [&](const PontJel& q) {
+            return q.x == t.vaszon.m.oldalX(p.x) && q.y == t.vaszon.m.oldalY(p.y);
+        }));
+    }
+    EXPECT_EQ(t.jelfajtak(),
+              (std::vector<Jelfajta>{Jelfajta::valasz, Jelfajta::kor, Jelfajta::kod, Jelfajta::pont,
+                                     Jelfajta::suruseg, Jelfajta::kivul, Jelfajta::legkisebb,
+                                     Jelfajta::szukseges}));
 }
 
 // Above the density the points that carry the argument stay dots: the first point outside

@@ -49,7 +49,7 @@ void legkisebbRajz(Lap& lap, const Terv& t) {
                             {"cx", oldalSzam(k.x)},
                             {"cy", oldalSzam(k.y)},
                             {"r", oldalSzam(k.r)}});
-    kpRajz(lap.svg, k.x, k.y);
+    kpRajz(lap.svg, k.x, k.y, k.kpRes);
     lap.svg.zar();
 }
 
@@ -72,7 +72,7 @@ void korokRajz(Lap& lap, const Terv& t) {
         lap.svg.szovegElem("title", {}, k.hover);
         lap.svg.zar();
         if (!k.pontkent) {
-            kpRajz(lap.svg, k.x, k.y);
+            kpRajz(lap.svg, k.x, k.y, k.kpRes);
         }
         lap.svg.zar();
     }
@@ -108,6 +108,60 @@ void kivulRajz(Lap& lap, const Terv& t) {
     lap.svg.zar();
 }
 
+// The evidence drawn again above the points, taking no pointer: the browser gives a dot's
+// hover at the dot, and the lines' and rings' own where they lie beside it.
+void kivulFelulRajz(Lap& lap, const Terv& t) {
+    if (t.kivul.empty()) {
+        return;
+    }
+    lap.svg.nyit("g", {{"pointer-events", "none"}});
+    lap.svg.elem("use", {{"href", "#kivul"}});
+    lap.svg.elem("use", {{"href", "#gyuruk"}});
+    lap.svg.zar();
+}
+
+// A heavy dot's count beside it, read without hovering.
+void pontDarabokRajz(Lap& lap, const Terv& t) {
+    if (t.pontDarabok.empty()) {
+        return;
+    }
+    lap.svg.nyit("g", {{"id", "pontszamok"}});
+    for (const DarabCimke& d : t.pontDarabok) {
+        vezetoRajz(lap.svg, d.hely);
+        lap.svg.szovegElem(
+            "text", {{"class", "db"}, {"x", oldalSzam(d.hely.x)}, {"y", oldalSzam(d.hely.y)}},
+            d.szoveg);
+    }
+    lap.svg.zar();
+}
+
+namespace {
+
+// A circle as a path of two arcs, for a casing: a tenth of the bytes of an element each.
+std::string korIv(double x, double y, double r) {
+    const std::string rr = oldalSzam(r);
+    return "M" + oldalSzam(x - r) + " " + oldalSzam(y) + "a" + rr + " " + rr + " 0 1 0 " +
+           oldalSzam(2 * r) + " 0a" + rr + " " + rr + " 0 1 0 " + oldalSzam(-2 * r) + " 0";
+}
+
+}  // namespace
+
+void tokRajz(Lap& lap, const Terv& t) {
+    std::string d;
+    for (const KorJel& k : t.korok) {
+        if (!k.pontkent) {
+            d += korIv(k.x, k.y, k.r);
+        }
+    }
+    if (!d.empty()) {
+        lap.svg.elem("path", {{"class", "tok"}, {"d", d}});
+    }
+    if (t.valasz.kor && t.valaszKor) {
+        const KorHely& k = *t.valaszKor;
+        lap.svg.elem("path", {{"class", "valasztok"}, {"d", korIv(k.x, k.y, k.r)}});
+    }
+}
+
 // The circle that holds every point, thick and with its number.
 void valaszRajz(Lap& lap, const Terv& t) {
     lap.svg.nyit("g", {{"id", "valasz"}, {"stroke", paletta::valasz}});
@@ -119,7 +173,7 @@ void valaszRajz(Lap& lap, const Terv& t) {
                                 {"r", oldalSzam(k.r)}});
         lap.svg.szovegElem("title", {}, k.hover);
         lap.svg.zar();
-        kpRajz(lap.svg, k.x, k.y);
+        kpRajz(lap.svg, k.x, k.y, k.kpRes);
         if (t.valaszCimke) {
             vezetoRajz(lap.svg, t.valaszCimke->hely);
             lap.svg.szovegElem("text",

@@ -71,11 +71,14 @@ private:
                                               {"fill", szinKod(t_.kod->paletta.back())},
                                               {"fill-opacity", kodFedes()}});
             case Jelfajta::pont:
-                return lap_.svg.elem("circle", {{"class", "p"},
-                                                {"cx", oldalSzam(x0_ + mintaKozep)},
-                                                {"cy", oldalSzam(y_)},
-                                                {"r", oldalSzam(pontSugar)},
-                                                {"fill", paletta::pont}});
+                // As the dots of one point are drawn.
+                return lap_.svg.elem("circle",
+                                     {{"class", "p"},
+                                      {"cx", oldalSzam(x0_ + mintaKozep)},
+                                      {"cy", oldalSzam(y_)},
+                                      {"r", oldalSzam(t_.sokPont ? kisPontSugar : pontSugar)},
+                                      {"fill", paletta::pont},
+                                      {"fill-opacity", t_.sokPont ? "0.6" : "1"}});
             case Jelfajta::kivul:
                 return kivulMinta();
             case Jelfajta::legkisebb:
@@ -107,7 +110,7 @@ private:
     }
 
     void szoveg(Jelfajta fajta) {
-        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, jelmagyarazatSzoveg(fajta));
+        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, jelmagyarazatSzoveg(t_, fajta));
         y_ += sorMagassag;
     }
 
@@ -135,7 +138,7 @@ private:
             lap_.szoveg(x + osztalyReszlet, y_ + alapvonalLe, tartomany);
             x += osztalyReszlet + szovegSzelesseg(tartomany) + osztalyokKoz;
         }
-        lap_.szoveg(x, y_ + alapvonalLe, jelmagyarazatSzoveg(Jelfajta::suruseg));
+        lap_.szoveg(x, y_ + alapvonalLe, jelmagyarazatSzoveg(t_, Jelfajta::suruseg));
         y_ += sorMagassag;
     }
 

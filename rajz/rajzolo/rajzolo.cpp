@@ -2,6 +2,7 @@
 #include "rajzolo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -11,8 +12,6 @@
 #include "paletta.h"
 
 namespace {
-
-constexpr double kpRes = 2;  // the gap in the middle of the cross at a circle's centre
 
 // A class for text in each circle colour: the style sheet's fill for text would win over
 // a fill attribute.
@@ -40,6 +39,9 @@ std::string stilus(bool sokPontja) {
            paletta::valasz +
            ";stroke-width:3}"
            ".kivul{stroke-width:1;stroke-dasharray:4 3}"
+           // Beneath the outlines over the density, so that they keep their contrast.
+           ".tok{fill:none;stroke:#ffffff;stroke-width:4}"
+           ".valasztok{fill:none;stroke:#ffffff;stroke-width:5.5}"
            ".jel{fill:none;stroke-width:1.5}"
            ".legkisebb{fill:none;stroke:" +
            paletta::legkisebb +
@@ -55,7 +57,12 @@ std::string stilus(bool sokPontja) {
            // A white halo beneath each number keeps it readable over lines and cells.
            ".szam,.cimke{paint-order:stroke;stroke:#ffffff;stroke-width:3;"
            "stroke-linejoin:round}"
-           ".vezeto{stroke-width:1}"
+           // A leader line crosses whatever lies between a number and its outline: it
+           // takes no pointer from a dot there.
+           ".vezeto{stroke-width:1;pointer-events:none}"
+           ".db{fill:" +
+           paletta::szoveg +
+           "}"
            ".megjegyzes{font-style:italic}" +
            szinOsztalyok();
 }
@@ -68,23 +75,24 @@ void Lap::szoveg(double x, double y, const std::string& s) {
 }
 
 void tengelyKozepekRajz(Lap& lap, const Terv& t) {
-    std::vector<std::pair<double, double>> kozepek;
+    // Each centre with the gap of its cross.
+    std::vector<std::array<double, 3>> kozepek;
     for (const KorJel& k : t.korok) {
         if (!k.pontkent) {
-            kozepek.emplace_back(k.x, k.y);
+            kozepek.push_back({k.x, k.y, k.kpRes});
         }
     }
     for (const std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
         if (*k) {
-            kozepek.emplace_back((*k)->x, (*k)->y);
+            kozepek.push_back({(*k)->x, (*k)->y, (*k)->kpRes});
         }
     }
-    for (const auto& [x, y] : kozepek) {
+    for (const auto& [x, y, res] : kozepek) {
         if (tengelyen(t.vaszon, x, y)) {
             lap.svg.elem("circle", {{"class", "kpalap"},
                                     {"cx", oldalSzam(pixelKozep(x))},
                                     {"cy", oldalSzam(pixelKozep(y))},
-                                    {"r", oldalSzam(kpKar + 1)}});
+                                    {"r", oldalSzam(res - kpRes + kpKar + 1)}});
         }
     }
 }
@@ -99,14 +107,14 @@ void vezetoRajz(SvgIro& svg, const CimkeHely& h) {
     }
 }
 
-void kpRajz(SvgIro& svg, double x, double y) {
+void kpRajz(SvgIro& svg, double x, double y, double res) {
     std::string d;
     const double px = pixelKozep(x);  // one pixel wide arms, sharp
     const double py = pixelKozep(y);
     for (const double irany : {-1.0, 1.0}) {
-        d += "M" + oldalSzam(px + irany * kpRes) + " " + oldalSzam(py) + "h" +
+        d += "M" + oldalSzam(px + irany * res) + " " + oldalSzam(py) + "h" +
              oldalSzam(irany * (kpKar - kpRes)) + "M" + oldalSzam(px) + " " +
-             oldalSzam(py + irany * kpRes) + "v" + oldalSzam(irany * (kpKar - kpRes));
+             oldalSzam(py + irany * res) + "v" + oldalSzam(irany * (kpKar - kpRes));
     }
     svg.elem("path", {{"class", "kp"}, {"d", d}});
 }
@@ -130,16 +138,21 @@ std::string rajzol(const Terv& t) {
     legkisebbRajz(lap, t);
     // Above the density, so that its cells answer a hover; below the marks.
     durvaCellakRajz(lap, t);
+    if (t.suruseg) {
+        tokRajz(lap, t);
+    }
     korokRajz(lap, t);
     if (t.valasz.kor) {
         valaszRajz(lap, t);
     }
-    // Every point above every outline, so that a point on one stays a dot; the evidence's
-    // thin dashed lines and rings above them, around the points they mark.
+    // The evidence beneath the points, where its hovers answer beside the dots; every point
+    // above every outline and line, so that a point on one stays a dot and keeps its
+    // hover; and the evidence once more above them all, seen but taking no pointer, so
+    // that its thin dashed lines and rings show around the points they mark.
+    kivulRajz(lap, t);
     pontokRajz(lap, t);
-    if (!t.valasz.kor) {
-        kivulRajz(lap, t);
-    }
+    kivulFelulRajz(lap, t);
+    pontDarabokRajz(lap, t);
     szamokRajz(lap, t);
     lap.svg.zar();
     double y = v.also() + v.t.alsoSav + kulcsTavolsag;

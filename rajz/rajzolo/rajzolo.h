@@ -1,7 +1,9 @@
 // The layers that draw a plan, bottom up: the grid and ticks, the white discs beneath the
 // crosses of centres on an axis, the haze, the density, the smallest circle, the
-// density's hover cells, the circles, the answer, the dots, the evidence, the numbers;
-// then the key and the caption. Each draws its part of the plan and nothing else.
+// density's hover cells, the outlines' casings over the density, the circles, the answer,
+// the evidence, the dots, the evidence again without its pointer, the heavy dots' counts,
+// the numbers; then the key and the caption. Each draws its part of the plan and nothing
+// else.
 #ifndef RAJZOLO_H
 #define RAJZOLO_H
 
@@ -40,7 +42,7 @@ std::string rajzol(const Terv& t);
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
 
 // A cross open in the middle at a circle's centre, so that a point there stays visible.
-void kpRajz(SvgIro& svg, double x, double y);
+void kpRajz(SvgIro& svg, double x, double y, double kpRes);
 
 // Beneath everything of the plane but above the axes: a white disc at each centre on an
 // axis line, so that its cross stands out above the axis instead of running into it,
@@ -65,6 +67,10 @@ void pontokRajz(Lap& lap, const Terv& t);
 void legkisebbRajz(Lap& lap, const Terv& t);
 void korokRajz(Lap& lap, const Terv& t);
 void kivulRajz(Lap& lap, const Terv& t);
+void kivulFelulRajz(Lap& lap, const Terv& t);
+void pontDarabokRajz(Lap& lap, const Terv& t);
+// White casings beneath the outlines and the answer, which lie over the density.
+void tokRajz(Lap& lap, const Terv& t);
 void valaszRajz(Lap& lap, const Terv& t);
 
 // The circles' numbers (szamok.cpp).

@@ -33,7 +33,8 @@ CimkeRacs::CimkeRacs(double bal, double fent, double jobb, double also)
       foglalt_(szel_ * (static_cast<std::size_t>(std::ceil(also / cella)) + 1)),
       jelSzel_(static_cast<std::size_t>(std::ceil(jobb / jelCella)) + 1),
       jelSor_(static_cast<std::size_t>(std::ceil(also / jelCella)) + 1),
-      jel_(jelSzel_ * jelSor_) {}
+      jel_(jelSzel_ * jelSor_),
+      pont_(jelSzel_ * jelSor_) {}
 
 void CimkeRacs::jelPont(double x, double y) {
     if (!(x >= 0 && y >= 0)) {
@@ -83,8 +84,27 @@ void CimkeRacs::szakaszJelol(double x0, double y0, double x1, double y1) {
     }
 }
 
+void CimkeRacs::pontJelol(double x, double y, double r) {
+    // The dot's box and its white edge: a label's halo may reach 1.5 px beyond its box.
+    const double sz = r + 1.5 + 1.5;
+    const double x0 = std::max(x - sz, bal_);
+    const double y0 = std::max(y - sz, fent_);
+    const double x1 = std::min(x + sz, jobb_);
+    const double y1 = std::min(y + sz, also_);
+    for (double v = y0; v <= y1 + jelCella / 2; v += jelCella / 2) {
+        for (double u = x0; u <= x1 + jelCella / 2; u += jelCella / 2) {
+            const double i = std::floor(std::min(u, x1) / jelCella);
+            const double j = std::floor(std::min(v, y1) / jelCella);
+            if (i >= 0 && j >= 0 && i < static_cast<double>(jelSzel_) &&
+                j < static_cast<double>(jelSor_)) {
+                pont_[static_cast<std::size_t>(j) * jelSzel_ + static_cast<std::size_t>(i)] = true;
+            }
+        }
+    }
+}
+
 std::optional<CimkeHely> CimkeRacs::hely(double x, double y, double r, double szel, double mag,
-                                         bool mindenkepp) {
+                                         Elhelyezes mod) {
     std::optional<CimkeHely> elso;         // the box's top left corner, first within the plot
     std::optional<CimkeHely> jelekFolott;  // just outside, free of labels, over marks
     for (const double tav : tavolsagok) {
@@ -96,8 +116,10 @@ std::optional<CimkeHely> CimkeRacs::hely(double x, double y, double r, double sz
             const double py = y - (r + tav) * sinA;
             const double balX = cosA > 0.2 ? px : (cosA < -0.2 ? px - szel : px - szel / 2);
             const double felsoY = sinA > 0.2 ? py - mag : (sinA < -0.2 ? py : py - mag / 2);
-            if (!teruletben(balX, felsoY, szel, mag) || !szabad(balX, felsoY, szel, mag)) {
-                if (!elso && tav == tavolsagok[0] && teruletben(balX, felsoY, szel, mag)) {
+            if (!teruletben(balX, felsoY, szel, mag) || !szabad(balX, felsoY, szel, mag) ||
+                !pontatlan(balX, felsoY, szel, mag)) {
+                if (!elso && tav == tavolsagok[0] && teruletben(balX, felsoY, szel, mag) &&
+                    pontatlan(balX, felsoY, szel, mag)) {
                     elso = CimkeHely{balX, felsoY};
                 }
                 continue;
@@ -120,13 +142,14 @@ std::optional<CimkeHely> CimkeRacs::hely(double x, double y, double r, double sz
             return h;
         }
     }
-    if (jelekFolott) {
+    if (jelekFolott && mod != Elhelyezes::jeltelen) {
         return lefoglal(jelekFolott->x, jelekFolott->y, szel, mag);
     }
-    if (!elso && teruletben(x + 3, y - mag - 3, szel, mag)) {
+    if (!elso && teruletben(x + 3, y - mag - 3, szel, mag) &&
+        pontatlan(x + 3, y - mag - 3, szel, mag)) {
         elso = CimkeHely{x + 3, y - mag - 3};
     }
-    if (!mindenkepp || !elso) {
+    if (mod != Elhelyezes::mindenkepp || !elso) {
         return std::nullopt;
     }
     return lefoglal(elso->x, elso->y, szel, mag);
@@ -153,16 +176,26 @@ bool CimkeRacs::szabad(double x, double y, double szel, double mag) const {
     return cellak(x, y, szel, mag, [&](std::size_t c) { return !foglalt_[c]; });
 }
 
-bool CimkeRacs::jeltelen(double x, double y, double szel, double mag) const {
+bool CimkeRacs::jelCellak(const std::vector<bool>& racs, std::size_t szel, double x, double y,
+                          double w, double h) {
     const auto cellaja = [](double v) { return static_cast<std::size_t>(v / jelCella); };
-    for (std::size_t j = cellaja(y + jelBehuzas); j <= cellaja(y + mag - jelBehuzas); ++j) {
-        for (std::size_t i = cellaja(x + jelBehuzas); i <= cellaja(x + szel - jelBehuzas); ++i) {
-            if (jel_[j * jelSzel_ + i]) {
+    for (std::size_t j = cellaja(y); j <= cellaja(y + h); ++j) {
+        for (std::size_t i = cellaja(x); i <= cellaja(x + w); ++i) {
+            if (racs[j * szel + i]) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool CimkeRacs::jeltelen(double x, double y, double szel, double mag) const {
+    return jelCellak(jel_, jelSzel_, x + jelBehuzas, y + jelBehuzas, szel - 2 * jelBehuzas,
+                     mag - 2 * jelBehuzas);
+}
+
+bool CimkeRacs::pontatlan(double x, double y, double szel, double mag) const {
+    return jelCellak(pont_, jelSzel_, x, y, szel, mag);
 }
 
 CimkeHely CimkeRacs::lefoglal(double x, double y, double szel, double mag) {

@@ -13,8 +13,9 @@ namespace {
 constexpr std::size_t alapBajt = 20000;    // frame, ticks, key, caption, answer, smallest circle
 constexpr std::size_t pontJelBajt = 95;    // a titled dot
 constexpr std::size_t korvonalBajt = 330;  // a titled outline, its centre cross, its number
+constexpr std::size_t tokBajt = 50;        // its white casing over the density: two arcs
 // The coarse hover cells, each at most a titled <rect>.
-constexpr std::size_t durvaRacsBajt = durvaRacsMeret * durvaRacsMeret * 140;
+constexpr std::size_t durvaRacsBajt = durvaRacsMeret * durvaRacsMeret * 170;
 // Explained circles that keep their outline and evidence in vector beside the haze, at
 // most: over 200,000 clustered points and 3,000 circles of which none holds them all, a
 // hundred coloured outlines with their lines and numbers leave the density and the haze
@@ -35,8 +36,9 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
         return d.pontSuruseg ? raszterBajt + durvaRacsBajt + kiemeltBajt
                              : pontJelek * pontJelBajt + hoverBajt;
     };
+    const auto korvonal = [&] { return korvonalBajt + (d.pontSuruseg ? tokBajt : 0); };
     d.korKod = korvonalak > legtobbKorvonal ||
-               pontBajt() + korvonalak * korvonalBajt + kivulJelek * kivulJelBajt > keret;
+               pontBajt() + korvonalak * korvonal() + kivulJelek * kivulJelBajt > keret;
     if (!d.korKod) {
         return d;
     }
@@ -45,6 +47,6 @@ RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size
         d.pontSuruseg = true;
     }
     const std::size_t maradt = keret - std::min(keret, pontBajt() + raszterBajt);
-    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonalBajt + kivulJelBajt));
+    d.vektorKor = std::min(legtobbVektorKor, maradt / (korvonal() + kivulJelBajt));
     return d;
 }

@@ -54,11 +54,21 @@ std::vector<Sor> feliratSorok(const Terv& t, const Feladvany& f) {
     sorok.push_back({valaszSzoveg(t.valasz), ""});
     sorok.push_back(fajlSor(f));
     if (!t.burok.empty()) {
-        sorok.push_back({legkisebbSzoveg(t.legkisebb), ""});
+        sorok.push_back({legkisebbSzoveg(t.legkisebb) +
+                             (t.legkisebbAValaszAlatt ? "; a rajzon a valasz korvonala alatt" : ""),
+                         ""});
         sorok.push_back(
             {"Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a "
              "valasz a korok program sajat vizsgalata.",
              ""});
+    }
+    if (sz.vektorMagyarazott + sz.kodMagyarazott > 0) {
+        std::string sor =
+            "Elso kulso pont vonallal jelolve: " + std::to_string(sz.vektorMagyarazott) + " kor";
+        if (sz.kodMagyarazott > 0) {
+            sor += ", a szurke retegben: " + std::to_string(sz.kodMagyarazott) + " kor";
+        }
+        sorok.push_back({sor, ""});
     }
     if (sz.osszevontPont > 0) {
         sorok.push_back({std::to_string(t.pontok.size() + sz.osszevontPont) + " pont " +
@@ -84,6 +94,13 @@ std::vector<Sor> feliratSorok(const Terv& t, const Feladvany& f) {
                              " pont (az elso kulso pontok, a legkisebb kor pontjai, a burok "
                              "csucsai es a maganyos pontok)",
                          ""});
+    }
+    if (sz.szamozatlanDarab > 0) {
+        std::string sor = "Sorszam nelkul: " + std::to_string(sz.szamozatlanDarab) + " kor (";
+        for (std::size_t n = 0; n < sz.szamozatlan.size(); ++n) {
+            sor += (n > 0 ? ", " : "") + szamCimke(sz.szamozatlan[n]);
+        }
+        sorok.push_back({sor + (sz.szamozatlanDarab > sz.szamozatlan.size() ? ", ...)" : ")"), ""});
     }
     if (sz.kimaradtPont + sz.kimaradtKor > 0) {
         sorok.push_back({"Nem rajzolhato, kihagyva: " + std::to_string(sz.kimaradtPont) +

@@ -96,12 +96,11 @@ bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
     return true;
 }
 
-// Whether circle i fails the console program's test: examined, and not the answer.
+}  // namespace
+
 bool bukott(const Valasz& v, std::size_t i) {
     return i < v.elsoKulso.size() && i != v.kor;
 }
-
-}  // namespace
 
 Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
     Korvonalak kv;
@@ -148,20 +147,17 @@ void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
 std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv) {
     std::vector<bool> vektorban(f.korok.size(), false);
     t.kivul.clear();
-    if (t.valasz.kor) {
-        t.korok.clear();
-        return vektorban;  // nothing to explain
-    }
     // The outlines are in the order of their first circles, so those of the first
     // circles are the first outlines, each with as many of its circles as came so far.
     std::vector<std::size_t> darab;
     JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
     std::size_t vektorKivul = 0;
     // Outlines and evidence marks in vector are each held to the limit.
-    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && darab.size() < t.dontes.vektorKor &&
-                            vektorKivul < t.dontes.vektorKor;
+    const std::size_t vizsgalt = std::min(t.valasz.elsoKulso.size(), kv.korvonalja.size());
+    for (std::size_t i = 0;
+         i < vizsgalt && darab.size() < t.dontes.vektorKor && vektorKivul < t.dontes.vektorKor;
          ++i) {
-        if (!rajzolhato(f.korok[i])) {
+        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i])) {
             continue;
         }
         vektorban[i] = true;
@@ -190,7 +186,11 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
 void gyuruk(Terv& t, const Feladvany& f) {
     JelTerkep terkep;
     for (KivulJel& k : t.kivul) {
-        k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]);
+        // The line tells the radius its circles would need, as their outline does.
+        k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
+                  szuksegesHover(k.kor, k.tobbi, szuksegesSugar(f.korok[k.kor].getkp(), t.burok),
+                                 f.korok);
+        t.szamlalok.vektorMagyarazott += k.darab;
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
         if (uj) {
             t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});
@@ -224,6 +224,6 @@ void korHoverek(Terv& t, const Feladvany& f) {
         if (bukott(t.valasz, j.kor)) {
             j.szukseges = szuksegesSugar(f.korok[j.kor].getkp(), t.burok);
         }
-        j.hover = korHover(j);
+        j.hover = korHover(j, f.korok);
     }
 }

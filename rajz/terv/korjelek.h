@@ -29,18 +29,21 @@ Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb);
 // are more than `legfeljebb`.
 void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb);
 
-// With the haze: the explained circles that keep their outline and evidence in vector,
-// the first ones in file order, as many distinct ones as the decision allows; the
-// outlines counted are cut down to theirs, the evidence is theirs in their outlines'
-// colours. Gives which circles they are.
+// With the haze: the explained circles (those that failed) that keep their outline and
+// evidence in vector, the first ones in file order, as many distinct ones as the decision allows;
+// the outlines counted are cut down to theirs, the evidence is theirs in their outlines' colours.
+// Gives which circles they are.
 std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv);
+
+// Whether circle i fails the console program's test: examined, and not the answer.
+bool bukott(const Valasz& v, std::size_t i);
 
 // Circle i's first point outside, if the search found one that can be placed; in the
 // circle's own colour.
 std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t i);
 
 // One ring a pixel on the first points outside, naming each circle that fails there, and
-// the hovers of the lines and the rings.
+// the hovers of the lines, with the radius their circles would need, and of the rings.
 void gyuruk(Terv& t, const Feladvany& f);
 
 // The outlines' lines of the listing for their hovers, where they can all be outlines;

@@ -1,11 +1,14 @@
 // The numbers' places: away from every mark drawn in the plot, and from one another.
 #include "szamozas.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "betu.h"
 #include "cimkehely.h"
+#include "korjelek.h"
 #include "szovegek.h"
 
 namespace {
@@ -15,11 +18,10 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
     const auto korong = [&](double x, double y, double r) {
         racs.jelol(x - r, y - r, 2 * r, 2 * r);
     };
-    for (const PontJel& p : t.pontok) {
-        korong(p.x, p.y, p.r);
-    }
-    for (const PontJel& p : t.kiemelt) {
-        korong(p.x, p.y, p.r);
+    for (const std::vector<PontJel>* jelek : {&t.pontok, &t.kiemelt}) {
+        for (const PontJel& p : *jelek) {
+            racs.pontJelol(p.x, p.y, p.r);
+        }
     }
     if (t.suruseg) {
         const Racs& r = t.suruseg->s.racs;
@@ -32,20 +34,20 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
             }
         }
     }
-    const auto kor = [&](double x, double y, double r) {
+    const auto kor = [&](double x, double y, double r, double res) {
         racs.korvonalJelol(x, y, r);
-        korong(x, y, kpKar);  // the centre's cross
+        korong(x, y, res - kpRes + kpKar);  // the centre's cross
     };
     for (const KorJel& k : t.korok) {
         if (k.pontkent) {
             korong(k.x, k.y, k.r);
         } else {
-            kor(k.x, k.y, k.r);
+            kor(k.x, k.y, k.r, k.kpRes);
         }
     }
     for (const std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
         if (*k) {
-            kor((*k)->x, (*k)->y, (*k)->r);
+            kor((*k)->x, (*k)->y, (*k)->r, (*k)->kpRes);
         }
     }
     for (const KivulJel& k : t.kivul) {
@@ -56,9 +58,52 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
     }
 }
 
+// The counts beside the heavy dots, the heaviest first, where they find a place.
+void darabCimkek(Terv& t, CimkeRacs& racs) {
+    std::vector<const PontJel*> nehezek;
+    for (const PontJel& p : t.pontok) {
+        if (p.darab >= nehezJel) {
+            nehezek.push_back(&p);
+        }
+    }
+    std::stable_sort(nehezek.begin(), nehezek.end(),
+                     [](const PontJel* a, const PontJel* b) { return a->darab > b->darab; });
+    nehezek.resize(std::min(nehezek.size(), legtobbDarabCimke));
+    for (const PontJel* p : nehezek) {
+        std::string szoveg = darabSzoveg(p->darab);
+        if (const auto hely = racs.hely(p->x, p->y, p->r + pontSzegely, szovegSzelesseg(szoveg),
+                                        szovegMagassag, Elhelyezes::jelekFolott)) {
+            t.pontDarabok.push_back({*hely, std::move(szoveg)});
+        }
+    }
+}
+
+// The outlines drawn without a number, for the caption.
+void szamozatlanok(Terv& t, std::size_t korDarab) {
+    std::vector<bool> szamozott(korDarab, false);
+    for (const Cimke& c : t.szamok) {
+        szamozott[c.kor] = true;
+    }
+    Szamlalok& sz = t.szamlalok;
+    for (const KorJel& k : t.korok) {
+        if (szamozott[k.kor]) {
+            continue;
+        }
+        sz.szamozatlanDarab += k.darab;
+        std::vector<std::size_t> korok{k.kor};
+        korok.insert(korok.end(), k.tobbi.begin(), k.tobbi.end());
+        for (const std::size_t i : korok) {
+            if (sz.szamozatlan.size() < legtobbSzamozatlan) {
+                sz.szamozatlan.push_back(i);
+            }
+        }
+    }
+    std::sort(sz.szamozatlan.begin(), sz.szamozatlan.end());
+}
+
 }  // namespace
 
-void cimkek(Terv& t) {
+void cimkek(Terv& t, const Feladvany& f) {
     const Vaszon& v = t.vaszon;
     CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
     jelekHelye(t, racs);
@@ -67,25 +112,29 @@ void cimkek(Terv& t) {
         const std::size_t i = *t.valasz.kor;
         std::string szoveg = szamCimke(i);
         if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szoveg) * valaszKarakter,
-                                        valaszMagassag, true)) {
+                                        valaszMagassag, Elhelyezes::mindenkepp)) {
             t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}, std::move(szoveg), 0, {}};
         }
     }
     std::size_t szamozott = 0;
-    const bool nincsValasz = !t.valasz.kor;
     for (const KorJel& k : t.korok) {
-        const bool magyarazott = nincsValasz && k.kor < t.valasz.elsoKulso.size();
+        const bool magyarazott = bukott(t.valasz, k.kor);
         if (!magyarazott && szamozott >= szamozottKorok) {
             continue;
         }
         const bool elsok = szamozott < szamozottKorok;
         ++szamozott;
         std::string szoveg = szamCimke(k.kor, k.tobbi, k.darab);
-        if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szoveg) * szamKarakter,
-                                        szovegMagassag, elsok)) {
-            std::string hover = k.szukseges ? szuksegesHover(k.kor, k.tobbi, *k.szukseges) : "";
+        // Beyond the first ones only where the number covers no mark either.
+        if (const auto hely =
+                racs.hely(k.x, k.y, k.r, karakterek(szoveg) * szamKarakter, szovegMagassag,
+                          elsok ? Elhelyezes::mindenkepp : Elhelyezes::jeltelen)) {
+            std::string hover =
+                k.szukseges ? szuksegesHover(k.kor, k.tobbi, *k.szukseges, f.korok) : "";
             t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi, std::move(szoveg),
                                 k.szin, std::move(hover)});
         }
     }
+    darabCimkek(t, racs);
+    szamozatlanok(t, f.korok.size());
 }

@@ -2,12 +2,15 @@
 #ifndef SZAMOZAS_H
 #define SZAMOZAS_H
 
+#include "feladvany.h"
 #include "tervadat.h"
 
 // The numbers: the answer's first, then the first circles in file order, and every one
-// the picture explains (when no circle holds every point, each has its mark outside).
-// Beyond the first ones a number is written only where it sits on no other, so that
-// thousands of explained circles do not bury the plot in numbers.
-void cimkek(Terv& t);
+// the picture explains (each circle that failed before the answer, or every one when none
+// holds every point, has its mark outside). None covers a dot; beyond the first ones a
+// number is written only where it sits on no other and on no mark, so that thousands of
+// explained circles do not bury the plot in numbers. Then the counts beside the heavy
+// dots, and the outlines left without a number, which the caption names.
+void cimkek(Terv& t, const Feladvany& f);
 
 #endif  // SZAMOZAS_H

@@ -19,15 +19,42 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
     return s;
 }
 
-std::string pontHoverSor(const Pont& p, std::size_t darab) {
-    return pontMasodikSor(p, darab);
+std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
+    const Kulonbozok& k = j.kulonbozok;
+    const Pont& elso = pontok[j.pont];
+    if (!k.tobb && k.pontok.size() <= 1) {
+        return pontMasodikSor(elso, j.darab);
+    }
+    std::string s = std::to_string(j.darab) + " pont egy jelben";
+    if (k.tobb) {
+        // " .. " as the density's cells write a range.
+        s += ", x: ";
+        legrovidebbIr(s, k.x0);
+        s += " .. ";
+        legrovidebbIr(s, k.x1);
+        s += ", y: ";
+        legrovidebbIr(s, k.y0);
+        s += " .. ";
+        legrovidebbIr(s, k.y1);
+        return s;
+    }
+    s += ":";
+    for (const auto& [i, masolat] : k.pontok) {
+        const std::string pontos = pontMasodikSor(pontok[i], masolat);
+        s += "\n" + (pontos.empty() ? pontSzoveg(pontok[i]) : pontos);
+    }
+    return s;
+}
+
+std::string darabSzoveg(std::size_t darab) {
+    return "\xC3\x97" + std::to_string(darab);  // U+00D7 MULTIPLICATION SIGN
 }
 
 std::string korSor(const Kor& k, std::size_t i) {
     return ketSor(korSzoveg(k, i), korMasodikSor(k));
 }
 
-std::string szuksegesSzoveg(std::size_t kor, double sugar) {
+std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar) {
     std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
     if (!std::isfinite(sugar)) {
         return s +
@@ -35,7 +62,15 @@ std::string szuksegesSzoveg(std::size_t kor, double sugar) {
                "szamitasa)";
     }
     s += "r=";
-    szamIr(s, sugar);
+    std::string hat;
+    std::string sajat;
+    szamIr(hat, sugar);
+    szamIr(sajat, korSugar);
+    if (hat == sajat && sugar != korSugar) {
+        legrovidebbIr(s, sugar);
+    } else {
+        s += hat;
+    }
     return s + " sugarral tartalmazna minden pontot (a rajz szamitasa)";
 }
 
@@ -75,12 +110,13 @@ std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, st
     return s;
 }
 
-std::string korHover(const KorJel& k) {
+std::string korHover(const KorJel& k, const std::vector<Kor>& korok) {
     std::string s;
     for (std::size_t n = 0; n < k.sorok.size(); ++n) {
         s += (n > 0 ? "\n" : "") + k.sorok[n];
         if (k.szukseges) {
-            s += "\n" + szuksegesSzoveg(n == 0 ? k.kor : k.tobbi[n - 1], *k.szukseges);
+            const std::size_t i = n == 0 ? k.kor : k.tobbi[n - 1];
+            s += "\n" + szuksegesSzoveg(i, *k.szukseges, korok[i].getr());
         }
     }
     if (k.darab > k.sorok.size()) {
@@ -89,10 +125,11 @@ std::string korHover(const KorJel& k) {
     return s;
 }
 
-std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar) {
-    std::string hover = szuksegesSzoveg(kor, sugar);
+std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar,
+                           const std::vector<Kor>& korok) {
+    std::string hover = szuksegesSzoveg(kor, sugar, korok[kor].getr());
     for (const std::size_t i : tobbi) {
-        hover += "\n" + szuksegesSzoveg(i, sugar);
+        hover += "\n" + szuksegesSzoveg(i, sugar, korok[i].getr());
     }
     return hover;
 }
@@ -109,9 +146,12 @@ std::string tartomanySzoveg(const SurusegOsztaly& o) {
     return std::to_string(o.also) + "-" + std::to_string(o.felso);
 }
 
-std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1) {
+std::string durvaCellaSzoveg(std::uint64_t darab, double szel, double mag, double x0, double x1,
+                             double y0, double y1) {
     // " .. " and not " - ": beside a negative bound a dash reads as a minus.
-    std::string s = std::to_string(darab) + " pont: x: ";
+    // The cells are whole density cells, of whole pixels.
+    std::string s = std::to_string(darab) + " pont a " + std::to_string(std::lround(szel)) + " x " +
+                    std::to_string(std::lround(mag)) + " keppontos cellaban: x: ";
     szamIr(s, x0);
     s += " .. ";
     szamIr(s, x1);
@@ -122,22 +162,30 @@ std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y
     return s;
 }
 
-std::string jelmagyarazatSzoveg(Jelfajta fajta) {
+std::string jelmagyarazatSzoveg(const Terv& t, Jelfajta fajta) {
     // The density's cells are whole pixels, written as the page writes a length.
     static_assert(retegCella == static_cast<double>(static_cast<int>(retegCella)),
                   "a density cell of whole pixels");
     const std::string cella = std::to_string(static_cast<int>(retegCella));
     switch (fajta) {
         case Jelfajta::valasz:
-            return "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)";
+            return t.valaszPontkent
+                       ? "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal; "
+                         "egy keppontnal kisebb, gyuru a pontja korul)"
+                       : "valasz: az elso kor, amelyik minden pontot tartalmaz (vastag vonal)";
         case Jelfajta::kor:
-            return "kor, mellette a sorszama; kereszt: a kozeppontja";
+            return t.szamlalok.szamozatlanDarab > 0
+                       ? "kor, mellette a sorszama (a felirat irja, melyiknek nincs); "
+                         "kereszt: a kozeppontja"
+                       : "kor, mellette a sorszama; kereszt: a kozeppontja";
         case Jelfajta::pontkor:
             return "kis korong: egy keppontnal kisebb kor, mellette a sorszama";
         case Jelfajta::kod:
             return "szurke reteg: a korok vonalai (a sotetebb helyeken tobb fut)";
         case Jelfajta::pont:
-            return "pont";
+            return t.pontDarabok.empty()
+                       ? "pont"
+                       : "pont; a nagyobb jel tobb pontot jelol, mellette a szamuk";
         case Jelfajta::suruseg:
             return "pont egy " + cella + " x " + cella + " keppontos cellaban";
         case Jelfajta::kivul:

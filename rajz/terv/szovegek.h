@@ -24,15 +24,21 @@ std::string pontSzoveg(const Pont& p);
 // Circle i's line of the console program's listing.
 std::string korSzoveg(const Kor& k, std::size_t i);
 
-// A dot's hover below the point's listing: what tells the point apart, and how many points
-// the dot stands for; empty when the listing says it all.
-std::string pontHoverSor(const Pont& p, std::size_t darab);
+// A dot's hover below the first point's listing: what tells the point apart, the points
+// the dot stands for, each distinct one with its copies, or beyond legtobbKulonbozo their
+// count and ranges; empty when the listing says it all.
+std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j);
+
+// A heavy dot's count as written beside it: "×200000".
+std::string darabSzoveg(std::size_t darab);
 
 // Circle i's line of the listing, with the exact forms below it where they say more.
 std::string korSor(const Kor& k, std::size_t i);
 
-// The radius a failing circle would need around its own centre, the picture's figure.
-std::string szuksegesSzoveg(std::size_t kor, double sugar);
+// The radius circle i (of radius `korSugar`) would need around its own centre, the
+// picture's figure: where six digits would write it as the circle's own radius, in the
+// digits that tell them apart.
+std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar);
 
 // The smallest circle that holds every point, in the shortest forms that read back.
 std::string legkisebbSzoveg(const BefoglaloKor& legkisebb);
@@ -51,11 +57,12 @@ std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, st
 // An outline's or a circle dot's hover: the line of each circle it lists (`sorok`, of
 // `kor` and the `tobbi`), with the radius a failing one would need, and how many more
 // circles it stands for.
-std::string korHover(const KorJel& k);
+std::string korHover(const KorJel& k, const std::vector<Kor>& korok);
 
 // The hover of a failing circle's number: the radius that it and the later ones of its
 // outline would need.
-std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar);
+std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar,
+                           const std::vector<Kor>& korok);
 
 // The hover of a line to a first point outside, or of a ring there: the circles that
 // fail at the point, and the point.
@@ -65,12 +72,14 @@ std::string kivulHover(std::size_t kor, const std::vector<std::size_t>& tobbi, s
 // A density class's count range for the key: "1", "2-3", "140000-1000000".
 std::string tartomanySzoveg(const SurusegOsztaly& o);
 
-// A coarse cell's hover text: "1234 pont: x: 10 .. 20, y: -5 .. 5", numbers as the console
-// program writes them.
-std::string durvaCellaSzoveg(std::uint64_t darab, double x0, double x1, double y0, double y1);
+// A coarse cell's hover text: "1234 pont a 18 x 20 keppontos cellaban: x: 10 .. 20, y: -5
+// .. 5", numbers as the console program writes them; the cell's size on the page, as the
+// key names the density's own cells, so that their counts are not read as one scale.
+std::string durvaCellaSzoveg(std::uint64_t darab, double szel, double mag, double x0, double x1,
+                             double y0, double y1);
 
-// The key's sentence for a kind of mark; for the density, what its ranges count.
-std::string jelmagyarazatSzoveg(Jelfajta fajta);
+// The key's sentence for a kind of mark of t; for the density, what its ranges count.
+std::string jelmagyarazatSzoveg(const Terv& t, Jelfajta fajta);
 
 // The caption's note after a file's count, such as ", a beolvasas megallt: 3. sor";
 // empty when only white space was left.

@@ -30,6 +30,34 @@ Hatarok kiterjedes(const Feladvany& f, bool vanBurok, const BefoglaloKor& legkis
     return h;
 }
 
+// Point i among a dot's distinct points: a copy of one listed, one more listed, or one
+// beyond them, which the ranges still take in.
+void kulonbozoHozzaad(Kulonbozok& k, const std::vector<Pont>& pontok, std::size_t i) {
+    const Pont& p = pontok[i];
+    if (k.pontok.empty()) {
+        k.x0 = k.x1 = p.x;
+        k.y0 = k.y1 = p.y;
+    }
+    k.x0 = std::min(k.x0, p.x);
+    k.x1 = std::max(k.x1, p.x);
+    k.y0 = std::min(k.y0, p.y);
+    k.y1 = std::max(k.y1, p.y);
+    if (k.tobb) {
+        return;
+    }
+    for (auto& [elso, masolat] : k.pontok) {
+        if (pontok[elso].x == p.x && pontok[elso].y == p.y) {
+            ++masolat;
+            return;
+        }
+    }
+    if (k.pontok.size() < legtobbKulonbozo) {
+        k.pontok.emplace_back(i, 1);
+    } else {
+        k.tobb = true;
+    }
+}
+
 // The dots of the drawable points, merged per pixel with their counts, up to one past
 // `legfeljebb`, where they stop: more would be a density.
 std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
@@ -44,10 +72,11 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
         const double y = m.oldalY(pontok[i].y);
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
         if (uj) {
-            jelek.push_back({x, y, i, 1, pontSugar, {}});
+            jelek.push_back({x, y, i, 1, pontSugar, {}, {}});
         } else {
             ++jelek[hol].darab;
         }
+        kulonbozoHozzaad(jelek[hol].kulonbozok, pontok, i);
     }
     return jelek;
 }
@@ -61,7 +90,7 @@ std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& po
     }
     for (PontJel& j : jelek) {
         const Pont& p = pontok[j.pont];
-        const std::string masodik = pontHoverSor(p, j.darab);
+        const std::string masodik = pontHoverSor(pontok, j);
         bajt += masodik.empty() ? 0 : masodik.size() + 1;
         j.hover = ketSor(pontSzoveg(p), masodik);
     }
@@ -75,7 +104,6 @@ KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& v
     const Lekepezes& m = t.vaszon.m;
     KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
     KeppontHalmaz szakaszok;
-    const bool nincsValasz = !t.valasz.kor;
     for (std::size_t i = 0; i < f.korok.size(); ++i) {
         const Kor& k = f.korok[i];
         if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
@@ -83,9 +111,13 @@ KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& v
         }
         kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
         ++sz.kodKor;
-        const bool magyarazott = nincsValasz && i < t.valasz.elsoKulso.size();
-        const std::optional<KivulJel> kivul = magyarazott ? kivulJel(t, f, i) : std::nullopt;
-        if (kivul && szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
+        const std::optional<KivulJel> kivul =
+            bukott(t.valasz, i) ? kivulJel(t, f, i) : std::nullopt;
+        if (!kivul) {
+            continue;
+        }
+        ++sz.kodMagyarazott;
+        if (szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
             kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
             ++sz.kodSzakasz;
         }
@@ -146,8 +178,13 @@ void kiemeltTerv(Terv& t, const Feladvany& f) {
     fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
     const Lekepezes& m = t.vaszon.m;
     for (const Pont& p : kiemeltPontok(fontosak, f.pontok, t.suruseg->s, m, legtobbKiemeltPont)) {
-        t.kiemelt.push_back({m.oldalX(p.x), m.oldalY(p.y), 0, 1, kiemeltSugar,
-                             ketSor(pontSzoveg(p), pontMasodikSor(p))});
+        t.kiemelt.push_back({m.oldalX(p.x),
+                             m.oldalY(p.y),
+                             0,
+                             1,
+                             kiemeltSugar,
+                             ketSor(pontSzoveg(p), pontMasodikSor(p)),
+                             {}});
     }
 }
 
@@ -165,20 +202,63 @@ void osszevontak(Terv& t) {
     }
 }
 
-// The answer and the smallest circle, where they can be drawn.
+// The largest radius of the dots within `tav` of (x, y) plus their distance from it, the
+// reach of the dots there; 0 without one.
+double pontokKiterjedese(const Terv& t, double x, double y, double tav) {
+    double r = 0;
+    for (const std::vector<PontJel>* jelek : {&t.pontok, &t.kiemelt}) {
+        for (const PontJel& p : *jelek) {
+            const double d = std::hypot(p.x - x, p.y - y);
+            if (d <= tav) {
+                r = std::max(r, p.r + d);
+            }
+        }
+    }
+    return r;
+}
+
+// The answer and the smallest circle, where they can be drawn; an answer too small for
+// its thick line to show beside the dot it holds is a ring just around the dot; the
+// smallest circle, where it lies under the answer's line, is not drawn; a centre's cross
+// on a dot opens wide enough to show beyond it.
 void korokHelye(Terv& t, const Feladvany& f) {
     const Lekepezes& m = t.vaszon.m;
     if (t.valasz.kor && rajzolhato(f.korok[*t.valasz.kor])) {
         const std::size_t i = *t.valasz.kor;
         const Kor& k = f.korok[i];
-        t.valaszKor = KorHely{m.oldalX(k.getkp().x), m.oldalY(k.getkp().y),
-                              std::max(m.hossz(k.getr()), pontSugar), korSor(k, i)};
+        const double x = m.oldalX(k.getkp().x);
+        const double y = m.oldalY(k.getkp().y);
+        double r = std::max(m.hossz(k.getr()), pontSugar);
+        if (r < pontSugar + pontSzegely + valaszFelVonal) {
+            r = std::max(r, pontokKiterjedese(t, x, y, r) + pontSzegely + valaszFelVonal);
+        }
+        t.valaszKor = KorHely{x, y, r, korSor(k, i)};
+        t.valaszPontkent = m.hossz(k.getr()) < lathatoSugar;
     }
     const double r = m.hossz(t.legkisebb.r);
     // One of doubles beyond their range would leave points outside: none is drawn.
     if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
-        t.legkisebbKor = KorHely{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r,
-                                 legkisebbHover(t.legkisebb)};
+        KorHely k{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r,
+                  legkisebbHover(t.legkisebb)};
+        const std::optional<KorHely>& v = t.valaszKor;
+        // Its dotted line within the answer's thick one.
+        t.legkisebbAValaszAlatt =
+            v && std::hypot(v->x - k.x, v->y - k.y) + std::fabs(v->r - k.r) < valaszFelVonal;
+        if (!t.legkisebbAValaszAlatt) {
+            t.legkisebbKor = std::move(k);
+        }
+    }
+    const auto nyitas = [&](double x, double y) {
+        const double ki = pontokKiterjedese(t, x, y, 2);
+        return ki > 0 ? ki + pontSzegely + 0.5 : kpRes;
+    };
+    for (KorJel& k : t.korok) {
+        k.kpRes = nyitas(k.x, k.y);
+    }
+    for (std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
+        if (*k) {
+            (*k)->kpRes = nyitas((*k)->x, (*k)->y);
+        }
     }
 }
 
@@ -197,8 +277,8 @@ std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const 
             const double bal = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i]);
             const double jobb = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i + 1]);
             cellak.push_back({bal, fent, jobb - bal, lent - fent,
-                              durvaCellaSzoveg(d.at(i, j), sikX(m, bal), sikX(m, jobb),
-                                               sikY(m, lent), sikY(m, fent))});
+                              durvaCellaSzoveg(d.at(i, j), jobb - bal, lent - fent, sikX(m, bal),
+                                               sikX(m, jobb), sikY(m, lent), sikY(m, fent))});
         }
     }
     return cellak;
@@ -238,16 +318,15 @@ Terv tervez(const Feladvany& f) {
     const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
     Terv t(std::move(valasz), std::move(burok), legkisebb, vaszon(h));
     t.cim = "korok-rajz: " + f.pontFajl + ", " + f.korFajl;
-    t.sokPont = f.pontok.size() > sokPont;
 
     // What every point and circle would be one by one, counted as far as the decision
-    // needs; what stays so is kept.
+    // needs; what stays so is kept. Every circle examined before the answer, or all of
+    // them when none holds every point, has its first point outside drawn.
     std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
+    t.sokPont = jelek.size() > sokPont;
     const std::size_t pontBajt = pontHoverek(jelek, f.pontok);
     const Korvonalak kv = korvonalak(t, f, legtobbKorvonal);
-    if (!t.valasz.kor) {
-        kivulJelek(t, f, kepKeret / kivulJelBajt);
-    }
+    kivulJelek(t, f, kepKeret / kivulJelBajt);
     const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? korvonalSorok(t, f) : 0;
     t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
                            f.pontFajl.size() + f.korFajl.size(), pontBajt + korBajt);
@@ -267,7 +346,7 @@ Terv tervez(const Feladvany& f) {
     osszevontak(t);
     korHoverek(t, f);
     korokHelye(t, f);
-    cimkek(t);
+    cimkek(t, f);
     t.felirat = feliratSorok(t, f);
     return t;
 }

@@ -25,15 +25,27 @@
 constexpr double pontSugar = 3;
 constexpr double kisPontSugar = 1.5;  // points when there are many of them
 constexpr double kiemeltSugar = 2.5;  // the few points kept above the density, opaque
-// Above this many points the dots are small and a little transparent: 500 dots of
-// radius 3 cover at most 2 per cent of the plot, while some thousands would bury the
-// evidence drawn over them.
+// Above this many dots (points merged per pixel) the dots are small and a little
+// transparent: 500 dots of radius 3 cover at most 2 per cent of the plot, while some
+// thousands would bury the evidence drawn over them. Counted by the dots, not the points:
+// a heap of copies on one pixel is one dot.
 constexpr std::size_t sokPont = 500;
+// A dot that stands for at least this many points has its count written beside it, the
+// heaviest first, at most so many of them: a count read at a glance, not on hover.
+constexpr std::size_t nehezJel = 10;
+constexpr std::size_t legtobbDarabCimke = 20;
+// The distinct points a merged dot's hover lists, at most; beyond, their count and ranges.
+constexpr std::size_t legtobbKulonbozo = 8;
+// A dot's white edge, and half the answer's thick line.
+constexpr double pontSzegely = 1.5;
+constexpr double valaszFelVonal = 1.5;
 constexpr double korPontSugar = 1.5;          // a circle too small to see
 constexpr double lathatoSugar = 1;            // below this a circle is drawn as a dot
 constexpr double gyuruSugar = 2 * pontSugar;  // the ring on a first point outside
-// The arm of the cross at a circle's centre, which the numbers keep clear of too.
+// The arm of the cross at a circle's centre, which the numbers keep clear of too, and the
+// gap in its middle; a cross on a dot opens wider, its arms as long.
 constexpr double kpKar = 5;
+constexpr double kpRes = 2;
 // Circles in file order that carry their number: with five colours in turn, numbers tell
 // apart circles of one colour, and twenty labels of some 25 by 14 pixels still find free
 // places beside their outlines in the plot. The answer, and the circles that the picture
@@ -48,9 +60,21 @@ constexpr std::size_t korSzin(std::size_t kor) {
     return kor % korSzinDarab;
 }
 
+// The distinct points of a merged dot: the first legtobbKulonbozo with their copies, and
+// whether there are more; then the ranges of them all.
+struct Kulonbozok {
+    std::vector<std::pair<std::size_t, std::size_t>> pontok;  // the first's index, copies
+    bool tobb = false;
+    double x0 = 0;
+    double x1 = 0;
+    double y0 = 0;
+    double y1 = 0;
+};
+
 // A dot: its page position, the first point on its pixel, how many points it stands for,
-// its radius, larger by that count, and its hover: the point's listing, and what tells it
-// apart and how many points the dot stands for, where that says more.
+// the distinct ones among them, its radius, larger by that count, and its hover: the
+// point's listing, and what tells it apart and the points the dot stands for, where that
+// says more.
 struct PontJel {
     double x = 0;
     double y = 0;
@@ -58,6 +82,13 @@ struct PontJel {
     std::size_t darab = 1;
     double r = pontSugar;
     std::string hover;
+    Kulonbozok kulonbozok;
+};
+
+// The count written beside a heavy dot: "×200000" at its place.
+struct DarabCimke {
+    CimkeHely hely;
+    std::string szoveg;
 };
 
 // A dot that stands for several points is larger: its area grows with the logarithm of
@@ -74,9 +105,10 @@ struct KorJel {
     std::size_t kor = 0;  // the first circle in file order drawn here
     double x = 0;
     double y = 0;
-    double r = 0;           // page pixels; a dot's own radius when pontkent
-    bool pontkent = false;  // smaller than a pixel: drawn as a dot
-    std::size_t szin = 0;   // of the circles' colours
+    double r = 0;            // page pixels; a dot's own radius when pontkent
+    bool pontkent = false;   // smaller than a pixel: drawn as a dot
+    double kpRes = ::kpRes;  // the gap in the middle of the centre's cross, clear of a dot
+    std::size_t szin = 0;    // of the circles' colours
     // For a circle that fails the console program's test: the radius it would need
     // around its own centre.
     std::optional<double> szukseges;
@@ -102,7 +134,7 @@ struct KivulJel {
     std::size_t szin = 0;            // of the circles' colours
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
-    std::string hover;
+    std::string hover;               // the circles, the point, and the radius each would need
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -123,6 +155,7 @@ struct KorHely {
     double y = 0;
     double r = 0;
     std::string hover;
+    double kpRes = ::kpRes;  // the gap in the middle of the centre's cross, clear of a dot
 };
 
 // A circle's number: which circle, its text and colour, the place of its text, and for a
@@ -179,7 +212,18 @@ struct Szamlalok {
     std::size_t surusegPont = 0;
     std::size_t kodKor = 0;
     std::size_t kodSzakasz = 0;
+    // The failing circles whose first point outside is drawn: a line in vector, or in the
+    // haze.
+    std::size_t vektorMagyarazott = 0;
+    std::size_t kodMagyarazott = 0;
+    // Outlines drawn without their number, beyond the first ones numbered or with no free
+    // place for it: the first of them, and how many.
+    std::vector<std::size_t> szamozatlan;
+    std::size_t szamozatlanDarab = 0;
 };
+
+// Circles without their number named in the caption, at most.
+constexpr std::size_t legtobbSzamozatlan = 12;
 
 // A caption line and its hover text, if it has one.
 struct Sor {
@@ -203,6 +247,10 @@ struct Terv {
     Vaszon vaszon;
     RetegDontes dontes;
     bool sokPont = false;  // the dots small and a little transparent; not above a density
+    // An answer under a pixel is a ring just around the dot it holds.
+    bool valaszPontkent = false;
+    // The smallest circle lies under the answer's thick line: not drawn.
+    bool legkisebbAValaszAlatt = false;
 
     std::vector<PontJel> pontok;         // the dots, unless the points are a density
     std::optional<SurusegTerv> suruseg;  // the density, if the points are one
@@ -212,12 +260,13 @@ struct Terv {
     std::vector<PontJel> kiemelt;
     std::optional<KodTerv> kod;           // the haze, if circles go into one
     std::vector<KorJel> korok;            // outlines in vector, in file order, not the answer
-    std::vector<KivulJel> kivul;          // evidence in vector, when no circle holds every point
+    std::vector<KivulJel> kivul;          // evidence in vector, of the circles that failed
     std::vector<Gyuru> gyuruk;            // the evidence's rings
     std::optional<KorHely> valaszKor;     // the answer, if it can be drawn
     std::optional<KorHely> legkisebbKor;  // the smallest circle, if it shows
     std::optional<Cimke> valaszCimke;
-    std::vector<Cimke> szamok;  // numbers of the outlines
+    std::vector<Cimke> szamok;            // numbers of the outlines
+    std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
     std::vector<Sor> felirat;  // the caption's lines
 

@@ -24,6 +24,8 @@ under CI.
 """
 
 import argparse
+import html
+import json
 import math
 import os
 import random
@@ -32,6 +34,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+from statistics import median
 
 import suru_adatok
 
@@ -50,10 +53,21 @@ CASES = [
      "1000000000.02 -1000000000.02 0.1\n"),
     # A single point on the answer's outline: its dot is drawn above the thick line.
     ("point-on-the-answer", "3 4\n", "0 0 5\n"),
+    # The circles before the answer each fail at a point of their own.
+    ("failing-before-the-answer", "1 2\n3 1\n-2 0\n0 -3\n2 -2\n-1 3\n4 3\n-3 -2\n1 0\n0 4.5\n",
+     "0 0 3\n1 1 4\n2 0 5\n0.5 0.5 5.2\n0 0 6\n"),
+    # 199 failing circles about a cluster of 30 points: lines, rings and numbers everywhere.
+    ("failing-circles-about-a-cluster",
+     "".join("%.3f %.3f\n" % p for p in suru_adatok.uniform(30, 3, 1.5)),
+     "".join("%.3f %.3f %.3f\n" % (x, y, 0.5 + abs(x + y) / 4) for x, y in
+             suru_adatok.uniform(199, 4, 3))),
+    # Points on a line, circles along it failing at their neighbours.
+    ("points-on-a-line", "".join("%d 0\n" % i for i in range(30)),
+     "".join("%d 0 3\n" % (2 * i) for i in range(10))),
     # Twenty circles in every colour among their lines: each number readable.
     ("twenty-circles", "".join("%d %d\n" % (i % 7 - 3, i // 7 - 3) for i in range(49)),
      "".join("%.1f %.1f %.1f\n" % ((i * 37 % 11 - 5) / 2, (i * 23 % 9 - 4) / 2, 1 + i % 6)
-             for i in range(20))),
+             for i in range(20)), lambda root, px: outline_colours(root, px)),
 ]
 
 
@@ -65,17 +79,58 @@ def unavailable(reason):
     return SKIP
 
 
-def screenshot(picture, width, height, png):
+def chromium(width, height, *arguments):
+    """Headless Chromium on a fresh profile with a window of the picture's size; gives its
+    standard output."""
     with tempfile.TemporaryDirectory(prefix="korok_chromium_") as profile:
         command = [shutil.which("chromium"), "--headless", "--disable-gpu", "--hide-scrollbars",
                    "--force-device-scale-factor=1", "--disable-background-networking",
                    "--disable-component-update", "--disable-sync", "--no-first-run",
                    "--user-data-dir=" + profile,
-                   "--window-size=%d,%d" % (width, height), "--screenshot=" + png,
-                   "file://" + os.path.abspath(picture)]
+                   "--window-size=%d,%d" % (width, height), *arguments]
         if os.geteuid() == 0:
             command.insert(2, "--no-sandbox")
-        subprocess.run(command, capture_output=True, check=True, timeout=120)
+        return subprocess.run(command, capture_output=True, check=True, timeout=120).stdout
+
+
+def screenshot(picture, width, height, png):
+    chromium(width, height, "--screenshot=" + png, "file://" + os.path.abspath(picture))
+
+
+# Asks the browser which element it gives the pointer at each dot's centre: the dot itself,
+# another dot, or what else (its tag, class and the id of its group).
+HIT_TEST = """<pre id="osztas"></pre><script>
+const dots = [...document.querySelectorAll("#pontok circle")];
+const hits = dots.map(dot => {
+  const box = dot.getBoundingClientRect();
+  const e = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  if (e === dot) return "self";
+  if (dots.includes(e)) return "dot";
+  if (!e) return "nothing";
+  const g = e.closest("g[id]");
+  return e.tagName + "." + (e.getAttribute("class") || "") + " in #" + (g ? g.id : "");
+});
+document.getElementById("osztas").textContent = JSON.stringify(hits);
+</script>"""
+
+
+def hit_test(picture, width, height, folder):
+    """Nothing drawn above a dot takes the pointer from it: at each dot's centre the browser
+    finds that dot, or another dot over it, and so its hover is a point's."""
+    with open(picture, encoding="utf-8") as f:
+        document = f.read()
+    page = os.path.join(folder, "talalat.html")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html><html><body style="margin:0">'
+                + document[document.index("<svg"):] + HIT_TEST + "</body></html>")
+    dom = chromium(width, height, "--dump-dom", "file://" + page).decode()
+    start = dom.index('<pre id="osztas">') + len('<pre id="osztas">')
+    hits = json.loads(html.unescape(dom[start:dom.index("</pre>", start)]))
+    taken = [h for h in hits if h not in ("self", "dot")]
+    if taken:
+        return ["%d of %d dots' centres give the pointer to another element: %r"
+                % (len(taken), len(hits), sorted(set(taken)))]
+    return []
 
 
 def near(pixel, colour, tolerance):
@@ -193,6 +248,7 @@ def check(picture, png, Image):
     if drawn < width - 40:
         failures.append("the canvas is %d px wide, its content ends at %d" % (width, drawn))
     failures += text_contrast(root, px, width, height)
+    failures += hit_test(picture, width, height, os.path.dirname(png))
     return failures, root, px
 
 
@@ -226,6 +282,180 @@ def text_contrast(root, px, width, height):
             failures.append("text %r at (%d,%d) is %r, %.2f:1 on white"
                             % (content, x, y, darkest, ratio))
     return failures
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+# Colour-vision deficiencies simulated on linear sRGB (Machado, Oliveira and Fernandes 2009,
+# severity 1), as the palette's unit test does.
+READERS = {
+    "normal": ((1, 0, 0), (0, 1, 0), (0, 0, 1)),
+    "protanopia": ((0.152286, 1.052583, -0.204868), (0.114503, 0.786281, 0.099216),
+                   (-0.003882, -0.048116, 1.051998)),
+    "deuteranopia": ((0.367322, 0.860646, -0.227968), (0.280085, 0.672501, 0.047413),
+                     (-0.011820, 0.042940, 0.968881)),
+    "tritanopia": ((1.255528, -0.076749, -0.178779), (-0.078411, 0.930809, 0.147602),
+                   (0.004733, 0.691367, 0.303900)),
+}
+
+
+def lab(pixel, matrix):
+    """CIELAB (D65) of an sRGB pixel as a reader of that matrix sees it."""
+    c = [v / 255 for v in pixel[:3]]
+    c = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+    c = [min(1, max(0, sum(m * v for m, v in zip(row, c)))) for row in matrix]
+    x = (0.4124564 * c[0] + 0.3575761 * c[1] + 0.1804375 * c[2]) / 0.95047
+    y = 0.2126729 * c[0] + 0.7151522 * c[1] + 0.0721750 * c[2]
+    z = (0.0193339 * c[0] + 0.1191920 * c[1] + 0.9503041 * c[2]) / 1.08883
+    d = 6 / 29
+    f = [t ** (1 / 3) if t > d ** 3 else t / (3 * d * d) + 4 / 29 for t in (x, y, z)]
+    return 116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])
+
+
+def ciede2000(lab1, lab2):
+    (l1, a1, b1), (l2, a2, b2) = lab1, lab2
+    c7 = ((math.hypot(a1, b1) + math.hypot(a2, b2)) / 2) ** 7
+    g = 0.5 * (1 - math.sqrt(c7 / (c7 + 25 ** 7)))
+    a1, a2 = (1 + g) * a1, (1 + g) * a2
+    c1, c2 = math.hypot(a1, b1), math.hypot(a2, b2)
+    h1 = math.degrees(math.atan2(b1, a1)) % 360 if c1 else 0
+    h2 = math.degrees(math.atan2(b2, a2)) % 360 if c2 else 0
+    dh = 0 if c1 * c2 == 0 else (h2 - h1 + 180) % 360 - 180
+    dl, dc = l2 - l1, c2 - c1
+    dhh = 2 * math.sqrt(c1 * c2) * math.sin(math.radians(dh / 2))
+    lm, cm = (l1 + l2) / 2, (c1 + c2) / 2
+    hm = h1 + h2
+    if c1 * c2 != 0:
+        hm = (h1 + h2) / 2 if abs(h1 - h2) <= 180 else (
+            (h1 + h2 + 360) / 2 if h1 + h2 < 360 else (h1 + h2 - 360) / 2)
+    t = (1 - 0.17 * math.cos(math.radians(hm - 30)) + 0.24 * math.cos(math.radians(2 * hm))
+         + 0.32 * math.cos(math.radians(3 * hm + 6)) - 0.20 * math.cos(math.radians(4 * hm - 63)))
+    theta = 30 * math.exp(-((hm - 275) / 25) ** 2)
+    rc = 2 * math.sqrt(cm ** 7 / (cm ** 7 + 25 ** 7))
+    sl = 1 + 0.015 * (lm - 50) ** 2 / math.sqrt(20 + (lm - 50) ** 2)
+    sc, sh = 1 + 0.045 * cm, 1 + 0.015 * cm * t
+    rt = -math.sin(math.radians(2 * theta)) * rc
+    return math.sqrt((dl / sl) ** 2 + (dc / sc) ** 2 + (dhh / sh) ** 2
+                     + rt * (dc / sc) * (dhh / sh))
+
+
+def colour(code):
+    return tuple(int(code[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def outlines(root):
+    """The circles' outlines in vector: (number, cx, cy, r, colour) each."""
+    found = []
+    for mark in group(root, "korok").findall(SVG + "g"):
+        circle = mark.find(SVG + "circle")
+        if circle is not None and circle.get("class") == "k":
+            title = "".join(circle.find(SVG + "title").itertext())
+            found.append((int(title.split(".")[0]), *numbers(circle, "cx", "cy", "r"),
+                          colour(mark.get("stroke"))))
+    return found
+
+
+def places_on(outline, others, avoid, frame, step):
+    """Places on an outline every `step` degrees within the plot and at least 8 px from
+    any other outline and from the marks and texts to avoid: (x, y, normal x, normal y)."""
+    _, cx, cy, r, _ = outline
+    x0, y0, x1, y1 = frame
+    for degree in range(0, 360, step):
+        nx, ny = math.cos(math.radians(degree)), -math.sin(math.radians(degree))
+        x, y = cx + r * nx, cy + r * ny
+        if not (x0 + 10 < x < x1 - 10 and y0 + 10 < y < y1 - 10):
+            continue
+        if any(abs(math.hypot(x - a, y - b) - c) < 8 for a, b, c in others):
+            continue
+        if any(math.hypot(x - a, y - b) < 12 for a, b in avoid):
+            continue
+        yield x, y, nx, ny
+
+
+def marks_to_avoid(root):
+    """Centres of dots, rings, crosses and numbers, which lie over or beside outlines."""
+    avoid = [tuple(numbers(c, "cx", "cy")) for c in root.iter(SVG + "circle") if c.get("cx")]
+    avoid += [(x + 8 * k, y - 5) for t in root.iter(SVG + "text") if t.get("x")
+              for x, y in [numbers(t, "x", "y")] for k in range(len("".join(t.itertext())))]
+    return avoid
+
+
+def plot_frame(root):
+    frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "keret")
+    x0, y0, w, h = numbers(frame, "x", "y", "width", "height")
+    return x0, y0, x0 + w, y0 + h
+
+
+def all_circles(root):
+    return [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
+            if c.get("class") in ("k", "valasz", "legkisebb")]
+
+
+def outline_colours(root, px):
+    """Every outline on white reaches 3:1, as drawn; and circles next to each other in the
+    file differ in colour for readers of every kind, as the screenshot shows them, by 17
+    in CIEDE2000, any two of the five colours by 10."""
+    failures = []
+    frame, avoid, circles = plot_frame(root), marks_to_avoid(root), all_circles(root)
+    drawn = {}
+    for outline in outlines(root):
+        others = [c for c in circles if c != list(outline[1:4])]
+        darkest = []
+        for x, y, _, _ in places_on(outline, others, avoid, frame, 10):
+            darkest.append(min((px[int(x) + i, int(y) + j] for i in (-1, 0, 1)
+                                for j in (-1, 0, 1)), key=luminance))
+        if len(darkest) < 5:
+            continue
+        typical = tuple(median(p[k] for p in darkest) for k in range(3))
+        drawn[outline[0]] = typical
+        if contrast(typical, WHITE) < 3:
+            failures.append("outline of circle %d drawn in %r, %.2f:1 on white"
+                            % (outline[0], typical, contrast(typical, WHITE)))
+    # The colours as drawn, by their place in turn: circles 1, 6, 11 share the first.
+    turns = {}
+    for n in sorted(drawn):
+        turns.setdefault((n - 1) % 5, drawn[n])
+    if len(turns) < 5:
+        return failures + ["outlines of every colour not measured: %r" % sorted(drawn)]
+    for reader, matrix in READERS.items():
+        for n, m in ((n, m) for n in range(5) for m in range(n + 1, 5)):
+            difference = ciede2000(lab(turns[n], matrix), lab(turns[m], matrix))
+            # Circle 5 is followed by circle 6, in the first colour again.
+            least = 17 if m == n + 1 or (n, m) == (0, 4) else 10
+            if difference < least:
+                failures.append("colours %d and %d drawn as %r and %r differ by %.1f for %s"
+                                % (n + 1, m + 1, turns[n], turns[m], difference, reader))
+    return failures
+
+
+def outline_casing(root, px):
+    """Outlines over the density keep their contrast: just beside the line on either side
+    the picture is light enough for 3:1 with the line's colour, where the density lies
+    around it (away from other outlines, marks and the evidence's lines)."""
+    frame, avoid, circles = plot_frame(root), marks_to_avoid(root), all_circles(root)
+    evidence = [numbers(g, "x1", "y1", "x2", "y2") for g in root.iter(SVG + "line")
+                if g.get("class") == "kivul"]
+    ratios = []
+    for outline in outlines(root):
+        others = [c for c in circles if c != list(outline[1:4])]
+        for x, y, nx, ny in places_on(outline, others, avoid, frame, 3):
+            around = [px[int(x + 7 * k * nx), int(y + 7 * k * ny)] for k in (-1, 1)]
+            if any(lightness(p) > 235 for p in around) or any(
+                    distance_to_segment(x, y, *line) < 5 for line in evidence):
+                continue  # not over the density, or crossed by a line
+            sides = [max((px[int(x + k * t * nx), int(y + k * t * ny)]
+                          for t in (1.25, 1.5, 1.75, 2)), key=luminance) for k in (-1, 1)]
+            ratios.append(min(contrast(outline[4], side) for side in sides))
+    if len(ratios) < 50:
+        return ["%d places of outlines over the density measured" % len(ratios)]
+    low = [r for r in ratios if r < 2.5]
+    if median(ratios) < 3 or len(low) > 0.1 * len(ratios):
+        return ["outlines over the density: median contrast %.2f:1 beside the line, %d of %d "
+                "places under 2.5:1" % (median(ratios), len(low), len(ratios))]
+    return []
 
 
 def lightness(pixel):
@@ -402,9 +632,14 @@ def scale_cases(folder):
     return [
         ("lone-point-among-a-million", lines_of(crowd, "%.6f %.6f\n") + "90 -70\n",
          "0 0 150\n", lone_point_visible),
+        # The answer first: the other circles, never examined, are the haze.
         ("clustered-density", lines_of(clustered, "%.4f %.4f\n"),
-         lines_of(suru_adatok.circles(2999, 17, clustered) + [(0, 0, suru_adatok.RADIUS)],
+         lines_of([(0, 0, suru_adatok.RADIUS)] + suru_adatok.circles(2999, 17, clustered),
                   "%.4f %.4f %.4f\n"), clustered_density),
+        # Sixty circles that fail before the answer, their outlines over the density.
+        ("outlines-over-the-density", lines_of(clustered, "%.4f %.4f\n"),
+         lines_of(suru_adatok.circles(60, 18, clustered) + [(0, 0, suru_adatok.RADIUS)],
+                  "%.4f %.4f %.4f\n"), outline_casing),
         ("uniform-density", lines_of(uniform, "%.4f %.4f\n"), "0 0 150\n", uniform_density),
         ("no-answer-evidence", lines_of(evidence_points, "%.4f %.4f\n"),
          lines_of(suru_adatok.circles(50, 7, evidence_points), "%.4f %.4f %.4f\n"),
@@ -427,7 +662,7 @@ def main():
     failed = False
     with tempfile.TemporaryDirectory(prefix="korok_kep_") as folder:
         pictures = [("sample", os.path.abspath(args.picture), None)]
-        cases = [c + (None,) for c in CASES] + scale_cases(folder)
+        cases = [c if len(c) == 4 else c + (None,) for c in CASES] + scale_cases(folder)
         for name, points, circles, extra in cases if args.program else []:
             for file_name, content in (("p.txt", points), ("k.txt", circles)):
                 with open(os.path.join(folder, file_name), "w") as f:

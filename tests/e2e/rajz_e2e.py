@@ -16,6 +16,7 @@ build writes to standard output only, so --standard-output-only leaves out the c
 name a file with -o.
 """
 
+import math
 import os
 import re
 import stat
@@ -91,7 +92,8 @@ def worked_picture(root, _):
                          "Legkisebb kor, amelyik minden pontot tartalmaz: "
                          "kp=(1.4565217391304346,2.032608695652174) r=2.5005906674624656",
                          "Ezt es a szukseges sugarakat a rajz szamolja, lebegopontosan; a valasz "
-                         "a korok program sajat vizsgalata."]:
+                         "a korok program sajat vizsgalata.",
+                         "Elso kulso pont vonallal jelolve: 1 kor"]:
         failures.append("caption: %r" % caption(root))
     return failures
 
@@ -100,7 +102,7 @@ def no_circle_picture(root, _):
     marks = group(root, "kivul").findall(SVG + "g")
     expected = ["1. kor: kivul esik (3,4)", "2. kor: kivul esik (3,4)",
                 "3. kor: kivul esik (3,4)"]
-    found = sorted("".join(g.find(SVG + "title").itertext()) for g in marks)
+    found = sorted("".join(g.find(SVG + "title").itertext()).split("\n")[0] for g in marks)
     if found != expected:
         return ["first points outside: %r" % found]
     if caption(root)[0] != NO_CIRCLE:
@@ -119,7 +121,7 @@ def coincident_circles(root, _):
         failures.append("outline hovers %r" % outlines)
     if sorted(texts(group(root, "korszamok"), "text")) != ["1., 2.", "3."]:
         failures.append("numbers %r" % texts(group(root, "korszamok"), "text"))
-    lines = {"".join(g.find(SVG + "title").itertext()): g.get("stroke")
+    lines = {"".join(g.find(SVG + "title").itertext()).split("\n")[0]: g.get("stroke")
              for g in group(root, "kivul").findall(SVG + "g")}
     if sorted(lines) != ["1., 2. kor: kivul esik (2,0)", "3. kor: kivul esik (2,0)"] or \
             not set(lines.values()) <= set(outlines):
@@ -236,6 +238,156 @@ def caption_wrapped(root, _):
     return failures
 
 
+def needed_radius_digits(root, _):
+    """A needed radius that six digits would write as the circle's own is written in the
+    digits that tell them apart, in the outline's hover and the number's."""
+    needed = ("1. kor: a kozeppontja korul r=0.29000000000000004 sugarral tartalmazna minden "
+              "pontot (a rajz szamitasa)")
+    failures = []
+    for name in ("korok", "korszamok"):
+        hovers = texts(group(root, name), "title")
+        if not any(needed in h.split("\n") for h in hovers):
+            failures.append("%s hovers %r" % (name, hovers))
+    return failures
+
+
+TEACHER_P = "1 2\n3 1\n-2 0\n0 -3\n2 -2\n-1 3\n4 3\n-3 -2\n1 0\n0 4.5\n"
+TEACHER_K = "0 0 3\n1 1 4\n2 0 5\n0.5 0.5 5.2\n0 0 6\n"
+EVIDENCE = "Elso kulso pont vonallal jelolve: "
+
+
+def evidence(root):
+    """The evidence's lines by their hovers' first lines, with their other lines."""
+    found = {}
+    for mark in group(root, "kivul").findall(SVG + "g"):
+        lines = "".join(mark.find(SVG + "title").itertext()).split("\n")
+        found[lines[0]] = lines[1:]
+    return found
+
+
+def failing_before_the_answer(root, _):
+    """Circles 1 to 3 fail before the answer, circle 4: each has its line to the point
+    the search stopped at, with the radius it would need, and the caption counts them."""
+    failures = []
+    lines = evidence(root)
+    expected = {"1. kor: kivul esik (3,1)": "1. kor: a kozeppontja korul r=",
+                "2. kor: kivul esik (0,-3)": "2. kor: a kozeppontja korul r=",
+                "3. kor: kivul esik (-3,-2)": "3. kor: a kozeppontja korul r="}
+    if sorted(lines) != sorted(expected) or not all(
+            len(lines[k]) == 1 and lines[k][0].startswith(v) for k, v in expected.items()):
+        failures.append("evidence %r" % lines)
+    rings = sorted(texts(group(root, "gyuruk"), "title"))
+    if [r.split("\n")[0] for r in rings] != sorted(expected):
+        failures.append("rings %r" % rings)
+    return failures + caption_lines(EVIDENCE + "3 kor")(root, _)
+
+
+def many_failing_before_the_answer(root, _):
+    """2500 failing circles before the answer: the first ones' evidence in vector, within
+    the budget, the rest in the haze; the caption counts both."""
+    lines = evidence(root)
+    line = [c for c in caption(root) if c.startswith(EVIDENCE)]
+    match = line and re.fullmatch(re.escape(EVIDENCE) + r"(\d+) kor, a szurke retegben: (\d+) kor",
+                                  line[0])
+    if not match or int(match.group(1)) != len(lines) or not 0 < len(lines) <= 100 or \
+            int(match.group(1)) + int(match.group(2)) != 2500:
+        return ["%d lines drawn, caption %r" % (len(lines), caption(root))]
+    if "1. kor: kivul esik (0,0)" not in lines:
+        return ["the first circle's evidence is not in vector: %r" % sorted(lines)[:5]]
+    return []
+
+
+def dot_hovers(root):
+    return [t.split("\n") for t in texts(group(root, "pontok"), "title")]
+
+
+def merged_points_told_apart(expected):
+    """A dot standing for distinct points lists them, or their count and ranges."""
+    def check(root, _):
+        hovers = dot_hovers(root)
+        return [] if expected in hovers else ["no dot hover %r among %r" % (expected, hovers)]
+    return check
+
+
+def dots_by_marks(root, _):
+    """41 marks for 200,040 points: full-size opaque dots, the heavy one larger with its
+    count written beside it; the key's dot as large as a single point's."""
+    failures = []
+    dots = dot_counts(root)
+    style = "".join(texts(root, "style"))
+    if len(dots) != 41 or sorted(r for r, c in dots if c == 1) != [3.0] * 40:
+        failures.append("dots %r" % dots)
+    if "fill-opacity" in style.split(".pontszin{")[1].split("}")[0]:
+        failures.append("dots transparent: %r" % style)
+    counts = texts(group(root, "pontszamok"), "text")
+    if counts != ["\u00d7200000"]:
+        failures.append("counts beside the dots %r" % counts)
+    key = [c for c in group(root, "jelmagyarazat").iter(SVG + "circle") if c.get("class") == "p"]
+    if len(key) != 1 or float(key[0].get("r")) != 3:
+        failures.append("key's dot %r" % [c.attrib for c in key])
+    return failures
+
+
+def numbers_as_the_key_says(root, _):
+    """Every outline carries its number, or the caption says which do not."""
+    numbered = set()
+    for label in texts(group(root, "korszamok"), "text") + texts(group(root, "valasz"), "text"):
+        numbered |= {int(n) for n in re.findall(r"(\d+)\.", label)}
+    line = [c for c in caption(root) if c.startswith("Sorszam nelkul")]
+    if line:
+        numbered |= {int(n) for n in re.findall(r"(\d+)\.", line[0])}
+    if numbered != set(range(1, 26)):
+        return ["numbered %r, caption %r" % (sorted(numbered), line)]
+    return []
+
+
+def smallest_under_the_answer(root, _):
+    """The smallest circle is the answer: not drawn beneath it, no row in the key, and the
+    caption says where it is."""
+    failures = []
+    if any(c.get("class") == "legkisebb" for c in root.iter(SVG + "circle")):
+        failures.append("the smallest circle is drawn under the answer")
+    if any("legkisebb kor" in t for t in texts(group(root, "jelmagyarazat"), "text")):
+        failures.append("key %r" % texts(group(root, "jelmagyarazat"), "text"))
+    return failures + caption_lines("Legkisebb kor, amelyik minden pontot tartalmaz: kp=(0,0) "
+                                    "r=1; a rajzon a valasz korvonala alatt")(root, _)
+
+
+def crosses_clear_of_dots(root, _):
+    """A centre's cross on a point reaches at least 2 px beyond the dot and its white edge
+    of 1.5 px."""
+    dots = [numbers_of(c, "cx", "cy", "r") for c in group(root, "pontok").iter(SVG + "circle")]
+    failures = []
+    for path in root.iter(SVG + "path"):
+        if path.get("class") != "kp":
+            continue
+        # Four arms: "M x y h a M x y v a" twice, to the left and up, then right and down.
+        arms = re.findall(r"M([-\d.]+) ([-\d.]+)[hv]([-\d.]+)", path.get("d"))
+        (x0, y0, a0), (x1, _, _) = [tuple(float(v) for v in arm) for arm in arms[0:3:2]]
+        cx, reach = (x0 + x1) / 2, (x1 - x0) / 2 + abs(a0)
+        for dx, dy, r in dots:
+            if math.hypot(dx - cx, dy - y0) < 1 and reach < r + 1.5 + 2:
+                failures.append("cross %r ends within the dot of r %s" % (path.get("d"), r))
+    return failures or ([] if dots else ["no dots"])
+
+
+def numbers_of(element, *names):
+    return [float(element.get(n)) for n in names]
+
+
+def tiny_answer(root, _):
+    """An answer under a pixel is a thick ring around the dot it holds, as the key says."""
+    ring = next(c for c in group(root, "valasz").iter(SVG + "circle") if c.get("class") == "valasz")
+    dot = next(group(root, "pontok").iter(SVG + "circle"))
+    failures = []
+    if not float(ring.get("r")) >= float(dot.get("r")) + 1.5 + 1.5:
+        failures.append("answer ring of r %s within the dot of r %s" % (ring.get("r"), dot.get("r")))
+    key = texts(group(root, "jelmagyarazat"), "text")
+    if not any(k.startswith("valasz:") and "gyuru" in k for k in key):
+        failures.append("key %r" % key)
+    return failures
+
+
 def stop_warning(place, found):
     return ("korok-rajz: " + place + ": figyelmeztetes: itt megallt a beolvasas, a fajl tobbi "
             "resze kimaradt: " + found + "\n").encode()
@@ -266,7 +418,8 @@ def dot_counts(root):
     """Each dot's radius and the count its hover ends with (1 when it names none)."""
     found = []
     for dot in group(root, "pontok").iter(SVG + "circle"):
-        match = re.search(r" \u00d7(\d+)$", "".join(dot.find(SVG + "title").itertext()))
+        hover = "".join(dot.find(SVG + "title").itertext())
+        match = re.search(r"\n(\d+) pont egy jelben", hover) or re.search(r" \u00d7(\d+)$", hover)
         found.append((float(dot.get("r")), int(match.group(1)) if match else 1))
     return found
 
@@ -315,9 +468,14 @@ def density_picture(root, _):
     if not any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
         failures.append("no density image")
     cells = next((g for g in root.iter(SVG + "g") if g.get("id") == "racscellak"), None)
-    counts = [int(t.split(" ")[0]) for t in texts(cells, "title")] if cells is not None else []
+    titles = texts(cells, "title") if cells is not None else []
+    counts = [int(t.split(" ")[0]) for t in titles]
     if sum(counts) != 20000:
         failures.append("hover cells count %d points" % sum(counts))
+    # Each says the size of its cell, the key the density's own.
+    if not titles or not all(re.match(r"\d+ pont a \d+ x \d+ keppontos cellaban: x: ", t)
+                             for t in titles):
+        failures.append("hover cells %r" % titles[:3])
     if "Osszesitve rajzolva: 20000 pont surusegkent" not in caption(root) or (
             "A suruseg folott pontkent: 4 pont (az elso kulso pontok, a legkisebb kor pontjai, "
             "a burok csucsai es a maganyos pontok)" not in caption(root)):
@@ -377,6 +535,49 @@ CASES = {
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
+    "needed-radius-that-rounds-to-the-radius": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0.2 0.21\n0 0.1\n", "k.txt": "0 0 0.29\n"},
+        check=needed_radius_digits, same_answer=True),
+    "failing-circles-before-the-answer-explained": Case(
+        ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": TEACHER_K},
+        check=failing_before_the_answer, same_answer=True),
+    "many-failing-circles-before-the-answer": Case(
+        ["p.txt", "k.txt"], {"p.txt": "".join("%d %d\n" % (i % 5, i // 5) for i in range(20)),
+                             "k.txt": "".join("%d %d 0.5\n" % (i % 50 * 2 + 10, i // 50 * 2)
+                                              for i in range(2500)) + "2 1.5 3\n"},
+        check=many_failing_before_the_answer, same_answer=True),
+    "merged-dot-lists-its-points": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n100 100\n50 50\n50 50.001\n50.002 50\n",
+                             "k.txt": "50 50 80\n"},
+        check=merged_points_told_apart(["(50,50)", "3 pont egy jelben:", "(50,50)",
+                                        "(50,50.001)", "(50.002,50)"]), same_answer=True),
+    "merged-dot-tells-close-points-apart": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 5\n5 5.0001\n5 5.0001\n", "k.txt": "5 5 1\n"},
+        check=merged_points_told_apart(["(5,5)", "3 pont egy jelben:", "(5,5)",
+                                        "(5,5.0001) \u00d72"]), same_answer=True),
+    "merged-dot-of-many-points-gives-their-ranges": Case(
+        ["p.txt", "k.txt"], {"p.txt": "".join("1 1.%07d\n" % i for i in range(30)) + "9 9\n",
+                             "k.txt": "5 5 10\n"},
+        check=merged_points_told_apart(["(1,1)", "30 pont egy jelben, x: 1 .. 1, y: 1 .. "
+                                        "1.0000029"]), same_answer=True),
+    "dots-sized-by-the-marks": Case(
+        ["p.txt", "k.txt"], {"p.txt": "1 1\n" * 200000 + "".join(
+            "%d %d\n" % (i % 8 * 3 - 10, i // 8 * 3 - 10) for i in range(40)),
+            "k.txt": "0 0 30\n"}, check=dots_by_marks, same_answer=True),
+    "every-circle-the-key-numbers-is-numbered": Case(
+        ["p.txt", "k.txt"], {"p.txt": "".join("%d %d\n" % (i % 5 - 2, i // 5 - 2) for i in range(25)),
+                             "k.txt": "".join("%.1f %.1f 1\n" % (i % 6 - 2.5, i // 6 - 2)
+                                              for i in range(24)) + "0 0 10\n"},
+        check=numbers_as_the_key_says, same_answer=True),
+    "smallest-circle-under-the-answer": Case(
+        ["p.txt", "k.txt"], {"p.txt": "1 0\n-1 0\n", "k.txt": "0 0 1\n"},
+        check=smallest_under_the_answer, same_answer=True),
+    "centre-crosses-clear-of-the-dots": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0 0\n2 0\n1 1\n", "k.txt": "0 0 1\n1 1 0.5\n0 0 3\n"},
+        check=crosses_clear_of_dots, same_answer=True),
+    "answer-under-a-pixel-rings-its-dot": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 5\n5 5\n", "k.txt": "5 5 1e-9\n0 0 100\n"},
+        check=tiny_answer, same_answer=True),
     "empty-files": Case(["p.txt", "k.txt"], {"p.txt": "", "k.txt": ""},
                         check=caption_lines(NO_CIRCLE), same_answer=True),
     "empty-points-first-circle-wins": Case(
