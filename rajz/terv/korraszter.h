@@ -35,6 +35,8 @@ public:
     const Racs& racs() const { return racs_; }
     std::size_t korDarab() const { return korDarab_; }
     std::size_t szakaszDarab() const { return szakaszDarab_; }
+    // One cell's side of outline: the weight one circle gives each cell it crosses.
+    static constexpr std::uint32_t egesz = 256;
     // The outline per cell in 1/256ths of a cell's side: one circle adds 256 to each
     // cell it crosses; a segment's step shares 256 between the two cells it passes
     // between.
@@ -61,6 +63,10 @@ public:
     static constexpr double legnagyobbFedes = 0.35;
 
 private:
+    // Whole cells from a to b, both included, within [0, darab): false when none.
+    static bool tartomany(double a, double b, std::size_t darab, std::size_t& elso,
+                          std::size_t& utolso);
+
     // A class of outlines in cells, its centre a cell's centre or corner and its radius in
     // whole quarters of a cell, and how many outlines it has gathered (none in an empty
     // slot).
