@@ -172,8 +172,6 @@ def check(picture, png, Image):
     x1, y1 = x0 + w, y0 + h
     if next(root.iter(SVG + "clipPath"), None) is None:
         failures.append("no clip path")
-    outlines = [numbers(c, "cx", "cy", "r") for c in root.iter(SVG + "circle")
-                if c.get("class") in ("k", "valasz", "legkisebb", "jel")]
 
     # The answer's outline in its colour where it lies inside the plot, away from points.
     answer = next((c for c in root.iter(SVG + "circle") if c.get("class") == "valasz"), None)

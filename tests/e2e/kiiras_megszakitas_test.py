@@ -19,7 +19,6 @@ program was started to ignore stays ignored.
 A case that needs strace is skipped with status 77 without it.
 """
 
-import argparse
 import concurrent.futures
 import os
 import random
@@ -31,8 +30,8 @@ import sys
 import tempfile
 import time
 
-from kiiras_test import (K_TXT, P_TXT, SKIP, can_trace, put, reference_picture, trace_prefix,
-                         without_unnamed_files)
+from kiiras_test import (K_TXT, P_TXT, can_trace, put, reference_picture, script_main,
+                         trace_prefix, without_unnamed_files)
 
 POINTS = 3 * 10 ** 5
 STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
@@ -278,31 +277,7 @@ CASES["ignored-sighup-stays-ignored"] = moments_case(signal.SIGHUP, ["temporary"
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--list", action="store_true")
-    parser.add_argument("--program")
-    parser.add_argument("--case", action="append")
-    args = parser.parse_args()
-    if args.list:
-        print("\n".join(CASES))
-        return 0
-    if not args.program:
-        parser.error("--program is required")
-    program = os.path.abspath(args.program)
-    failed = skipped = 0
-    names = args.case or list(CASES)
-    for name in names:
-        failures = CASES[name](program)
-        if failures is None:
-            skipped += 1
-            continue
-        print("%s: %s" % (name, "FAILED" if failures else "ok"))
-        for message in failures:
-            print("  " + message)
-        failed += bool(failures)
-    if failed:
-        return 1
-    return SKIP if skipped == len(names) else 0
+    return script_main(list(CASES), lambda program, name: CASES[name](program))
 
 
 if __name__ == "__main__":

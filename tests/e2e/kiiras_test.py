@@ -44,7 +44,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 from dataclasses import dataclass, field
 
 P_TXT = b"0 0\n3 4\n-1 2.5\n"
@@ -1373,25 +1372,26 @@ SPECIAL = {
 }
 
 
-def main():
+def script_main(names, run_one):
+    """The command line of an output-target script: --list, or --program with a --case
+    NAME for each case to run (all of them without). run_one(program, name) gives a case's
+    failures, or None when the case is skipped; the status is SKIP when every case asked
+    for was skipped."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--program")
     parser.add_argument("--case", action="append")
     args = parser.parse_args()
     if args.list:
-        print("\n".join(list(CASES) + list(SPECIAL)))
+        print("\n".join(names))
         return 0
     if not args.program:
         parser.error("--program is required")
     program = os.path.abspath(args.program)
     failed = skipped = 0
-    names = args.case or list(CASES) + list(SPECIAL)
-    for name in names:
-        if name in SPECIAL:
-            failures = SPECIAL[name](program)
-        else:
-            failures = run_case(program, name, CASES[name])
+    asked = args.case or names
+    for name in asked:
+        failures = run_one(program, name)
         if failures is None:
             skipped += 1
             continue
@@ -1401,7 +1401,15 @@ def main():
         failed += bool(failures)
     if failed:
         return 1
-    return SKIP if skipped == len(names) else 0
+    return SKIP if skipped == len(asked) else 0
+
+
+def main():
+    def run_one(program, name):
+        if name in SPECIAL:
+            return SPECIAL[name](program)
+        return run_case(program, name, CASES[name])
+    return script_main(list(CASES) + list(SPECIAL), run_one)
 
 
 if __name__ == "__main__":
