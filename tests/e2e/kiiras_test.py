@@ -1109,19 +1109,28 @@ def blocked_on_flock(pid, inode):
 # Links that stand for an open file (/proc/self/fd/N, /dev/stdout, /dev/fd/N) reach that
 # file and write where its descriptor writes, as a shell's script shows.
 
-def shell_case(script, expected, status=0, stderr=b"", without_openat2=False):
+def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False):
     """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
     expected(picture) gives the files that the folder must then hold beside the inputs,
     each with its content. without_openat2 runs it under strace as where a sandbox refuses
-    openat2 (ENOSYS)."""
+    openat2 (ENOSYS). With nul, the folder holds `nul`, a null device made there (as root),
+    which the script uses in place of the machine's own /dev/null and which must still be
+    that device afterwards."""
     def run(program):
         if without_openat2 and not can_trace(program):
             print("skipped, needs strace")
             return None
-        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        if nul and os.geteuid() != 0:
+            print("skipped, needs root")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+                tempfile.TemporaryDirectory(prefix="korok_kiiras_log_") as log_folder:
             inputs(folder)
             picture = reference_picture(program, folder)
-            prefix = trace_prefix("/dev/null")[:-2] + [
+            nul_path = os.path.join(folder, "nul")
+            if nul:
+                os.mknod(nul_path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+            prefix = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
                 "-e", "trace=openat2", "-e", "inject=openat2:error=ENOSYS"] if without_openat2 else []
             result = subprocess.run(prefix + ["sh", "-c", script], cwd=folder,
                                     capture_output=True, timeout=600,
@@ -1133,6 +1142,12 @@ def shell_case(script, expected, status=0, stderr=b"", without_openat2=False):
                     else result.stderr == stderr):
                 failures.append("standard error %r" % result.stderr)
             files = expected(picture)
+            if nul:
+                if not stat.S_ISCHR(os.lstat(nul_path).st_mode) or \
+                        os.lstat(nul_path).st_rdev != os.makedev(1, 3):
+                    failures.append("nul is no longer the null device")
+                files = dict(files)
+                files["nul"] = b""
             if listing(folder) != {"p.txt", "k.txt"} | set(files):
                 failures.append("the folder holds %r" % sorted(listing(folder)))
                 return failures
@@ -1341,7 +1356,7 @@ SPECIAL = {
     "proc-pid-fd-of-another-process-opened-as-a-redirection": another_process_fd,
     # A name that stands for a standard descriptor closed when the program started fails
     # as writing a closed descriptor fails, although the program holds /dev/null there; a
-    # /dev/null named by the user, or held open by the user, is written as ever.
+    # null device named by the user, or held open by the user, is written as ever.
     "dev-stdout-of-a-closed-output-fails-as-a-closed-descriptor": shell_case(
         '"$PROGRAM" -o /dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
         stderr=write_error(b"/dev/stdout", b"Bad file descriptor")),
@@ -1360,10 +1375,10 @@ SPECIAL = {
         '"$PROGRAM" -o /dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
         lambda p: {"err": b"korok-rajz: Nem sikerult a(z) /dev/stdout fajl irasa: "
                    b"Bad file descriptor\n1\n"}),
-    "dev-null-written-with-the-output-closed": shell_case(
-        '"$PROGRAM" -o /dev/null p.txt k.txt >&-', lambda p: {}),
-    "dev-stdout-on-the-users-dev-null-written": shell_case(
-        '"$PROGRAM" -o /dev/stdout p.txt k.txt >/dev/null <&-', lambda p: {}),
+    "null-device-written-with-the-output-closed": shell_case(
+        '"$PROGRAM" -o nul p.txt k.txt >&-', lambda p: {}, nul=True),
+    "dev-stdout-on-the-users-null-device-written": shell_case(
+        '"$PROGRAM" -o /dev/stdout p.txt k.txt >nul <&-', lambda p: {}, nul=True),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
     "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
