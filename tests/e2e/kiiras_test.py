@@ -16,9 +16,9 @@ unprivileged user (through setpriv) when the test runs as root. Further cases sw
 target for a link to another file or change its rights while the program is held in its
 reading (its points come from a FIFO), limit the file size, fill a small tmpfs mounted
 in a mount namespace of the run's own, close standard descriptors and name them, write
-through /proc/self/fd, /proc/PID/fd, /dev/stdout and /dev/fd/N from a shell's script,
-keep extended attributes and a folder's default ACL, use a path of 4,088 bytes and hold
-the lock of a file written in place. The interruptions are
+through /proc/self/fd, /proc/PID/fd, dev/stdout and dev/fd/N (links made as the
+system's /dev has them) from a shell's script, keep extended attributes and a folder's
+default ACL, use a path of 4,088 bytes and hold the lock of a file written in place. The interruptions are
 kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
@@ -1109,13 +1109,19 @@ def blocked_on_flock(pid, inode):
 # Links that stand for an open file (/proc/self/fd/N, /dev/stdout, /dev/fd/N) reach that
 # file and write where its descriptor writes, as a shell's script shows.
 
+# What the system's /dev holds for open files, as links in a case's own folder.
+DEV_LINKS = {"stdin": "/proc/self/fd/0", "stdout": "/proc/self/fd/1",
+             "stderr": "/proc/self/fd/2", "fd": "/proc/self/fd"}
+
+
 def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False):
     """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
     expected(picture) gives the files that the folder must then hold beside the inputs,
     each with its content. without_openat2 runs it under strace as where a sandbox refuses
     openat2 (ENOSYS). With nul, the folder holds `nul`, a null device made there (as root),
     which the script uses in place of the machine's own /dev/null and which must still be
-    that device afterwards."""
+    that device afterwards. The folder holds dev/ too, with the links that the system's
+    /dev has for open files (dev/stdout, dev/fd/N), which the scripts name."""
     def run(program):
         if without_openat2 and not can_trace(program):
             print("skipped, needs strace")
@@ -1127,6 +1133,11 @@ def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nu
                 tempfile.TemporaryDirectory(prefix="korok_kiiras_log_") as log_folder:
             inputs(folder)
             picture = reference_picture(program, folder)
+            # The links of the system's /dev that stand for open files, made here, so that
+            # the program never writes where the machine's own /dev is.
+            os.mkdir(os.path.join(folder, "dev"))
+            for name, target in DEV_LINKS.items():
+                os.symlink(target, os.path.join(folder, "dev", name))
             nul_path = os.path.join(folder, "nul")
             if nul:
                 os.mknod(nul_path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
@@ -1142,13 +1153,17 @@ def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nu
                     else result.stderr == stderr):
                 failures.append("standard error %r" % result.stderr)
             files = expected(picture)
+            if sorted(os.listdir(os.path.join(folder, "dev"))) != sorted(DEV_LINKS) or any(
+                    os.readlink(os.path.join(folder, "dev", n)) != t for n, t in DEV_LINKS.items()):
+                failures.append("the links in dev/ were changed")
             if nul:
                 if not stat.S_ISCHR(os.lstat(nul_path).st_mode) or \
                         os.lstat(nul_path).st_rdev != os.makedev(1, 3):
                     failures.append("nul is no longer the null device")
                 files = dict(files)
                 files["nul"] = b""
-            if listing(folder) != {"p.txt", "k.txt"} | set(files):
+            dev = {"dev"} | {"dev/" + name for name in DEV_LINKS}
+            if listing(folder) != {"p.txt", "k.txt"} | dev | set(files):
                 failures.append("the folder holds %r" % sorted(listing(folder)))
                 return failures
             for name, content in files.items():
@@ -1337,16 +1352,16 @@ SPECIAL = {
         '"$PROGRAM" -o /proc/self/fd/3 p.txt k.txt; s=$?; cat /proc/self/fd/3 > got; exit $s',
         lambda p: {"got": p, "out (deleted)": b"planted\n"}),
     "dev-stdout-written-between-what-the-shell-writes": shell_case(
-        '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
+        '{ echo HEADER; "$PROGRAM" -o dev/stdout p.txt k.txt; echo FOOTER; } > log',
         lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}),
     "dev-stdout-written-between-what-the-shell-writes-without-openat2": shell_case(
-        '{ echo HEADER; "$PROGRAM" -o /dev/stdout p.txt k.txt; echo FOOTER; } > log',
+        '{ echo HEADER; "$PROGRAM" -o dev/stdout p.txt k.txt; echo FOOTER; } > log',
         lambda p: {"log": b"HEADER\n" + p + b"FOOTER\n"}, without_openat2=True),
     "dev-stdout-appending-keeps-the-old-log": shell_case(
-        'echo old > log; "$PROGRAM" -o /dev/stdout p.txt k.txt >> log',
+        'echo old > log; "$PROGRAM" -o dev/stdout p.txt k.txt >> log',
         lambda p: {"log": b"old\n" + p}),
     "dev-fd-n-written-where-that-descriptor-writes": shell_case(
-        '{ echo A >&3; "$PROGRAM" -o /dev/fd/3 p.txt k.txt; echo B >&3; } 3>log',
+        '{ echo A >&3; "$PROGRAM" -o dev/fd/3 p.txt k.txt; echo B >&3; } 3>log',
         lambda p: {"log": b"A\n" + p + b"B\n"}),
     "proc-self-fd-input-as-output-refused-nothing-truncated": shell_case(
         'cp p.txt pd.txt; exec 3<pd.txt 4<pd.txt; rm pd.txt; '
@@ -1358,27 +1373,27 @@ SPECIAL = {
     # as writing a closed descriptor fails, although the program holds /dev/null there; a
     # null device named by the user, or held open by the user, is written as ever.
     "dev-stdout-of-a-closed-output-fails-as-a-closed-descriptor": shell_case(
-        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
-        stderr=write_error(b"/dev/stdout", b"Bad file descriptor")),
+        '"$PROGRAM" -o dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
+        stderr=write_error(b"dev/stdout", b"Bad file descriptor")),
     "dev-stdout-of-a-closed-output-fails-as-a-closed-descriptor-without-openat2": shell_case(
-        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
-        stderr=write_error(b"/dev/stdout", b"Bad file descriptor"), without_openat2=True),
+        '"$PROGRAM" -o dev/stdout p.txt k.txt >&-', lambda p: {}, status=1,
+        stderr=write_error(b"dev/stdout", b"Bad file descriptor"), without_openat2=True),
     "proc-self-fd-of-a-closed-output-fails-as-a-closed-descriptor": shell_case(
         '"$PROGRAM" -o /proc/self/fd/1 p.txt k.txt >&-', lambda p: {}, status=1,
         stderr=write_error(b"/proc/self/fd/1", b"Bad file descriptor")),
     "dev-fd-n-of-a-closed-error-fails-as-a-closed-descriptor": shell_case(
-        '"$PROGRAM" -o /dev/fd/2 p.txt k.txt 2>&-', lambda p: {}, status=1),
+        '"$PROGRAM" -o dev/fd/2 p.txt k.txt 2>&-', lambda p: {}, status=1),
     "dev-stdin-of-a-closed-input-fails-as-a-closed-descriptor": shell_case(
-        '"$PROGRAM" -o /dev/stdin p.txt k.txt <&-', lambda p: {}, status=1,
-        stderr=write_error(b"/dev/stdin", b"Bad file descriptor")),
+        '"$PROGRAM" -o dev/stdin p.txt k.txt <&-', lambda p: {}, status=1,
+        stderr=write_error(b"dev/stdin", b"Bad file descriptor")),
     "closed-output-not-taken-for-another-descriptor-on-dev-null": shell_case(
-        '"$PROGRAM" -o /dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
-        lambda p: {"err": b"korok-rajz: Nem sikerult a(z) /dev/stdout fajl irasa: "
+        '"$PROGRAM" -o dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
+        lambda p: {"err": b"korok-rajz: Nem sikerult a(z) dev/stdout fajl irasa: "
                    b"Bad file descriptor\n1\n"}),
     "null-device-written-with-the-output-closed": shell_case(
         '"$PROGRAM" -o nul p.txt k.txt >&-', lambda p: {}, nul=True),
     "dev-stdout-on-the-users-null-device-written": shell_case(
-        '"$PROGRAM" -o /dev/stdout p.txt k.txt >nul <&-', lambda p: {}, nul=True),
+        '"$PROGRAM" -o dev/stdout p.txt k.txt >nul <&-', lambda p: {}, nul=True),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
     "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
