@@ -36,9 +36,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 from statistics import median
 
+import e2e_kozos as e2e
 import suru_adatok
 
-SKIP = 77  # CTest's SKIP_RETURN_CODE for this test
 SVG = "{http://www.w3.org/2000/svg}"
 ANSWER = (213, 94, 0)  # #d55e00
 BLACK = (0, 0, 0)
@@ -69,14 +69,6 @@ CASES = [
      "".join("%.1f %.1f %.1f\n" % ((i * 37 % 11 - 5) / 2, (i * 23 % 9 - 4) / 2, 1 + i % 6)
              for i in range(20)), lambda root, px: outline_colours(root, px)),
 ]
-
-
-def unavailable(reason):
-    if os.environ.get("CI"):
-        print("browser test cannot run under CI: " + reason)
-        return 1
-    print("browser test skipped: " + reason)
-    return SKIP
 
 
 def chromium(width, height, *arguments):
@@ -651,11 +643,13 @@ def main():
     parser.add_argument("--program")
     args = parser.parse_args()
     if not shutil.which("chromium"):
-        return unavailable("chromium is not installed (apt-get install chromium)")
+        return e2e.unavailable("browser test",
+                               "chromium is not installed (apt-get install chromium)")
     try:
         from PIL import Image
     except ImportError:
-        return unavailable("PIL is missing (apt-get install python3-pil; run /usr/bin/python3)")
+        return e2e.unavailable("browser test",
+                               "PIL is missing (apt-get install python3-pil; run /usr/bin/python3)")
 
     failed = False
     with tempfile.TemporaryDirectory(prefix="korok_kep_") as folder:

@@ -111,6 +111,19 @@ def program_stderr(stderr):
     return WRAPPER_NOTE.sub(b"", stderr)
 
 
+# CTest's SKIP_RETURN_CODE for the tests that can lack a tool.
+SKIP = 77
+
+
+def unavailable(test, reason):
+    """A test whose tool is missing: a skip, except under CI, where every test must run."""
+    if os.environ.get("CI"):
+        print("%s cannot run under CI: %s" % (test, reason))
+        return 1
+    print("%s skipped: %s" % (test, reason))
+    return SKIP
+
+
 def matches(expected, actual):
     """Whether bytes are as expected: the same bytes (or text), or in full a compiled
     pattern."""

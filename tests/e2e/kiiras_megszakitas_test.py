@@ -30,8 +30,8 @@ import sys
 import tempfile
 import time
 
-from kiiras_test import (K_TXT, P_TXT, can_trace, put, reference_picture, script_main,
-                         trace_prefix, without_unnamed_files)
+from kiiras_test import (K_TXT, P_TXT, POLL_REST, can_trace, put, reference_picture,
+                         script_main, trace_prefix, traced_program, without_unnamed_files)
 
 POINTS = 3 * 10 ** 5
 STATE_NAMES = {"p.txt", "k.txt", "kep.svg"}
@@ -39,8 +39,6 @@ OLD_PICTURE = b"the old picture\n"
 # How long strace holds the program with its hidden name standing: the test sends its
 # signal as soon as it sees the name, so this only bounds how long it may take to look.
 HOLD_MICROSECONDS = 500000
-# Seconds between two looks for a moment.
-POLL_REST = 0.0002
 
 
 def ending_signals():
@@ -136,22 +134,6 @@ def held_before_rename(log):
     picture its hidden name, so that the name stands long enough to be seen."""
     return trace_prefix(log)[:-2] + [
         "-e", "trace=linkat", "-e", "inject=linkat:delay_exit=%d:when=1" % HOLD_MICROSECONDS]
-
-
-def traced_program(process, program):
-    """The pid of the program that strace, started as process, runs (strace starts other
-    children of its own first, to learn what the kernel offers)."""
-    while process.poll() is None:
-        for task in os.listdir("/proc/%d/task" % process.pid):
-            with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
-                for child in f.read().split():
-                    try:
-                        if os.readlink("/proc/%s/exe" % child) == os.path.realpath(program):
-                            return int(child)
-                    except OSError:
-                        pass
-        time.sleep(POLL_REST)
-    return None
 
 
 def start(command, folder, ignore=()):

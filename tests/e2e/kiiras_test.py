@@ -43,6 +43,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import threading
 from dataclasses import dataclass, field
 
@@ -1234,8 +1235,14 @@ def rights_changed_meanwhile(program):
         return failures
 
 
-def traced_child(process, program):
-    """The pid of the program that strace, started as process, runs."""
+# How long a watch for a state of the run rests between its looks, sparing the processor
+# for the tests beside it.
+POLL_REST = 0.0002
+
+
+def traced_program(process, program):
+    """The pid of the program that strace, started as process, runs (strace starts other
+    children of its own first, to learn what the kernel offers)."""
     while process.poll() is None:
         for task in os.listdir("/proc/%d/task" % process.pid):
             with open("/proc/%d/task/%s/children" % (process.pid, task)) as f:
@@ -1245,6 +1252,7 @@ def traced_child(process, program):
                             return int(child)
                     except OSError:
                         pass
+        time.sleep(POLL_REST)
     return None
 
 
@@ -1278,7 +1286,7 @@ def device_swapped(program):
             "-e", "trace=openat2", "-e", "inject=openat2:delay_exit=1000000:when=2",
             program, "-o", "nul", "p.txt", "k.txt"]
         process = start(command, folder)
-        pid = traced_child(process, program)
+        pid = traced_program(process, program)
         seen = False
         while pid is not None and process.poll() is None and not seen:
             seen = holds_open(pid, path)

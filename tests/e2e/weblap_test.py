@@ -26,16 +26,7 @@ import e2e_kozos as e2e
 from e2e_kozos import (CIRCLES_PROMPT, K_LISTING, K_TXT, P_LISTING, P_TXT, POINTS_PROMPT,
                        TITLE_AND_SELF_TEST, WORKED_ANSWER)
 
-SKIP = 77  # CTest's SKIP_RETURN_CODE for this test
 TIMEOUT = 60
-
-
-def unavailable(reason):
-    if os.environ.get("CI"):
-        print("web page test cannot run under CI: " + reason)
-        return 1
-    print("web page test skipped: " + reason)
-    return SKIP
 
 
 def browser(profile):
@@ -209,11 +200,12 @@ def main():
     parser.add_argument("--screenshot", help="a PNG of the page as it opens")
     args = parser.parse_args()
     if not shutil.which("chromium") or not shutil.which("chromedriver"):
-        return unavailable("chromium or chromium-driver is not installed")
+        return e2e.unavailable("web page test", "chromium or chromium-driver is not installed")
     try:
         import selenium  # noqa: F401
     except ImportError:
-        return unavailable("python3-selenium is not installed (run with /usr/bin/python3)")
+        return e2e.unavailable("web page test",
+                               "python3-selenium is not installed (run with /usr/bin/python3)")
 
     failures = []
     with tempfile.TemporaryDirectory(prefix="korok_weblap_") as scratch:
