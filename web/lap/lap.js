@@ -180,7 +180,7 @@ function kesleltetveFuttat() {
 // A long transcript (a million points list as tens of megabytes) would take the page
 // seconds to lay out: its beginning and its end are shown, and the whole of it is saved
 // by a link or copied by the button.
-const TERMINAL_RESZ = 100 * 1000;  // bytes shown of each end
+const TERMINAL_RESZ = 16 * 1000;  // bytes shown of each end
 
 function szakasz(pre, szoveg, osztaly) {
   const s = document.createElement("span");
@@ -223,9 +223,8 @@ function terminal(futas) {
   naplo = futas.darabok.map((d) => d.bajtok);
   if (naploUrl) {
     URL.revokeObjectURL(naploUrl);
+    naploUrl = null;
   }
-  naploUrl = URL.createObjectURL(new Blob(naplo, { type: "text/plain" }));
-  elem("naplo").href = naploUrl;
   if (futas.kod !== 0 || futas.uzenet) {
     szakasz(pre, "\n[A program futasa megszakadt, kilepesi kod: " + futas.kod + ".]\n",
             "lap-kihagyas");
@@ -416,19 +415,33 @@ function meret(n) {
   return n >= 1000 ? (n / 1000).toFixed(1) + " kB" : n + " bajt";
 }
 
-// A big file as what it is: its name, size and lines, its first and last lines.
-function nagyFajl(id, nev, bajtok) {
+// A big file's lines, counted a slice at a time, so that the page answers meanwhile.
+const SZELET = 4 * 1024 * 1024;
+async function sorokSzama(bajtok) {
   let sorok = 0;
-  for (let i = bajtok.indexOf(10); i !== -1; i = bajtok.indexOf(10, i + 1)) {
-    ++sorok;
+  for (let eleje = 0; eleje < bajtok.length; eleje += SZELET) {
+    const szelet = bajtok.subarray(eleje, eleje + SZELET);
+    for (let i = szelet.indexOf(10); i !== -1; i = szelet.indexOf(10, i + 1)) {
+      ++sorok;
+    }
+    await new Promise((tovabb) => setTimeout(tovabb, 0));
   }
-  if (bajtok.length && bajtok[bajtok.length - 1] !== 10) {
-    ++sorok;
+  return sorok + (bajtok.length && bajtok[bajtok.length - 1] !== 10 ? 1 : 0);
+}
+
+// A big file as what it is: its name, size and lines, its first and last lines.
+async function nagyFajl(id, nev, bajtok) {
+  const sajat = fajlok[id].valtozas;
+  const doboz = elem(id + "-nagy");
+  doboz.textContent = nev + ": " + meret(bajtok.length) + " (a sorok szamolasa...)";
+  szerkesztoMutat(id, false);
+  const sorok = await sorokSzama(bajtok);
+  if (sajat !== fajlok[id].valtozas) {
+    return;
   }
   const eleje = dekodolo.decode(bajtok.subarray(0, 4096)).split("\n").slice(0, MUTATOTT_SOROK);
   const vege = dekodolo.decode(bajtok.subarray(Math.max(0, bajtok.length - 4096)))
     .replace(/\n$/, "").split("\n").slice(-MUTATOTT_SOROK);
-  const doboz = elem(id + "-nagy");
   doboz.textContent = "";
   const leiras = document.createElement("p");
   leiras.textContent = nev + ": " + meret(bajtok.length) + ", " + sorok + " sor."
@@ -446,7 +459,6 @@ function nagyFajl(id, nev, bajtok) {
     elem(id + "-szoveg").focus();
   });
   doboz.append(leiras, elejeElem, gomb);
-  szerkesztoMutat(id, false);
 }
 
 function szerkesztoMutat(id, mutat) {
@@ -532,6 +544,16 @@ function szerkeszto(id, minta) {
     betolt(id, e.dataTransfer.files[0]);
   });
 }
+
+// The transcript's file is made when the link is followed, not at each run: a million
+// points write tens of megabytes.
+elem("naplo").addEventListener("click", () => {
+  if (!naploUrl) {
+    naploUrl = URL.createObjectURL(new Blob(naplo, { type: "text/plain" }));
+  }
+  elem("naplo").href = naploUrl;
+  elem("naplo").download = "korok_" + mentesNeve().replace(/\.svg$/, ".txt");
+});
 
 // The copy button: the whole transcript, as the save link gives it.
 elem("masol").addEventListener("click", async () => {
