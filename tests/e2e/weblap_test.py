@@ -437,8 +437,9 @@ def check_big(page, scratch, failures, expect):
             .observe(document.body, {attributes: true, attributeFilter: ['data-futas']});""")
     # The measure itself: a task of 150 ms, made here, is seen.
     since = page.now()
-    page.js("const t = performance.now(); while (performance.now() - t < 150) {}")
-    time.sleep(0.2)
+    page.js("setTimeout(() => { const t = performance.now();"
+            " while (performance.now() - t < 150) {} }, 0)")
+    time.sleep(0.5)
     if page.longest_task(since) < 150:
         failures.append("the Long Tasks API did not see a task of 150 ms: %r"
                         % page.longest_task(since))
@@ -458,7 +459,8 @@ def check_big(page, scratch, failures, expect):
         time.sleep(0.05)
     time.sleep(0.5)
     longest = page.longest_task(since)
-    print("longest main-thread task, a million points picked and run: %.0f ms" % longest)
+    print("longest main-thread task, a million points picked and run: %s" % (
+        "%.0f ms" % longest if longest else "none over 50 ms (the API's threshold)"))
     if longest > PICK_AND_RUN_BOUND_MS:
         failures.append("a million points: a main-thread task of %.0f ms" % longest)
     shown = page.js("return window.mutatott")
@@ -487,7 +489,8 @@ def check_big(page, scratch, failures, expect):
         time.sleep(0.15)
     page.wait_for_run()
     longest = page.longest_task(since)
-    print("longest main-thread task, typing beside a million points: %.0f ms" % longest)
+    print("longest main-thread task, typing beside a million points: %s" % (
+        "%.0f ms" % longest if longest else "none over 50 ms (the API's threshold)"))
     if longest > TYPING_BOUND_MS:
         failures.append("typing beside a million points: a main-thread task of %.0f ms"
                         % longest)

@@ -302,7 +302,6 @@ function kepBeallit(svgBajtok) {
     kor.setAttribute("role", "img");
     kor.setAttribute("aria-label", t.textContent);
   });
-  svg.setAttribute("role", "img");
   const cim = svg.querySelector("title");
   if (cim) {
     svg.setAttribute("aria-label", cim.textContent);
@@ -479,6 +478,8 @@ async function betolt(id, f) {
     return;
   }
   fajlok[id].bajtok = bajtok;
+  // What the last run said of the box's former file no longer holds.
+  elem(id + "-figyelmeztetes").textContent = "";
   const nevMezo = elem(id + "-nev");
   // A browser names a second download "pontok (1).txt": the blanks become underscores.
   nevMezo.value = f.name.replace(/[ \t\n\v\f\r]+/g, "_");
