@@ -178,6 +178,8 @@ def transcript(points_name, points_listing, circles_name, rest):
             + CIRCLES_PROMPT + circles_name + "\n" + rest)
 
 
+# The edit's circles: the second shrinks, so the third holds every point.
+EDITED_CIRCLES = "0 0 2\n0 0 4.9\n1 1 7.5\n"
 PICTURE = "document.getElementById('kep').shadowRoot.querySelector('svg')"
 
 
@@ -252,7 +254,7 @@ def check_own_room(page, failures, expect):
 
 
 def check_edit(page, rajz, scratch, failures, expect):
-    circles = "0 0 2\n0 0 4.9\n1 1 7.5\n"
+    circles = EDITED_CIRCLES
     page.type_into("korok-szoveg", circles)
     page.wait_for_run()
     expect("transcript after an edit", transcript(
@@ -267,7 +269,6 @@ def check_edit(page, rajz, scratch, failures, expect):
     status = page.text("allapot")
     if not status.startswith("Kesz: ") or "s a szerkesztestol a kepig" not in status:
         failures.append("status after a run: %r" % status)
-    return circles
 
 
 def check_own_bytes(page, rajz, korok, scratch, failures, expect, circles):
@@ -605,8 +606,8 @@ def check_everyone(page, failures, expect):
 def check_policy(page, failures, expect):
     """The page's own security policy: only the page itself. A script or style text put
     into the page is refused."""
-    policy = page.js("return document.querySelector("
-                     "'meta[http-equiv=\"Content-Security-Policy\"]').content")
+    policy = page.js("const m = document.querySelector("
+                     "'meta[http-equiv=\"Content-Security-Policy\"]'); return m ? m.content : ''")
     for needed in ("default-src 'none'", "script-src 'sha256-", "style-src 'sha256-",
                    "worker-src blob:", "base-uri 'none'"):
         if needed not in policy:
@@ -636,15 +637,26 @@ def check(page, rajz, korok, scratch, failures, screenshot):
         if expected != actual:
             failures.append("%s: expected %r, got %r" % (what, expected, actual))
 
-    check_on_load(page, rajz, scratch, failures, expect)
-    check_layout(page, failures, screenshot)
-    check_own_room(page, failures, expect)
-    check_everyone(page, failures, expect)
-    circles = check_edit(page, rajz, scratch, failures, expect)
-    check_own_bytes(page, rajz, korok, scratch, failures, expect, circles)
-    check_names(page, rajz, scratch, failures, expect)
-    check_errors(page, rajz, scratch, failures, expect)
-    check_big(page, scratch, failures, expect)
+    # Each group in turn; one that cannot go on (an element missing, a run never shown) is
+    # a failure, and the next group goes on from where the page is.
+    groups = [
+        ("on load", lambda: check_on_load(page, rajz, scratch, failures, expect)),
+        ("layout", lambda: check_layout(page, failures, screenshot)),
+        ("own room", lambda: check_own_room(page, failures, expect)),
+        ("for everyone", lambda: check_everyone(page, failures, expect)),
+        ("edit", lambda: check_edit(page, rajz, scratch, failures, expect)),
+        ("own bytes", lambda: check_own_bytes(page, rajz, korok, scratch, failures, expect,
+                                              EDITED_CIRCLES)),
+        ("names", lambda: check_names(page, rajz, scratch, failures, expect)),
+        ("errors", lambda: check_errors(page, rajz, scratch, failures, expect)),
+        ("a million points", lambda: check_big(page, scratch, failures, expect)),
+    ]
+    for name, group in groups:
+        try:
+            group()
+        except Exception as e:  # noqa: BLE001 -- any error of a group is its failure
+            failures.append("%s: stopped by %s: %s" % (name, type(e).__name__,
+                                                       str(e).strip().split("\n")[0]))
 
 
 def main():
