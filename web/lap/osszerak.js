@@ -40,8 +40,9 @@ const lap = olvas(lapMappa, "index.html").toString("utf8")
 // The page's security policy allows only the page itself: its one style element and its
 // one script by their hashes (the other script elements are data, never run), the
 // compilation of its own modules, its worker made from its own text (a blob: address),
-// and the pictures' embedded rasters (data: addresses) and its own saved files (blob:).
-// Nothing is fetched from anywhere, no form sent, no other base address taken.
+// the pictures' embedded rasters (data: addresses), and reading back the files it made
+// for saving (blob: addresses, which only the page itself can make). Nothing is fetched
+// from anywhere else, no form sent, no other base address taken.
 const hash = (szoveg) => "'sha256-" + crypto.createHash("sha256").update(szoveg, "utf8")
   .digest("base64") + "'";
 const egyetlen = (minta) => {
@@ -56,7 +57,7 @@ const szabaly = [
   "script-src " + hash(egyetlen(/<script>([\s\S]*?)<\/script>/g)) + " 'wasm-unsafe-eval'",
   "style-src " + hash(egyetlen(/<style>([\s\S]*?)<\/style>/g)),
   "worker-src blob:",
-  "img-src data: blob:",
+  "img-src data:",
   "connect-src blob:",
   "base-uri 'none'",
   "form-action 'none'",
