@@ -273,7 +273,7 @@ def check_edit(page, rajz, scratch, failures, expect):
 
 def check_own_bytes(page, rajz, korok, scratch, failures, expect, circles):
     """A picked file reaches both programs as its bytes: a byte-order mark, which stops the
-    reading at once (so the first circle holds all none of the points), bytes that are not
+    reading at once (so no point is read and the first circle holds them all), bytes that are not
     UTF-8 and CR line ends, whose line numbers the warning names."""
     cases = [
         ("bom.txt", b"\xef\xbb\xbf0 0\n3 4\n"),

@@ -120,6 +120,6 @@ onmessage = async (e) => {
   const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
   // The pieces' bytes move to the page rather than being copied: a million points make a
   // transcript of tens of megabytes, whose copy would hold the page.
-  const bajtok = [...konzol.darabok, ...kep.darabok].map((d) => d.bajtok.buffer);
+  const bajtok = [...new Set([...konzol.darabok, ...kep.darabok].map((d) => d.bajtok.buffer))];
   postMessage({ sorszam, konzol, kep, ido }, bajtok);
 };
