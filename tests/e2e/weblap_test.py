@@ -273,8 +273,8 @@ def check_edit(page, rajz, scratch, failures, expect):
 
 def check_own_bytes(page, rajz, korok, scratch, failures, expect, circles):
     """A picked file reaches both programs as its bytes: a byte-order mark, which stops the
-    reading at once (so no point is read and the first circle holds them all), bytes that are not
-    UTF-8 and CR line ends, whose line numbers the warning names."""
+    reading at once (so no point is read and the first circle holds them all), bytes that
+    are not UTF-8 and CR line ends, whose line numbers the warning names."""
     cases = [
         ("bom.txt", b"\xef\xbb\xbf0 0\n3 4\n"),
         ("cr.txt", b"0 0\r\n3 4\r\n-1 2,5\r\n"),
@@ -618,7 +618,8 @@ def check_policy(page, failures, expect):
     ran = page.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         const refused = [];
-        document.addEventListener('securitypolicyviolation', (e) => refused.push(e.violatedDirective));
+        document.addEventListener('securitypolicyviolation',
+                                  (e) => refused.push(e.violatedDirective));
         window.befutott = false;
         const s = document.createElement('script');
         s.textContent = 'window.befutott = true;';

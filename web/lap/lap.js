@@ -339,7 +339,8 @@ function kep(futas) {
   const bajtok = new Uint8Array(osszesen);
   kiirt.reduce((hol, b) => { bajtok.set(b, hol); return hol + b.length; }, 0);
   if (futas.kod !== 0 || osszesen === 0 || !kepBeallit(bajtok)) {
-    const ok = hiba.trim() || ("A rajzolo program nem adott kepet (kilepesi kod: " + futas.kod + ").");
+    const ok = hiba.trim()
+      || "A rajzolo program nem adott kepet (kilepesi kod: " + futas.kod + ").";
     kepRegi((voltKep ? "A kep a legutobbi jo futase. " : "") + ok);
     return;
   }
@@ -370,7 +371,8 @@ function figyelmeztetesek(futas) {
   for (const id of ["pontok", "korok"]) {
     elem(id + "-figyelmeztetes").textContent = dobozhoz[id].join("\n");
     const nev = elem(id + "-nev").value;
-    const hely = dobozhoz[id].length ? dobozhoz[id][0].slice(nev.length + 1).match(/^(\d+):/) : null;
+    const elso = dobozhoz[id][0];
+    const hely = elso ? elso.slice(nev.length + 1).match(/^(\d+):/) : null;
     jelol(id, hely ? Number(hely[1]) : 0);
   }
   elem("uzenetek").textContent = futas.kod === 0 ? maradek.join("\n") : "";
