@@ -147,7 +147,7 @@ TEST(BefoglaloTest, SameInputGivesTheSameBits) {
 }
 
 TEST(BefoglaloTest, HullKeepsTheCornersOnly) {
-    const std::vector<Pont> p{Pont(0, 0), Pont(2, 0), Pont(1, 0), Pont(2, 2),  Pont(1, 1),
+    const std::vector<Pont> p{Pont(0, 0), Pont(2, 0), Pont(1, 0), Pont(2, 2),           Pont(1, 1),
                               Pont(0, 2), Pont(0, 1), Pont(2, 2), Pont(std::nan(""), 5)};
     const std::vector<Pont> h = konvexBurok(p);
     ASSERT_EQ(h.size(), 4U);
