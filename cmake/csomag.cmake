@@ -16,8 +16,7 @@ if(hianyzo)
     message(FATAL_ERROR
         "The Debian package needs dpkg-shlibdeps (Debian's dpkg-dev), which computes its "
         "dependencies, and the file utility (Debian's file), which tells the programs among "
-        "its files, and ${hianyzo} is missing. Install Debian's ${hianyzo} (apt-get install "
-        "${hianyzo}).")
+        "its files. Missing here: ${hianyzo}. Install them (apt-get install ${hianyzo}).")
 endif()
 
 # Who answers for a package built here; a packager sets their own.

@@ -16,7 +16,7 @@ endif()
 if(hianyzo)
     list(JOIN hianyzo " " hianyzo)
     message(FATAL_ERROR "The web build needs emscripten's toolchain "
-        "(${KOROK_EMSCRIPTEN_TOOLCHAIN}) and acorn for its optimiser (${KOROK_ACORN}), and "
-        "${hianyzo} is missing. Install Debian's ${hianyzo} (apt-get install ${hianyzo}), "
-        "or configure another preset.")
+        "(${KOROK_EMSCRIPTEN_TOOLCHAIN}) and acorn for its optimiser (${KOROK_ACORN}). "
+        "Missing here: Debian's ${hianyzo}. Install them (apt-get install ${hianyzo}), or "
+        "configure another preset.")
 endif()
