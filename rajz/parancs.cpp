@@ -43,7 +43,8 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
     };
     opterr = 0;  // the reasons are ours, in the program's words
     int kapcsolo = 0;
-    while ((kapcsolo = getopt_long(argc, argv, ":o:", hosszuKapcsolok, nullptr)) != -1) {
+    // -h is --help, as many users type it.
+    while ((kapcsolo = getopt_long(argc, argv, ":ho:", hosszuKapcsolok, nullptr)) != -1) {
         switch (kapcsolo) {
             case 'o':
                 p.kimenet = optarg;
@@ -51,6 +52,7 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
                     return uresKimenetiNev;
                 }
                 break;
+            case 'h':
             case sugoKapcsolo:
                 p.sugo = true;
                 break;

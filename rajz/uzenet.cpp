@@ -102,7 +102,7 @@ void sugoKiir() {
                  "              jogait megtartva, vagy ha ez nem lehet, helyben ir; tobb nevu\n"
                  "              fajlt, eszkozt es csovet helyben ir; a szimbolikus link altal\n"
                  "              mutatott fajlba ir; bemeneti fajlt nem ir felul\n"
-              << "  --help      ez a leiras\n"
+              << "  -h, --help  ez a leiras\n"
               << "  --version   a program valtozata\n"
               << "  --          a kapcsolok vege, utana minden szo fajlnev\n"
               << "\n"

@@ -33,6 +33,7 @@ from e2e_kozos import (DIRECTORY, K_LISTING, K_TXT, NO_CIRCLE, P_LISTING, P_TXT,
 
 SVG = "{http://www.w3.org/2000/svg}"
 USAGE = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL"
+HELP = re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)\n  -h, --help  ez a leiras\n(?s:.*)")
 
 
 @dataclass
@@ -681,9 +682,10 @@ CASES = {
                                        stderr=usage_error("a -o utan a kimeneti fajl neve kell")),
     "unknown-option": Case(["-x", "p.txt", "k.txt"], WORKED, status=2,
                            stderr=usage_error("ismeretlen kapcsolo: -x")),
-    # Help starts with the usage line.
-    "help": Case(["--help"],
-                 stdout=re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)")),
+    # Help starts with the usage line and names both its spellings; -h is --help, as many
+    # users type it.
+    **{name: Case([option], stdout=HELP) for name, option in (("help", "--help"),
+                                                               ("help-short", "-h"))},
     "version": Case(["--version"], stdout=b"korok-rajz 1.0\n"),
 
     # Input errors: status 1, the console program's messages with the system's reason,
