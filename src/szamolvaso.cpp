@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
-// The most significant digits gathered: 19 of them always fit in 64 bits.
+// The most digits gathered: 19 of them always fit in 64 bits.
 constexpr int jegyHatar = 19;
 // Where intermediate results are wider than a double they would round twice.
 constexpr bool egyszerKerekit = FLT_EVAL_METHOD == 0;
@@ -34,45 +34,50 @@ struct Szam {
     enum Resz : unsigned char { elojel, mantissza, kitevoJel, kitevo };
     Resz resz = elojel;
     bool negativ = false;
-    bool jegy = false;
     bool pont = false;
-    bool tul = false;  // more significant digits than gathered
     bool negativKitevo = false;
-    int jegyek = 0;   // significant digits gathered
-    int tizedes = 0;  // digits after the point
+    std::int64_t jegyek = 0;   // digits seen, leading zeros too
+    std::int64_t tizedes = 0;  // digits after the point
     int kitevoJegyek = 0;
     int e = 0;  // the exponent's first two digits
     std::uint64_t m = 0;
 
     // Where the number stops in [p, vege), going on from where the text before ran out;
-    // vege when it may go on beyond.
-    const char* tagol(const char* p, const char* vege);
+    // vege when it may go on beyond. Compiled into each caller, where a fresh number's
+    // state folds away and the state stays in registers.
+    [[gnu::always_inline]] inline const char* tagol(const char* p, const char* vege);
 
     bool pontos() const {
-        const int k = ertekKitevo();
-        return egyszerKerekit && jegy && !tul && m < pontosHatar &&
+        const std::int64_t k = ertekKitevo();
+        return egyszerKerekit && jegyek > 0 && jegyek <= jegyHatar && m < pontosHatar &&
                (resz < kitevoJel || (kitevoJegyek > 0 && kitevoJegyek <= 2)) && k >= -22 && k <= 22;
     }
-    int ertekKitevo() const { return (negativKitevo ? -e : e) - tizedes; }
+    std::int64_t ertekKitevo() const { return (negativKitevo ? -e : e) - tizedes; }
 
 private:
-    const char* jegyek_(const char* p, const char* vege, int utan);
+    [[gnu::always_inline]] inline const char* jegyek_(const char* p, const char* vege,
+                                                      std::int64_t utan);
 };
 
-// The digits from p on, in one pass: each goes into the mantissa while it fits, and
-// counts after the point with utan 1.
-const char* Szam::jegyek_(const char* p, const char* const vege, const int utan) {
-    for (; p != vege && szamjegy(*p); ++p) {
-        const unsigned d = static_cast<unsigned>(*p - '0');
-        jegy = true;
-        tizedes += utan;
-        if (jegyek < jegyHatar) {
-            m = m * 10 + d;
-            jegyek += m != 0 ? 1 : 0;
-        } else {
-            tul = true;
+// The digits from p on, in one pass, each into the mantissa; once more digits than fit in
+// it were seen (leading zeros counted too), the mantissa is no longer the value's. They count after
+// the point with utan 1. The loop works on a copy, which the text's characters cannot alias, so
+// that it stays in a register.
+[[gnu::always_inline]] inline const char* Szam::jegyek_(const char* p, const char* const vege,
+                                                        const std::int64_t utan) {
+    const char* const eleje = p;
+    std::uint64_t mm = m;
+    for (; p != vege; ++p) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (d > 9) {
+            break;
         }
+        mm = mm * 10 + d;
     }
+    const std::int64_t n = p - eleje;
+    m = mm;
+    tizedes += utan * n;
+    jegyek += n;
     return p;
 }
 
@@ -107,7 +112,7 @@ const char* Szam::tagol(const char* p, const char* const vege) {
             }
             // The sign of the exponent belongs to the number; any other character after
             // the 'e' is looked at again as the next one.
-            if ((*p != 'e' && *p != 'E') || !jegy) {
+            if ((*p != 'e' && *p != 'E') || jegyek == 0) {
                 return p;
             }
             ++p;
@@ -156,12 +161,13 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
 }
 
 // The value of the number sz, whose text is [eleje, vege); false for a failure.
-bool ertekAd(const Szam& sz, const char* eleje, const char* vege, double& ide) {
+[[gnu::always_inline]] inline bool ertekAd(const Szam& sz, const char* eleje, const char* vege,
+                                           double& ide) {
     if (!sz.pontos()) {
         return ertekel(eleje, vege, ide);
     }
     const double m = static_cast<double>(sz.m);
-    const int k = sz.ertekKitevo();
+    const std::int64_t k = sz.ertekKitevo();
     const double abszolut = k < 0 ? m / tizHatvanyai[-k] : m * tizHatvanyai[k];
     ide = sz.negativ ? -abszolut : abszolut;
     return true;
