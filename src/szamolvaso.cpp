@@ -197,9 +197,10 @@ Iterator betunkentOlvas(Iterator eleje, const Iterator vege, std::ios_base::iost
     return eleje;
 }
 
-}  // namespace
-
-std::ios_base::iostate szamBeolvas(ForrasPuffer& puffer, double& ide) {
+// szamBeolvas, compiled into the facet too: a call of its own, with its registers saved
+// and restored, would cost the stream's reader a tenth of its time.
+[[gnu::always_inline]] inline std::ios_base::iostate pufferbolOlvas(ForrasPuffer& puffer,
+                                                                    double& ide) {
     puffer.szamKezdodik();
     Szam sz;
     const char* eleje = puffer.olvasoHely();
@@ -227,13 +228,19 @@ std::ios_base::iostate szamBeolvas(ForrasPuffer& puffer, double& ide) {
     return allapot;
 }
 
+}  // namespace
+
+std::ios_base::iostate szamBeolvas(ForrasPuffer& puffer, double& ide) {
+    return pufferbolOlvas(puffer, ide);
+}
+
 SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::ios_base& io,
                                          std::ios_base::iostate& allapot, double& ide) const {
     // This facet's streams are istreams; one that reads through its buffer gets the
     // number from the buffer's text, and the iterator, never read, stands where the
     // buffer now does.
     if (puffer_ != nullptr && static_cast<const std::ios&>(io).rdbuf() == puffer_) {
-        allapot |= szamBeolvas(*puffer_, ide);
+        allapot |= pufferbolOlvas(*puffer_, ide);
         return eleje;
     }
     return betunkentOlvas(eleje, vege, allapot, ide);
