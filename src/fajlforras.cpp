@@ -34,9 +34,10 @@ constexpr std::size_t szoMultHatar = 4096;
 }  // namespace
 
 ForrasPuffer::ForrasPuffer(std::unique_ptr<Forras> forras, std::size_t darab)
-    : forras_(std::move(forras)), darab_(std::max<std::size_t>(darab, 1)) {
-    puffer_.resize(darab_);
-    setg(puffer_.data(), puffer_.data(), puffer_.data());
+    : forras_(std::move(forras)),
+      puffer_(new char[std::max<std::size_t>(darab, 1)]),
+      meret_(std::max<std::size_t>(darab, 1)) {
+    setg(puffer_.get(), puffer_.get(), puffer_.get());
 }
 
 bool ForrasPuffer::tolt(const char* megtart) {
@@ -49,18 +50,19 @@ bool ForrasPuffer::tolt(const char* megtart) {
     }
     const std::size_t marad = static_cast<std::size_t>(egptr() - megtart);
     alap_ += static_cast<std::size_t>(megtart - eback());
-    if (marad > puffer_.size() / 2) {
+    if (marad > meret_ / 2) {
         // A number fills most of the buffer: twice the room, so that reading it on from
         // its start each time costs no more than reading it once more.
-        std::vector<char> nagyobb(2 * puffer_.size());
-        std::memcpy(nagyobb.data(), megtart, marad);
-        puffer_.swap(nagyobb);
+        std::unique_ptr<char[]> nagyobb(new char[2 * meret_]);
+        std::memcpy(nagyobb.get(), megtart, marad);
+        puffer_ = std::move(nagyobb);
+        meret_ *= 2;
     } else if (marad > 0) {
-        std::memmove(puffer_.data(), megtart, marad);
+        std::memmove(puffer_.get(), megtart, marad);
     }
-    char* const eleje = puffer_.data();
+    char* const eleje = puffer_.get();
     setg(eleje, eleje, eleje + marad);
-    const std::size_t kapott = forras_->olvas(eleje + marad, puffer_.size() - marad);
+    const std::size_t kapott = forras_->olvas(eleje + marad, meret_ - marad);
     setg(eleje, eleje, eleje + marad + kapott);
     return kapott > 0;
 }

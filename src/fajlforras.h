@@ -10,7 +10,6 @@
 #include <memory>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 // Where reading a file stopped, for a reader that wants to say so: whether a number
 // could not be read there (maradt), and if so its line and its column in bytes, both
@@ -119,8 +118,10 @@ private:
     void szoMegorzes(const char* vege);
 
     std::unique_ptr<Forras> forras_;
-    std::vector<char> puffer_;
-    std::size_t darab_;
+    // Left uninitialised: only what the source gives is touched, also of a buffer grown
+    // for a long number.
+    std::unique_ptr<char[]> puffer_;
+    std::size_t meret_;
     std::size_t alap_ = 0;  // the source offset of the buffer's first byte
 
     bool koveti_ = false;
