@@ -8,6 +8,7 @@
 #include "buborek.h"
 #include "elrendezes.h"
 #include "szovegek.h"
+#include "szukseges.h"
 #include "veges.h"
 
 namespace {
@@ -183,13 +184,33 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
     return vektorban;
 }
 
+void szuksegesSugarak(Terv& t, const Feladvany& f) {
+    const SzuksegesSugar szukseges(f.pontok, t.burok);
+    const auto hozzaad = [&](std::size_t kor, const std::vector<std::size_t>& tobbi) {
+        for (const std::size_t i : tobbi) {
+            t.szuksegesek.try_emplace(i, 0);
+        }
+        t.szuksegesek.try_emplace(kor, 0);
+    };
+    for (const KorJel& j : t.korok) {
+        if (bukott(t.valasz, j.kor)) {
+            hozzaad(j.kor, j.tobbi);
+        }
+    }
+    for (const KivulJel& k : t.kivul) {
+        hozzaad(k.kor, k.tobbi);
+    }
+    for (auto& [kor, sugar] : t.szuksegesek) {
+        sugar = szukseges(f.korok[kor].getkp());
+    }
+}
+
 void gyuruk(Terv& t, const Feladvany& f) {
     JelTerkep terkep;
     for (KivulJel& k : t.kivul) {
         // The line tells the radius its circles would need, as their outline does.
         k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
-                  szuksegesHover(k.kor, k.tobbi, szuksegesSugar(f.korok[k.kor].getkp(), t.burok),
-                                 f.korok);
+                  szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok);
         t.szamlalok.vektorMagyarazott += k.darab;
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
         if (uj) {
@@ -222,8 +243,8 @@ void korHoverek(Terv& t, const Feladvany& f) {
             sorok(j, f);
         }
         if (bukott(t.valasz, j.kor)) {
-            j.szukseges = szuksegesSugar(f.korok[j.kor].getkp(), t.burok);
+            j.szukseges = t.szuksegesek.at(j.kor);
         }
-        j.hover = korHover(j, f.korok);
+        j.hover = korHover(j, f.korok, t.szuksegesek);
     }
 }

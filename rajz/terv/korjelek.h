@@ -42,6 +42,11 @@ bool bukott(const Valasz& v, std::size_t i);
 // circle's own colour.
 std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t i);
 
+// The radius that each failing circle the hovers name would need around its own centre,
+// the outlines' and the lines' circles with their later ones, as the console program's
+// test holds it (szukseges.h).
+void szuksegesSugarak(Terv& t, const Feladvany& f);
+
 // One ring a pixel on the first points outside, naming each circle that fails there, and
 // the hovers of the lines, with the radius their circles would need, and of the rings.
 void gyuruk(Terv& t, const Feladvany& f);

@@ -342,6 +342,7 @@ Terv tervez(const Feladvany& f) {
         kiemeltTerv(t, f);
         t.sokPont = false;
     }
+    szuksegesSugarak(t, f);
     gyuruk(t, f);
     osszevontak(t);
     korHoverek(t, f);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,11 @@ double jelSugar(double alap, std::size_t darab);
 // The later circles of a merged mark named by their numbers, at most: a hover of twenty
 // lines is read, not scrolled, and the mark's count says how many more.
 constexpr std::size_t legtobbTobbi = 20;
+
+// The radius each circle whose needed radius the picture writes would need around its own
+// centre, by circle: the smallest double with which the console program's test holds every
+// point (szukseges.h).
+using SzuksegesSugarak = std::unordered_map<std::size_t, double>;
 
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
@@ -268,7 +274,8 @@ struct Terv {
     std::vector<Cimke> szamok;            // numbers of the outlines
     std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
-    std::vector<Sor> felirat;  // the caption's lines
+    std::vector<Sor> felirat;      // the caption's lines
+    SzuksegesSugarak szuksegesek;  // of the failing circles the hovers name
 
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;

@@ -238,17 +238,29 @@ def caption_wrapped(root, _):
     return failures
 
 
-def needed_radius_digits(root, _):
-    """A needed radius that six digits would write as the circle's own is written in the
-    digits that tell them apart, in the outline's hover and the number's."""
-    needed = ("1. kor: a kozeppontja korul r=0.29000000000000004 sugarral tartalmazna minden "
-              "pontot (a rajz szamitasa)")
-    failures = []
-    for name in ("korok", "korszamok"):
-        hovers = texts(group(root, name), "title")
-        if not any(needed in h.split("\n") for h in hovers):
-            failures.append("%s hovers %r" % (name, hovers))
-    return failures
+def needed_radius(line):
+    """The line that the hovers of circle 1's outline and number must hold."""
+    def check(root, _):
+        failures = []
+        for name in ("korok", "korszamok"):
+            hovers = texts(group(root, name), "title")
+            if not any(line in h.split("\n") for h in hovers):
+                failures.append("%s hovers %r" % (name, hovers))
+        return failures
+    return check
+
+
+def needed_text(kor, sugar):
+    return ("%d. kor: a kozeppontja korul r=%s sugarral tartalmazna minden pontot (a rajz "
+            "szamitasa)" % (kor, sugar))
+
+
+def teacher_needed_radius(root, _):
+    """Circle 3's needed radius, 5.3851648..., is written as 5.38517: the console program
+    given 5.38516 finds no circle holding every point, given 5.38517 it does."""
+    hovers = texts(group(root, "korok"), "title") + texts(group(root, "kivul"), "title")
+    line = needed_text(3, "5.38517")
+    return [] if any(line in h.split("\n") for h in hovers) else ["hovers %r" % hovers]
 
 
 TEACHER_P = "1 2\n3 1\n-2 0\n0 -3\n2 -2\n-1 3\n4 3\n-3 -2\n1 0\n0 4.5\n"
@@ -535,9 +547,19 @@ CASES = {
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
+    # Six digits rounded up would write the circle's own radius: the needed one's own
+    # digits tell them apart.
     "needed-radius-that-rounds-to-the-radius": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0.2900007 0\n0 0.1\n", "k.txt": "0 0 0.2900006\n"},
+        check=needed_radius(needed_text(1, "0.2900007")), same_answer=True),
+    # A needed radius a rounding above the circle's own: six digits up, not the nearest.
+    "needed-radius-just-above-the-radius": Case(
         ["p.txt", "k.txt"], {"p.txt": "0.2 0.21\n0 0.1\n", "k.txt": "0 0 0.29\n"},
-        check=needed_radius_digits, same_answer=True),
+        check=needed_radius(needed_text(1, "0.290001")), same_answer=True),
+    # The nearest six digits, 5.38516, would leave (-3,-2) outside.
+    "needed-radius-holds-at-six-digits": Case(
+        ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": "0 0 3\n1 1 4\n2 0 5\n"},
+        check=teacher_needed_radius, same_answer=True),
     "failing-circles-before-the-answer-explained": Case(
         ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": TEACHER_K},
         check=failing_before_the_answer, same_answer=True),
