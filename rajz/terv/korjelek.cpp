@@ -2,6 +2,7 @@
 #include "korjelek.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -99,6 +100,11 @@ bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
 
 }  // namespace
 
+bool korNezetben(const Lekepezes& m, const Kor& k) {
+    return korvonalNezetben(lathatoResz(m), k) && std::isfinite(m.oldalX(k.getkp().x)) &&
+           std::isfinite(m.oldalY(k.getkp().y)) && std::isfinite(m.hossz(k.getr()));
+}
+
 bool bukott(const Valasz& v, std::size_t i) {
     return i < v.elsoKulso.size() && i != v.kor;
 }
@@ -108,7 +114,7 @@ Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
     JelTerkep terkep;
     for (std::size_t i = 0; i < f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
         kv.korvonalja.push_back(Korvonalak::nincs);
-        if (i != t.valasz.kor && rajzolhato(f.korok[i])) {
+        if (i != t.valasz.kor && rajzolhato(f.korok[i]) && korNezetben(t.vaszon.m, f.korok[i])) {
             korHozzaad(t, f, terkep, i, kv);
         }
     }
@@ -120,18 +126,26 @@ std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t 
     if (!rajzolhato(f.korok[i]) || j >= f.pontok.size() || !rajzolhato(f.pontok[j])) {
         return std::nullopt;
     }
+    // Only the part within the view is drawn, and the ring where the point is in it.
     const Lekepezes& m = t.vaszon.m;
-    const Pont c = f.korok[i].getkp();
-    return KivulJel{i,
-                    j,
-                    m.oldalX(c.x),
-                    m.oldalY(c.y),
-                    m.oldalX(f.pontok[j].x),
-                    m.oldalY(f.pontok[j].y),
-                    korSzin(i),
-                    1,
-                    {},
-                    {}};
+    const Nezet n = lathatoResz(m);
+    const std::optional<std::pair<Pont, Pont>> resz =
+        szakaszNezetben(n, f.korok[i].getkp(), f.pontok[j]);
+    if (!resz) {
+        return std::nullopt;
+    }
+    KivulJel k{i,
+               j,
+               m.oldalX(resz->first.x),
+               m.oldalY(resz->first.y),
+               m.oldalX(resz->second.x),
+               m.oldalY(resz->second.y),
+               korSzin(i),
+               1,
+               {},
+               {}};
+    k.gyuruvel = nezetben(n, f.pontok[j]);
+    return k;
 }
 
 void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
@@ -158,7 +172,8 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
     for (std::size_t i = 0;
          i < vizsgalt && darab.size() < t.dontes.vektorKor && vektorKivul < t.dontes.vektorKor;
          ++i) {
-        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i])) {
+        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i]) ||
+            kv.korvonalja[i] == Korvonalak::nincs) {
             continue;
         }
         vektorban[i] = true;
@@ -212,6 +227,9 @@ void gyuruk(Terv& t, const Feladvany& f) {
         k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
                   szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok);
         t.szamlalok.vektorMagyarazott += k.darab;
+        if (!k.gyuruvel) {
+            continue;
+        }
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
         if (uj) {
             t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});

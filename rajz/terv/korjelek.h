@@ -35,6 +35,10 @@ void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb);
 // Gives which circles they are.
 std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv);
 
+// Some of the circle's outline lies in the view that m shows, at page figures that are
+// finite: only then is it drawn.
+bool korNezetben(const Lekepezes& m, const Kor& k);
+
 // Whether circle i fails the console program's test: examined, and not the answer.
 bool bukott(const Valasz& v, std::size_t i);
 

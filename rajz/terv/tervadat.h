@@ -141,6 +141,7 @@ struct KivulJel {
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
     std::string hover;               // the circles, the point, and the radius each would need
+    bool gyuruvel = true;            // the point lies in the view: its ring is drawn
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -226,6 +227,9 @@ struct Szamlalok {
     // place for it: the first of them, and how many.
     std::vector<std::size_t> szamozatlan;
     std::size_t szamozatlanDarab = 0;
+    // The drawable points and circles that lie outside the view, not drawn.
+    std::size_t nezetenKivulPont = 0;
+    std::size_t nezetenKivulKor = 0;
 };
 
 // Circles without their number named in the caption, at most.
