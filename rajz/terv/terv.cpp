@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "buborek.h"
@@ -210,6 +212,12 @@ void kiemeltTerv(Terv& t, const Feladvany& f, const std::vector<Pont>& bent) {
                              ketSor(pontSzoveg(p), pontMasodikSor(p)),
                              {}});
     }
+    // Their hit areas in what the budget keeps for them beyond what they take.
+    std::size_t maradt = (legtobbKiemeltPont - t.kiemelt.size()) * kiemeltPontBajt;
+    for (const PontJel& j : t.kiemelt) {
+        maradt += kiemeltPontBajt - std::min(kiemeltPontBajt, talalatBajt + j.hover.size());
+    }
+    talalatok(t.kiemelt, kiemeltSugar, maradt);
 }
 
 // What the dots and outlines kept stand for beyond their first point or circle. Circles
@@ -308,6 +316,11 @@ void nezetenKivul(Terv& t, const Feladvany& f) {
         }));
 }
 
+// A hit area keeps this part of the way clear to another dot's square, and is at least a
+// tenth of a pixel wide, as the page writes it.
+constexpr double legfeljebbResze = 0.9;
+constexpr double legkisebbTalalat = 0.1;
+
 }  // namespace
 
 std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const Lekepezes& m) {
@@ -328,6 +341,58 @@ std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const 
         }
     }
     return cellak;
+}
+
+std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb) {
+    // The pointer at a place takes the topmost mark that meets the pixel-sized square
+    // about it. A dot's square is about its centre as the page writes it, to a tenth.
+    const auto irt = [](double v) { return std::round(v * 10) / 10; };
+    // How far a place lies from the square about another dot's centre.
+    const auto negyzettol = [](double dx, double dy) {
+        return std::hypot(std::max(std::fabs(dx) - 0.5, 0.0), std::max(std::fabs(dy) - 0.5, 0.0));
+    };
+    // The dots by cells wider than the farthest reach of a dot into a square, so that every
+    // dot that reaches one lies in its cell's block of nine.
+    const double cella = jelSugar(alap, SIZE_MAX) + 1;
+    const auto cellaja = [cella](double v) { return std::floor(v / cella); };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellak;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        cellak[KeppontHalmaz::kulcs(cellaja(jelek[i].x), cellaja(jelek[i].y))].push_back(i);
+    }
+    std::size_t bajt = 0;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        PontJel& j = jelek[i];
+        bool fedett = false;
+        double szabad = jelSugar(alap, j.darab);  // as far as no other dot's square
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it =
+                    cellak.find(KeppontHalmaz::kulcs(cellaja(j.x) + dx, cellaja(j.y) + dy));
+                if (it == cellak.end()) {
+                    continue;
+                }
+                for (const std::size_t k : it->second) {
+                    if (k == i) {
+                        continue;
+                    }
+                    const double kx = irt(jelek[k].x) - irt(j.x);
+                    const double ky = irt(jelek[k].y) - irt(j.y);
+                    szabad = std::min(szabad, legfeljebbResze * negyzettol(kx, ky));
+                    fedett =
+                        fedett || (k > i && negyzettol(kx, ky) < jelSugar(alap, jelek[k].darab));
+                }
+            }
+        }
+        // To a tenth, as the page writes it, never nearer. A dot within another's square
+        // cannot be told from it but by zooming in.
+        szabad = std::floor(szabad * 10) / 10;
+        if (fedett && szabad >= legkisebbTalalat &&
+            bajt + talalatBajt + j.hover.size() <= legfeljebb) {
+            j.talalat = szabad;
+            bajt += talalatBajt + j.hover.size();
+        }
+    }
+    return bajt;
 }
 
 double jelSugar(double alap, std::size_t darab) {
@@ -373,7 +438,12 @@ Terv tervez(const Feladvany& f) {
     // them when none holds every point, has its first point outside drawn.
     std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
     t.sokPont = jelek.size() > sokPont;
-    const std::size_t pontBajt = pontHoverek(jelek, f.pontok);
+    std::size_t pontBajt = pontHoverek(jelek, f.pontok);
+    // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
+    // their hit areas would cost the budget what a picture near its limit has not.
+    if (!t.sokPont) {
+        pontBajt += talalatok(jelek, pontSugar);
+    }
     const Korvonalak kv = korvonalak(t, f, legtobbKorvonal);
     kivulJelek(t, f, kepKeret / kivulJelBajt);
     const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? korvonalSorok(t, f) : 0;

@@ -7,6 +7,7 @@
 #define TERVADAT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -84,7 +85,20 @@ struct PontJel {
     double r = pontSugar;
     std::string hover;
     Kulonbozok kulonbozok;
+    // Where a dot drawn after it meets the pixel-sized square about its centre, in which
+    // the pointer takes the topmost mark: the radius of its own hit area, drawn above every
+    // dot about its centre, clear of every other dot's square; else 0.
+    double talalat = 0;
 };
+
+// What a hit area costs beyond its hover: the element around it.
+constexpr std::size_t talalatBajt = 64;
+
+// Gives each dot whose centre a later dot covers, at the radius each will have, its hit
+// area, in the dots' order while their bytes stay within `legfeljebb`: so that at every
+// dot's centre the pointer finds that dot. Gives what the hit areas take, their hovers
+// included.
+std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb = SIZE_MAX);
 
 // The count written beside a heavy dot: "×200000" at its place.
 struct DarabCimke {

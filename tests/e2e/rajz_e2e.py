@@ -546,6 +546,34 @@ def zoomed_into_the_grid(root, picture):
     return failures
 
 
+def dots_found_at_their_centres(expected_areas):
+    """Dots 1 to 3 pixels apart: with the pointer at each dot's centre, the last circle
+    drawn that meets the pixel-sized square about it (as a browser finds what the pointer
+    is on, an edge that touches it counting), among the dots and the hit areas above them,
+    is that point's own, by its hover; the hit areas are those of the dots whose squares
+    later dots meet."""
+    def check(root, _):
+        def circles(name):
+            layer = next((g for g in root.iter(SVG + "g") if g.get("id") == name), None)
+            return [] if layer is None else [
+                (float(c.get("cx")), float(c.get("cy")), float(c.get("r")),
+                 "".join(c.find(SVG + "title").itertext()).split("\n")[0])
+                for c in layer.iter(SVG + "circle")]
+        dots = circles("pontok")
+        areas = circles("talalatok")
+        failures = []
+        if sorted(a[3] for a in areas) != sorted(expected_areas):
+            failures.append("hit areas %r" % areas)
+        for x, y, _, hover in dots:
+            found = [c[3] for c in dots + areas
+                     if math.hypot(max(abs(c[0] - x) - 0.5, 0), max(abs(c[1] - y) - 0.5, 0))
+                     <= c[2]]
+            if found[-1] != hover:
+                failures.append("at the centre of %s the pointer finds %s" % (hover, found[-1]))
+        return failures
+    return check
+
+
 VIEW_USAGE = "a nezet teglalapja ures, XMIN < XMAX es YMIN < YMAX kell: "
 VIEW_FORM = "a nezet negy veges szam vesszovel elvalasztva, XMIN,YMIN,XMAX,YMAX, nem: "
 TEACHER_VIEW_K = "0 0 3\n1 1 4\n2 0 5\n0.5 0.5 5.2\n0 0 6\n"
@@ -682,6 +710,14 @@ CASES = {
     "view-without-its-value": Case(
         ["p.txt", "k.txt", "--view"], WORKED, status=2,
         stderr=usage_error("a --view utan a nezet kell: XMIN,YMIN,XMAX,YMAX")),
+    # Dots a pixel or three apart: each found at its centre, by its hit area where a
+    # later dot covers it.
+    "dots-a-few-pixels-apart-found-at-their-centres": Case(
+        ["p.txt", "k.txt"],
+        {"p.txt": "0 0\n100 100\n50 50\n50.15 50\n50.4 50\n50.4 50.3\n60 60\n60.13 60.13\n",
+         "k.txt": "50 50 1\n"},
+        check=dots_found_at_their_centres(["(50,50)", "(50.15,50)", "(50.4,50)", "(60,60)"]),
+        same_answer=True),
     # Six digits rounded up would write the circle's own radius: the needed one's own
     # digits tell them apart.
     "needed-radius-that-rounds-to-the-radius": Case(
