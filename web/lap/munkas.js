@@ -118,5 +118,8 @@ onmessage = async (e) => {
   const kozben = performance.now();
   const kep = await futtat(korokRajzProgram, modulok.rajz, ["--", pontok.nev, korok.nev], "", fajlok);
   const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
-  postMessage({ sorszam, konzol, kep, ido });
+  // The pieces' bytes move to the page rather than being copied: a million points make a
+  // transcript of tens of megabytes, whose copy would hold the page.
+  const bajtok = [...konzol.darabok, ...kep.darabok].map((d) => d.bajtok.buffer);
+  postMessage({ sorszam, konzol, kep, ido }, bajtok);
 };
