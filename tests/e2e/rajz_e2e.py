@@ -727,6 +727,11 @@ CASES = {
     "needed-radius-just-above-the-radius": Case(
         ["p.txt", "k.txt"], {"p.txt": "0.2 0.21\n0 0.1\n", "k.txt": "0 0 0.29\n"},
         check=needed_radius(needed_text(1, "0.290001")), same_answer=True),
+    # Two circles on one outline, a thousandth apart: each needs its own radius around its
+    # own centre, 5 and 5.001, the second's holding (-5,0), which 5 would leave outside.
+    "needed-radius-of-each-merged-circle": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 0\n-5 0\n0 5\n", "k.txt": "0 0 1\n0.001 0 1\n"},
+        check=needed_radius(needed_text(2, "5.001")), same_answer=True),
     # The nearest six digits, 5.38516, would leave (-3,-2) outside.
     "needed-radius-holds-at-six-digits": Case(
         ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": "0 0 3\n1 1 4\n2 0 5\n"},
