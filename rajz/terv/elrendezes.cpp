@@ -133,6 +133,11 @@ std::uint64_t KeppontHalmaz::kulcs(double x, double y, double meret) {
     return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
 }
 
+bool KeppontHalmaz::kulcsban(double x, double y, double meret) {
+    const auto mezoben = [](double v) { return v >= 0 && v <= 2097151.0; };
+    return mezoben(x) && mezoben(y) && mezoben(2 * meret);
+}
+
 std::uint64_t KeppontHalmaz::szakaszKulcs(double x0, double y0, double x1, double y1,
                                           unsigned szin) {
     const auto mezo = [](double v) {

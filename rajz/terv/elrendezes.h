@@ -105,6 +105,10 @@ public:
 
     // The keys themselves, for a caller that keeps what it merged under them.
     static std::uint64_t kulcs(double x, double y, double meret = 0);
+    // Whether kulcs tells the place apart from every other: each field within its range,
+    // as a mark on the page is; beyond it, as a circle of a view that its centre lies far
+    // from, kulcs holds it at the range's edge.
+    static bool kulcsban(double x, double y, double meret = 0);
     static std::uint64_t szakaszKulcs(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:

@@ -48,8 +48,12 @@ std::size_t sorok(KorJel& j, const Feladvany& f) {
 // a new one.
 void korHozzaad(Terv& t, const Feladvany& f, JelTerkep& terkep, std::size_t i, Korvonalak& kv) {
     KorJel j = korJel(t, f.korok[i], i);
-    const auto [hol, uj] =
-        terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
+    const double meret = j.pontkent ? 0 : j.r;
+    // An outline whose centre or radius lies beyond the keys' range, as one that crosses a
+    // view far from its centre, is drawn on its own.
+    const auto [hol, uj] = KeppontHalmaz::kulcsban(j.x, j.y, meret)
+                               ? terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, meret), t.korok.size())
+                               : std::make_pair(t.korok.size(), true);
     kv.korvonalja[i] = static_cast<std::uint16_t>(hol);
     if (!uj) {
         KorJel& k = t.korok[hol];

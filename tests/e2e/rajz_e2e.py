@@ -691,6 +691,18 @@ CASES = {
             "10 pont, 5 kor", TEN_TICKS, TEN_TICKS, lines=["1. kor: kivul esik (3,1)"],
             notes=["x: \u00d71e-300", "y: \u00d71e-300"]),
         same_answer=True),
+    # Deep into two outlines a thousandth apart, whose centres lie millions of pixels
+    # off the page: each drawn, neither merged into the other.
+    "view-deep-into-two-outlines": Case(
+        ["--view", "99.99,-0.01,100.01,0.01", "p.txt", "k.txt"],
+        {"p.txt": "300 0\n", "k.txt": "0 0 100\n0.001 0 100\n0 0 400\n"},
+        check=view_picture(
+            "Nezet: x: 99.99 .. 100.01, y: -0.01 .. 0.01; kivule esik, nem rajzolva: 1 pont, "
+            "1 kor", ["%.3f" % (99.99 + i * 0.002) for i in range(11)],
+            ["%.3f" % (-0.01 + i * 0.002) if i != 5 else "0.000" for i in range(11)],
+            circles=["1. kor adatai: kp=(0,0) r=100", "2. kor adatai: kp=(0.001,0) r=100"],
+            lines=["1. kor: kivul esik (300,0)", "2. kor: kivul esik (300,0)"]),
+        same_answer=True),
     "view-into-200000-points-draws-dots": Case(
         ["--view", "10,10,29.5,29.5", "p.txt", "k.txt"],
         {"p.txt": grid_of_200000, "k.txt": "250 200 100\n20 20 5\n250 200 400\n"},
