@@ -10,12 +10,16 @@
 #include <limits>
 
 #include "befoglalo.h"
+#include "kereses.h"
 #include "kuszob.h"
 
 namespace {
 
 // The steps to the next double tried before the halving: a rounding's few.
 constexpr int kozeliLepesek = 8;
+// The passes over every point, one by one, after which the tree is built: a circle that
+// holds every point is a whole pass, while the tree leaves out the boxes wholly inside.
+constexpr std::size_t faUtan = 16;
 
 }  // namespace
 
@@ -23,10 +27,15 @@ SzuksegesSugar::SzuksegesSugar(const std::vector<Pont>& pontok, const std::vecto
     : pontok_(pontok), burok_(burok) {}
 
 bool SzuksegesSugar::tartja(const Pont& kp, double r) const {
+    const Kor k(kp, r);
+    if (!fa_ && vizsgalt_ < faUtan * pontok_.size()) {
+        vizsgalt_ += pontok_.size();
+        return elsoKulsoPont(k, pontok_) == pontok_.size();
+    }
     if (!fa_) {
         fa_.emplace(pontok_);
     }
-    return fa_->elsoKulsoPont(Kor(kp, r)) == pontok_.size();
+    return fa_->elsoKulsoPont(k) == pontok_.size();
 }
 
 double SzuksegesSugar::operator()(const Pont& kp) const {

@@ -3,6 +3,7 @@
 #ifndef SZUKSEGES_H
 #define SZUKSEGES_H
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,9 @@
 
 class SzuksegesSugar {
 public:
-    // The points, and their hull, which gives the figure at once; the tree of the points,
-    // which checks it, is built at the first question. Both lists must outlive it.
+    // The points, and their hull, which gives the figure at once. The figure is checked
+    // over the points one by one until that has cost some passes over them all, then by
+    // a tree of the points, built once. Both lists must outlive it.
     SzuksegesSugar(const std::vector<Pont>& pontok, const std::vector<Pont>& burok);
 
     // The smallest double r with which a circle around kp holds every point by the console
@@ -25,6 +27,7 @@ private:
     const std::vector<Pont>& pontok_;
     const std::vector<Pont>& burok_;
     mutable std::optional<PontFa> fa_;
+    mutable std::size_t vizsgalt_ = 0;  // points tested one by one so far
 };
 
 #endif  // SZUKSEGES_H
