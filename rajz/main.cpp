@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     Feladvany f;
     f.pontFajl = parancs.fajlok[0];
     f.korFajl = parancs.fajlok[1];
+    f.nezet = parancs.nezet;
     if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }

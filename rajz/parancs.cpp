@@ -3,12 +3,16 @@
 
 #include <getopt.h>
 
+#include <cmath>
+#include <sstream>
+
+#include "szamolvaso.h"
 #include "uzenet.h"
 
 namespace {
 
 // The long options' values, beyond every character of the short ones.
-enum : int { sugoKapcsolo = 256, valtozatKapcsolo };
+enum : int { sugoKapcsolo = 256, valtozatKapcsolo, nezetKapcsolo };
 
 // Why getopt_long stopped at the option before optind.
 std::string kapcsoloHiba(char** argv, int kapcsolo) {
@@ -20,7 +24,7 @@ std::string kapcsoloHiba(char** argv, int kapcsolo) {
     }
     const std::string arg = lathato(argv[hol]);
     if (kapcsolo == ':') {
-        return nevKellUtana(arg);
+        return optopt == nezetKapcsolo ? nezetKellUtana(arg) : nevKellUtana(arg);
     }
     if (optopt >= sugoKapcsolo) {
         return nemVarErteket(arg);
@@ -32,6 +36,33 @@ std::string kapcsoloHiba(char** argv, int kapcsolo) {
     return ismeretlenKapcsolo(arg);
 }
 
+// One number of the view, the whole text read as the console program reads a number of its
+// files, and finite.
+bool nezetSzam(const std::string& szoveg, double& ertek) {
+    std::istringstream be(szoveg);
+    be.imbue(olvasoLocale());
+    return static_cast<bool>(be >> ertek) && be.peek() == std::char_traits<char>::eof() &&
+           std::isfinite(ertek);
+}
+
+// The view's four numbers, XMIN,YMIN,XMAX,YMAX; empty when they make sense, else why not.
+std::string nezetErtelmez(const std::string& szoveg, Nezet& n) {
+    double* const szamok[] = {&n.xmin, &n.ymin, &n.xmax, &n.ymax};
+    std::size_t eleje = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t vege = i < 3 ? szoveg.find(',', eleje) : szoveg.size();
+        if (vege == std::string::npos ||
+            !nezetSzam(szoveg.substr(eleje, vege - eleje), *szamok[i])) {
+            return rosszNezet(lathato(szoveg));
+        }
+        eleje = vege + 1;
+    }
+    if (!(n.xmin < n.xmax && n.ymin < n.ymax)) {
+        return uresNezet(lathato(szoveg));
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
@@ -39,6 +70,7 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
         {"output", required_argument, nullptr, 'o'},
         {"help", no_argument, nullptr, sugoKapcsolo},
         {"version", no_argument, nullptr, valtozatKapcsolo},
+        {"view", required_argument, nullptr, nezetKapcsolo},
         {nullptr, 0, nullptr, 0},
     };
     opterr = 0;  // the reasons are ours, in the program's words
@@ -59,6 +91,14 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
             case valtozatKapcsolo:
                 p.valtozat = true;
                 break;
+            case nezetKapcsolo: {
+                Nezet n;
+                if (std::string ok = nezetErtelmez(optarg, n); !ok.empty()) {
+                    return ok;
+                }
+                p.nezet = n;
+                break;
+            }
             default:
                 return kapcsoloHiba(argv, kapcsolo);
         }

@@ -2,12 +2,14 @@
 #include "korjelek.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "buborek.h"
 #include "elrendezes.h"
 #include "szovegek.h"
+#include "szukseges.h"
 #include "veges.h"
 
 namespace {
@@ -46,8 +48,12 @@ std::size_t sorok(KorJel& j, const Feladvany& f) {
 // a new one.
 void korHozzaad(Terv& t, const Feladvany& f, JelTerkep& terkep, std::size_t i, Korvonalak& kv) {
     KorJel j = korJel(t, f.korok[i], i);
-    const auto [hol, uj] =
-        terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), t.korok.size());
+    const double meret = j.pontkent ? 0 : j.r;
+    // An outline whose centre or radius lies beyond the keys' range, as one that crosses a
+    // view far from its centre, is drawn on its own.
+    const auto [hol, uj] = KeppontHalmaz::kulcsban(j.x, j.y, meret)
+                               ? terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, meret), t.korok.size())
+                               : std::make_pair(t.korok.size(), true);
     kv.korvonalja[i] = static_cast<std::uint16_t>(hol);
     if (!uj) {
         KorJel& k = t.korok[hol];
@@ -98,6 +104,11 @@ bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
 
 }  // namespace
 
+bool korNezetben(const Lekepezes& m, const Kor& k) {
+    return korvonalNezetben(lathatoResz(m), k) && std::isfinite(m.oldalX(k.getkp().x)) &&
+           std::isfinite(m.oldalY(k.getkp().y)) && std::isfinite(m.hossz(k.getr()));
+}
+
 bool bukott(const Valasz& v, std::size_t i) {
     return i < v.elsoKulso.size() && i != v.kor;
 }
@@ -107,7 +118,7 @@ Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
     JelTerkep terkep;
     for (std::size_t i = 0; i < f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
         kv.korvonalja.push_back(Korvonalak::nincs);
-        if (i != t.valasz.kor && rajzolhato(f.korok[i])) {
+        if (i != t.valasz.kor && rajzolhato(f.korok[i]) && korNezetben(t.vaszon.m, f.korok[i])) {
             korHozzaad(t, f, terkep, i, kv);
         }
     }
@@ -119,18 +130,26 @@ std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t 
     if (!rajzolhato(f.korok[i]) || j >= f.pontok.size() || !rajzolhato(f.pontok[j])) {
         return std::nullopt;
     }
+    // Only the part within the view is drawn, and the ring where the point is in it.
     const Lekepezes& m = t.vaszon.m;
-    const Pont c = f.korok[i].getkp();
-    return KivulJel{i,
-                    j,
-                    m.oldalX(c.x),
-                    m.oldalY(c.y),
-                    m.oldalX(f.pontok[j].x),
-                    m.oldalY(f.pontok[j].y),
-                    korSzin(i),
-                    1,
-                    {},
-                    {}};
+    const Nezet n = lathatoResz(m);
+    const std::optional<std::pair<Pont, Pont>> resz =
+        szakaszNezetben(n, f.korok[i].getkp(), f.pontok[j]);
+    if (!resz) {
+        return std::nullopt;
+    }
+    KivulJel k{i,
+               j,
+               m.oldalX(resz->first.x),
+               m.oldalY(resz->first.y),
+               m.oldalX(resz->second.x),
+               m.oldalY(resz->second.y),
+               korSzin(i),
+               1,
+               {},
+               {}};
+    k.gyuruvel = nezetben(n, f.pontok[j]);
+    return k;
 }
 
 void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
@@ -157,7 +176,8 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
     for (std::size_t i = 0;
          i < vizsgalt && darab.size() < t.dontes.vektorKor && vektorKivul < t.dontes.vektorKor;
          ++i) {
-        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i])) {
+        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i]) ||
+            kv.korvonalja[i] == Korvonalak::nincs) {
             continue;
         }
         vektorban[i] = true;
@@ -183,14 +203,37 @@ std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& 
     return vektorban;
 }
 
+void szuksegesSugarak(Terv& t, const Feladvany& f) {
+    const SzuksegesSugar szukseges(f.pontok, t.burok);
+    const auto hozzaad = [&](std::size_t kor, const std::vector<std::size_t>& tobbi) {
+        for (const std::size_t i : tobbi) {
+            t.szuksegesek.try_emplace(i, 0);
+        }
+        t.szuksegesek.try_emplace(kor, 0);
+    };
+    for (const KorJel& j : t.korok) {
+        if (bukott(t.valasz, j.kor)) {
+            hozzaad(j.kor, j.tobbi);
+        }
+    }
+    for (const KivulJel& k : t.kivul) {
+        hozzaad(k.kor, k.tobbi);
+    }
+    for (auto& [kor, sugar] : t.szuksegesek) {
+        sugar = szukseges(f.korok[kor].getkp());
+    }
+}
+
 void gyuruk(Terv& t, const Feladvany& f) {
     JelTerkep terkep;
     for (KivulJel& k : t.kivul) {
         // The line tells the radius its circles would need, as their outline does.
         k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
-                  szuksegesHover(k.kor, k.tobbi, szuksegesSugar(f.korok[k.kor].getkp(), t.burok),
-                                 f.korok);
+                  szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok);
         t.szamlalok.vektorMagyarazott += k.darab;
+        if (!k.gyuruvel) {
+            continue;
+        }
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
         if (uj) {
             t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});
@@ -222,8 +265,8 @@ void korHoverek(Terv& t, const Feladvany& f) {
             sorok(j, f);
         }
         if (bukott(t.valasz, j.kor)) {
-            j.szukseges = szuksegesSugar(f.korok[j.kor].getkp(), t.burok);
+            j.szukseges = t.szuksegesek.at(j.kor);
         }
-        j.hover = korHover(j, f.korok);
+        j.hover = korHover(j, f.korok, t.szuksegesek);
     }
 }

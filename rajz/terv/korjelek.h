@@ -35,12 +35,21 @@ void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb);
 // Gives which circles they are.
 std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv);
 
+// Some of the circle's outline lies in the view that m shows, at page figures that are
+// finite: only then is it drawn.
+bool korNezetben(const Lekepezes& m, const Kor& k);
+
 // Whether circle i fails the console program's test: examined, and not the answer.
 bool bukott(const Valasz& v, std::size_t i);
 
 // Circle i's first point outside, if the search found one that can be placed; in the
 // circle's own colour.
 std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t i);
+
+// The radius that each failing circle the hovers name would need around its own centre,
+// the outlines' and the lines' circles with their later ones, as the console program's
+// test holds it (szukseges.h).
+void szuksegesSugarak(Terv& t, const Feladvany& f);
 
 // One ring a pixel on the first points outside, naming each circle that fails there, and
 // the hovers of the lines, with the radius their circles would need, and of the rings.

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "buborek.h"
@@ -64,8 +67,9 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
                                std::size_t legfeljebb) {
     std::vector<PontJel> jelek;
     JelTerkep terkep;
+    const Nezet n = lathatoResz(m);
     for (std::size_t i = 0; i < pontok.size() && jelek.size() <= legfeljebb; ++i) {
-        if (!rajzolhato(pontok[i])) {
+        if (!rajzolhato(pontok[i]) || !nezetben(n, pontok[i])) {
             continue;
         }
         const double x = m.oldalX(pontok[i].x);
@@ -109,8 +113,12 @@ KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& v
         if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
             continue;
         }
-        kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
-        ++sz.kodKor;
+        // An outline outside the view is not drawn; its line to the first point outside
+        // may still cross it.
+        if (korNezetben(m, k)) {
+            kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
+            ++sz.kodKor;
+        }
         const std::optional<KivulJel> kivul =
             bukott(t.valasz, i) ? kivulJel(t, f, i) : std::nullopt;
         if (!kivul) {
@@ -124,6 +132,20 @@ KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& v
     }
     // Only the levels are kept: a byte a cell, where the coverage takes four.
     return {kod.racs(), kod.kep(), KorvonalRaszter::paletta(), kod.korDarab(), kod.szakaszDarab()};
+}
+
+// The points in view, where some drawable ones lie outside it; else none, and the list
+// itself serves.
+std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes& m) {
+    const Nezet n = lathatoResz(m);
+    const auto kivul = [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); };
+    if (std::none_of(pontok.begin(), pontok.end(), kivul)) {
+        return {};
+    }
+    std::vector<Pont> bent;
+    std::copy_if(pontok.begin(), pontok.end(), std::back_inserter(bent),
+                 [&](const Pont& p) { return !kivul(p); });
+    return bent;
 }
 
 // The points as a density: its counts and classes.
@@ -148,10 +170,11 @@ void surusegRaszter(SurusegTerv& s, const Lekepezes& m) {
 }
 
 // The points' dots, or their density when the decision says so.
-void pontTerv(Terv& t, const Feladvany& f, std::vector<PontJel> jelek) {
+void pontTerv(Terv& t, const Feladvany& f, const std::vector<Pont>& bent,
+              std::vector<PontJel> jelek) {
+    t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
+        f.pontok.begin(), f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
     if (!t.dontes.pontSuruseg) {
-        t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
-            f.pontok.begin(), f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
         const double alap = t.sokPont ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {
             j.r = jelSugar(alap, j.darab);
@@ -160,15 +183,14 @@ void pontTerv(Terv& t, const Feladvany& f, std::vector<PontJel> jelek) {
         return;
     }
     jelek = {};  // not drawn: their memory goes before the density's is taken
-    t.suruseg = surusegTerv(f.pontok, t.vaszon.m);
-    t.szamlalok.kimaradtPont += t.suruseg->s.kimaradt;
+    t.suruseg = surusegTerv(bent, t.vaszon.m);
     t.szamlalok.surusegPont = t.suruseg->s.pontDarab;
 }
 
 // With the density, the points kept above it: the evidence's points first, then those
 // that fix the smallest circle, the hull's corners, and the isolated points; as dots on
 // the page with their hovers.
-void kiemeltTerv(Terv& t, const Feladvany& f) {
+void kiemeltTerv(Terv& t, const Feladvany& f, const std::vector<Pont>& bent) {
     std::vector<Pont> fontosak;
     for (const KivulJel& k : t.kivul) {
         fontosak.push_back(f.pontok[k.pont]);
@@ -177,7 +199,11 @@ void kiemeltTerv(Terv& t, const Feladvany& f) {
     fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
     fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
     const Lekepezes& m = t.vaszon.m;
-    for (const Pont& p : kiemeltPontok(fontosak, f.pontok, t.suruseg->s, m, legtobbKiemeltPont)) {
+    const Nezet n = lathatoResz(m);
+    fontosak.erase(std::remove_if(fontosak.begin(), fontosak.end(),
+                                  [&](const Pont& p) { return !nezetben(n, p); }),
+                   fontosak.end());
+    for (const Pont& p : kiemeltPontok(fontosak, bent, t.suruseg->s, m, legtobbKiemeltPont)) {
         t.kiemelt.push_back({m.oldalX(p.x),
                              m.oldalY(p.y),
                              0,
@@ -186,6 +212,12 @@ void kiemeltTerv(Terv& t, const Feladvany& f) {
                              ketSor(pontSzoveg(p), pontMasodikSor(p)),
                              {}});
     }
+    // Their hit areas in what the budget keeps for them beyond what they take.
+    std::size_t maradt = (legtobbKiemeltPont - t.kiemelt.size()) * kiemeltPontBajt;
+    for (const PontJel& j : t.kiemelt) {
+        maradt += kiemeltPontBajt - std::min(kiemeltPontBajt, talalatBajt + j.hover.size());
+    }
+    talalatok(t.kiemelt, kiemeltSugar, maradt);
 }
 
 // What the dots and outlines kept stand for beyond their first point or circle. Circles
@@ -223,7 +255,8 @@ double pontokKiterjedese(const Terv& t, double x, double y, double tav) {
 // on a dot opens wide enough to show beyond it.
 void korokHelye(Terv& t, const Feladvany& f) {
     const Lekepezes& m = t.vaszon.m;
-    if (t.valasz.kor && rajzolhato(f.korok[*t.valasz.kor])) {
+    if (t.valasz.kor && rajzolhato(f.korok[*t.valasz.kor]) &&
+        korNezetben(m, f.korok[*t.valasz.kor])) {
         const std::size_t i = *t.valasz.kor;
         const Kor& k = f.korok[i];
         const double x = m.oldalX(k.getkp().x);
@@ -237,7 +270,8 @@ void korokHelye(Terv& t, const Feladvany& f) {
     }
     const double r = m.hossz(t.legkisebb.r);
     // One of doubles beyond their range would leave points outside: none is drawn.
-    if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb)) {
+    if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb) &&
+        korNezetben(m, Kor(t.legkisebb.kp, t.legkisebb.r))) {
         KorHely k{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r,
                   legkisebbHover(t.legkisebb)};
         const std::optional<KorHely>& v = t.valaszKor;
@@ -262,6 +296,31 @@ void korokHelye(Terv& t, const Feladvany& f) {
     }
 }
 
+// A view's box.
+Hatarok nezetHatarai(const Nezet& n) {
+    Hatarok h;
+    h.bovit(n.xmin, n.xmax, n.ymin, n.ymax);
+    return h;
+}
+
+// What of the drawable points and circles lies outside the view, for the caption.
+void nezetenKivul(Terv& t, const Feladvany& f) {
+    const Nezet n = lathatoResz(t.vaszon.m);
+    Szamlalok& sz = t.szamlalok;
+    sz.nezetenKivulPont = static_cast<std::size_t>(
+        std::count_if(f.pontok.begin(), f.pontok.end(),
+                      [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); }));
+    sz.nezetenKivulKor =
+        static_cast<std::size_t>(std::count_if(f.korok.begin(), f.korok.end(), [&](const Kor& k) {
+            return rajzolhato(k) && !korNezetben(t.vaszon.m, k);
+        }));
+}
+
+// A hit area keeps this part of the way clear to another dot's square, and is at least a
+// tenth of a pixel wide, as the page writes it.
+constexpr double legfeljebbResze = 0.9;
+constexpr double legkisebbTalalat = 0.1;
+
 }  // namespace
 
 std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const Lekepezes& m) {
@@ -282,6 +341,58 @@ std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const 
         }
     }
     return cellak;
+}
+
+std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb) {
+    // The pointer at a place takes the topmost mark that meets the pixel-sized square
+    // about it. A dot's square is about its centre as the page writes it, to a tenth.
+    const auto irt = [](double v) { return std::round(v * 10) / 10; };
+    // How far a place lies from the square about another dot's centre.
+    const auto negyzettol = [](double dx, double dy) {
+        return std::hypot(std::max(std::fabs(dx) - 0.5, 0.0), std::max(std::fabs(dy) - 0.5, 0.0));
+    };
+    // The dots by cells wider than the farthest reach of a dot into a square, so that every
+    // dot that reaches one lies in its cell's block of nine.
+    const double cella = jelSugar(alap, SIZE_MAX) + 1;
+    const auto cellaja = [cella](double v) { return std::floor(v / cella); };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellak;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        cellak[KeppontHalmaz::kulcs(cellaja(jelek[i].x), cellaja(jelek[i].y))].push_back(i);
+    }
+    std::size_t bajt = 0;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        PontJel& j = jelek[i];
+        bool fedett = false;
+        double szabad = jelSugar(alap, j.darab);  // as far as no other dot's square
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it =
+                    cellak.find(KeppontHalmaz::kulcs(cellaja(j.x) + dx, cellaja(j.y) + dy));
+                if (it == cellak.end()) {
+                    continue;
+                }
+                for (const std::size_t k : it->second) {
+                    if (k == i) {
+                        continue;
+                    }
+                    const double kx = irt(jelek[k].x) - irt(j.x);
+                    const double ky = irt(jelek[k].y) - irt(j.y);
+                    szabad = std::min(szabad, legfeljebbResze * negyzettol(kx, ky));
+                    fedett =
+                        fedett || (k > i && negyzettol(kx, ky) < jelSugar(alap, jelek[k].darab));
+                }
+            }
+        }
+        // To a tenth, as the page writes it, never nearer. A dot within another's square
+        // cannot be told from it but by zooming in.
+        szabad = std::floor(szabad * 10) / 10;
+        if (fedett && szabad >= legkisebbTalalat &&
+            bajt + talalatBajt + j.hover.size() <= legfeljebb) {
+            j.talalat = szabad;
+            bajt += talalatBajt + j.hover.size();
+        }
+    }
+    return bajt;
 }
 
 double jelSugar(double alap, std::size_t darab) {
@@ -314,9 +425,12 @@ Terv tervez(const Feladvany& f) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
-    // A circle beyond the doubles is not drawn, and needs no room.
-    const Hatarok h = kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
-    Terv t(std::move(valasz), std::move(burok), legkisebb, vaszon(h));
+    // A circle beyond the doubles is not drawn, and needs no room. A view asked for is
+    // drawn as it is.
+    const Hatarok h = f.nezet ? nezetHatarai(*f.nezet)
+                              : kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
+    Terv t(std::move(valasz), std::move(burok), legkisebb,
+           vaszon(f.nezet ? Lekepezes::pontosan(h) : Lekepezes(h)));
     t.cim = "korok-rajz: " + f.pontFajl + ", " + f.korFajl;
 
     // What every point and circle would be one by one, counted as far as the decision
@@ -324,7 +438,12 @@ Terv tervez(const Feladvany& f) {
     // them when none holds every point, has its first point outside drawn.
     std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
     t.sokPont = jelek.size() > sokPont;
-    const std::size_t pontBajt = pontHoverek(jelek, f.pontok);
+    std::size_t pontBajt = pontHoverek(jelek, f.pontok);
+    // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
+    // their hit areas would cost the budget what a picture near its limit has not.
+    if (!t.sokPont) {
+        pontBajt += talalatok(jelek, pontSugar);
+    }
     const Korvonalak kv = korvonalak(t, f, legtobbKorvonal);
     kivulJelek(t, f, kepKeret / kivulJelBajt);
     const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? korvonalSorok(t, f) : 0;
@@ -332,16 +451,20 @@ Terv tervez(const Feladvany& f) {
                            f.pontFajl.size() + f.korFajl.size(), pontBajt + korBajt);
     t.szamlalok.kimaradtKor = static_cast<std::size_t>(
         std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
-    pontTerv(t, f, std::move(jelek));
+    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, t.vaszon.m);
+    const std::vector<Pont>& bent = bentiek.empty() ? f.pontok : bentiek;
+    nezetenKivul(t, f);
+    pontTerv(t, f, bent, std::move(jelek));
     if (t.dontes.korKod) {
         const std::vector<bool> vektorban = vektorbanMarad(t, f, kv);
         t.kod = kodRaszter(t, f, vektorban, t.szamlalok);
     }
     if (t.suruseg) {
         surusegRaszter(*t.suruseg, t.vaszon.m);
-        kiemeltTerv(t, f);
+        kiemeltTerv(t, f, bent);
         t.sokPont = false;
     }
+    szuksegesSugarak(t, f);
     gyuruk(t, f);
     osszevontak(t);
     korHoverek(t, f);

@@ -7,8 +7,10 @@
 #define TERVADAT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,7 +85,20 @@ struct PontJel {
     double r = pontSugar;
     std::string hover;
     Kulonbozok kulonbozok;
+    // Where a dot drawn after it meets the pixel-sized square about its centre, in which
+    // the pointer takes the topmost mark: the radius of its own hit area, drawn above every
+    // dot about its centre, clear of every other dot's square; else 0.
+    double talalat = 0;
 };
+
+// What a hit area costs beyond its hover: the element around it.
+constexpr std::size_t talalatBajt = 64;
+
+// Gives each dot whose centre a later dot covers, at the radius each will have, its hit
+// area, in the dots' order while their bytes stay within `legfeljebb`: so that at every
+// dot's centre the pointer finds that dot. Gives what the hit areas take, their hovers
+// included.
+std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb = SIZE_MAX);
 
 // The count written beside a heavy dot: "×200000" at its place.
 struct DarabCimke {
@@ -99,6 +114,11 @@ double jelSugar(double alap, std::size_t darab);
 // The later circles of a merged mark named by their numbers, at most: a hover of twenty
 // lines is read, not scrolled, and the mark's count says how many more.
 constexpr std::size_t legtobbTobbi = 20;
+
+// The radius each circle whose needed radius the picture writes would need around its own
+// centre, by circle: the smallest double with which the console program's test holds every
+// point (szukseges.h).
+using SzuksegesSugarak = std::unordered_map<std::size_t, double>;
 
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
@@ -135,6 +155,7 @@ struct KivulJel {
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
     std::string hover;               // the circles, the point, and the radius each would need
+    bool gyuruvel = true;            // the point lies in the view: its ring is drawn
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -220,6 +241,9 @@ struct Szamlalok {
     // place for it: the first of them, and how many.
     std::vector<std::size_t> szamozatlan;
     std::size_t szamozatlanDarab = 0;
+    // The drawable points and circles that lie outside the view, not drawn.
+    std::size_t nezetenKivulPont = 0;
+    std::size_t nezetenKivulKor = 0;
 };
 
 // Circles without their number named in the caption, at most.
@@ -268,7 +292,8 @@ struct Terv {
     std::vector<Cimke> szamok;            // numbers of the outlines
     std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
-    std::vector<Sor> felirat;  // the caption's lines
+    std::vector<Sor> felirat;      // the caption's lines
+    SzuksegesSugarak szuksegesek;  // of the failing circles the hovers name
 
     // The kinds of marks drawn, which the key explains.
     std::vector<Jelfajta> jelfajtak() const;

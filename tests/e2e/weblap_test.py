@@ -237,6 +237,97 @@ def check_on_load(page, rajz, scratch, failures, expect):
     expect("messages on load", "", page.text("uzenetek") + page.text("pontok-figyelmeztetes"))
 
 
+def shown_view(page):
+    """The plane's rectangle that the shown picture's frame says it draws."""
+    return [float(v) for v in page.js(
+        "return document.getElementById('kep').shadowRoot.querySelector('rect.keret')"
+        ".dataset.nezet").split(",")]
+
+
+def plane_x(page, client_x):
+    """The x of the plane that the shown picture draws at a place of the window."""
+    left, width, svg_width, plot, view = page.js("""
+        const svg = document.getElementById('kep').shadowRoot.querySelector('svg');
+        const box = document.getElementById('kep').getBoundingClientRect();
+        const frame = svg.querySelector('rect.keret');
+        return [box.left, box.width, parseFloat(svg.getAttribute('width')),
+                frame.dataset.rajzterulet, frame.dataset.nezet];""")
+    bal, _, szel, _ = (float(v) for v in plot.split(","))
+    xmin, _, xmax, _ = (float(v) for v in view.split(","))
+    return xmin + ((client_x - left) / (width / svg_width) - bal) / szel * (xmax - xmin)
+
+
+def check_zoom_and_pan(page, rajz, scratch, failures, expect):
+    """The wheel over the picture zooms about the pointer without scrolling the page, a drag
+    pans, Escape and the button show everything again: each by real wheel, pointer and key
+    events, each view drawn anew and saved as the native program draws it with --view."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    files = {"p.txt": P_TXT, "k.txt": K_TXT}
+    whole = shown_view(page)
+    kep = page.driver.find_element(By.ID, "kep")
+    page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
+    scrolled = page.js("return window.scrollY")
+
+    def same_as_native(what):
+        view = page.js("return document.body.dataset.nezet")
+        arguments = (["--view", view] if view else []) + ["p.txt", "k.txt"]
+        picture, _ = native(rajz, files, os.path.join(scratch, "nezet"), arguments)
+        expect("saved picture %s, as the native program's with %r" % (what, arguments),
+               picture, page.saved_picture())
+        return view
+
+    # Up the wheel, a little left of the picture's centre: the view shrinks about that place.
+    pointer = page.js("const b = arguments[0].getBoundingClientRect(); return b.left + b.width / 2",
+                      kep) - 60
+    under = plane_x(page, pointer)
+    ActionChains(page.driver).scroll_from_origin(ScrollOrigin.from_element(kep, -60, 0), 0, -300)\
+        .perform()
+    page.wait_for_run()
+    zoomed = shown_view(page)
+    expect("the page's scroll after the wheel", scrolled, page.js("return window.scrollY"))
+    width = zoomed[2] - zoomed[0]
+    if not width < 0.8 * (whole[2] - whole[0]):
+        failures.append("the wheel did not zoom in: %r from %r" % (zoomed, whole))
+    # The place under the pointer stays there, to a few pixels (the new ticks' labels may
+    # move the plot a little).
+    if abs(plane_x(page, pointer) - under) > 0.03 * width:
+        failures.append("under the pointer %r before the wheel, %r after"
+                        % (under, plane_x(page, pointer)))
+    if not page.js("return !document.getElementById('nezet-vissza').hidden"):
+        failures.append("no button to show everything again while zoomed")
+    same_as_native("after the wheel")
+
+    # A drag to the right shows what lay to the left: the view moves left, as wide.
+    ActionChains(page.driver).move_to_element(kep).click_and_hold().move_by_offset(120, 0)\
+        .release().perform()
+    page.wait_for_run()
+    panned = shown_view(page)
+    if not (panned[0] < zoomed[0] and abs((panned[2] - panned[0]) - width) < 1e-9 * width):
+        failures.append("the drag did not pan: %r from %r" % (panned, zoomed))
+    same_as_native("after the drag")
+
+    # Escape shows everything again.
+    ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
+    page.wait_for_run()
+    expect("the view after Escape", whole, shown_view(page))
+    expect("the view asked for after Escape", "", same_as_native("after Escape"))
+
+    # And so does the button, after the wheel down zoomed out.
+    ActionChains(page.driver).scroll_from_origin(ScrollOrigin.from_element(kep, 0, 0), 0, 200)\
+        .perform()
+    page.wait_for_run()
+    out = shown_view(page)
+    if not out[2] - out[0] > whole[2] - whole[0]:
+        failures.append("the wheel down did not zoom out: %r from %r" % (out, whole))
+    page.driver.find_element(By.ID, "nezet-vissza").click()
+    page.wait_for_run()
+    expect("the view after the button", whole, shown_view(page))
+    same_as_native("after the button")
+
+
 def check_own_room(page, failures, expect):
     """The picture's ids and style sheet meet nothing of the page: its <use href="#pontok">
     finds its own points, not the page's box of that id."""
@@ -645,6 +736,7 @@ def check(page, rajz, korok, scratch, failures, screenshot):
         ("layout", lambda: check_layout(page, failures, screenshot)),
         ("own room", lambda: check_own_room(page, failures, expect)),
         ("for everyone", lambda: check_everyone(page, failures, expect)),
+        ("zoom and pan", lambda: check_zoom_and_pan(page, rajz, scratch, failures, expect)),
         ("edit", lambda: check_edit(page, rajz, scratch, failures, expect)),
         ("own bytes", lambda: check_own_bytes(page, rajz, korok, scratch, failures, expect,
                                               EDITED_CIRCLES)),

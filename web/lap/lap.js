@@ -34,6 +34,7 @@ const dekodolo = new TextDecoder("utf-8", { ignoreBOM: true });
 const kodolo = new TextEncoder();
 let munkas = null;
 let sorszam = 0;  // the newest run's number
+let nezet = null;  // the view of the plane asked for, [xmin, ymin, xmax, ymax], or null: all
 let kepUrl = null;
 let naploUrl = null;
 let naplo = [];  // the last transcript's pieces, for the copy button
@@ -142,7 +143,7 @@ function kepRegi(ok, fut) {
 // Starts a run of both programs on the files as they are now, in a fresh worker, so that
 // each run starts with nothing of the last one's memory. A run still going is overtaken:
 // its worker is ended with it.
-async function futtat() {
+async function futtat(csakKep = false) {
   const sajat = ++sorszam;
   const modulok = await modulokIgerete;
   if (sajat !== sorszam) {
@@ -160,11 +161,17 @@ async function futtat() {
   }
   munkas = ujMunkas(modulok);
   oraIndit();
-  kepRegi("Fut...", true);
+  if (!csakKep) {
+    kepRegi("Fut...", true);
+  }
+  const nezetSzoveg = nezet ? nezet.map(String).join(",") : "";
+  document.body.dataset.nezet = nezetSzoveg;
   munkas.postMessage({
     sorszam: sajat,
     pontok: { nev: elem("pontok-nev").value, tartalom: tartalom("pontok") },
     korok: { nev: elem("korok-nev").value, tartalom: tartalom("korok") },
+    nezet: nezetSzoveg,
+    csakKep,
   });
 }
 
@@ -273,7 +280,8 @@ function valaszMondat(futas) {
 // page's security policy allows, where it refuses style text in the markup.
 const kepGyoker = elem("kep").attachShadow({ mode: "open" });
 const kepAlap = new CSSStyleSheet();
-kepAlap.replaceSync("svg { display: block; width: 100%; height: auto; }"
+kepAlap.replaceSync(":host { overflow: hidden; touch-action: none; }"
+  + " svg { display: block; width: 100%; height: auto; transform-origin: 0 0; }"
   + " [tabindex]:focus { outline: 3px solid #0072b2; outline-offset: 1px; }"
   + " [tabindex]:focus > .k, [tabindex]:focus.k, [tabindex]:focus.valasz { stroke-width: 4; }");
 
@@ -308,6 +316,7 @@ function kepBeallit(svgBajtok) {
   }
   kepGyoker.adoptedStyleSheets = [lap, kepAlap];
   kepGyoker.replaceChildren(document.adoptNode(svg));
+  nezetKovet();
   stilusok.forEach(([e, s]) => { e.style.cssText = s; });
   const szel = parseFloat(svg.getAttribute("width"));
   const mag = parseFloat(svg.getAttribute("height"));
@@ -316,6 +325,125 @@ function kepBeallit(svgBajtok) {
   }
   return true;
 }
+
+// Zoom and pan. The wheel over the picture zooms about the pointer, a drag pans, Escape or
+// the button shows everything again; the page does not scroll meanwhile. The picture
+// follows at once by a transform of the one drawn, then the picture program draws the
+// view anew (--view), so that the saved picture is the view on screen.
+const NEZET_VARAKOZAS_MS = 150;  // after the last wheel step or the drag's end
+const GORGETES = 0.002;  // the span's growth by the logarithm, a wheel's pixel
+
+// The drawn picture's mapping, as its frame tells it, and the picture's box on the page.
+function rajzolt() {
+  const svg = kepGyoker.querySelector("svg");
+  const keret = svg && svg.querySelector("rect.keret");
+  if (!keret || !keret.dataset.nezet || !keret.dataset.rajzterulet) {
+    return null;
+  }
+  const [xmin, ymin, xmax, ymax] = keret.dataset.nezet.split(",").map(Number);
+  const [bal, fent, szel, mag] = keret.dataset.rajzterulet.split(",").map(Number);
+  const doboz = elem("kep").getBoundingClientRect();
+  const arany = doboz.width / parseFloat(svg.getAttribute("width"));
+  return { svg, nezet: [xmin, ymin, xmax, ymax], bal, fent, szel, mag, doboz, arany };
+}
+
+// The point of the plane under a place of the window, in the view asked for.
+function sikon(t, n, cx, cy) {
+  const u = (cx - t.doboz.left) / t.arany;
+  const v = (cy - t.doboz.top) / t.arany;
+  return [n[0] + (u - t.bal) / t.szel * (n[2] - n[0]), n[3] - (v - t.fent) / t.mag * (n[3] - n[1])];
+}
+
+// The drawn picture moved and scaled so that its plot shows the view asked for.
+function nezetKovet() {
+  const t = rajzolt();
+  if (!t) {
+    return;
+  }
+  const [x0, y0, x1, y1] = t.nezet;
+  const n = nezet || t.nezet;
+  const s = (x1 - x0) / (n[2] - n[0]);
+  const tx = t.bal * (1 - s) + (x0 - n[0]) / (n[2] - n[0]) * t.szel;
+  const ty = t.fent * (1 - s) + (n[3] - y1) / (n[3] - n[1]) * t.mag;
+  t.svg.style.transform = s === 1 && tx === 0 && ty === 0 ? ""
+    : "translate(" + tx * t.arany + "px, " + ty * t.arany + "px) scale(" + s + ")";
+}
+
+let nezetIdozito = null;
+function nezetre(uj) {
+  if (uj && !uj.every(Number.isFinite)) {
+    return;
+  }
+  if (uj && !(uj[0] < uj[2] && uj[1] < uj[3])) {
+    return;
+  }
+  nezet = uj;
+  nezetKovet();
+  elem("nezet-vissza").hidden = nezet === null;
+  clearTimeout(nezetIdozito);
+  nezetIdozito = setTimeout(() => futtat(true), NEZET_VARAKOZAS_MS);
+}
+
+elem("kep").addEventListener("wheel", (e) => {
+  const t = rajzolt();
+  if (!t) {
+    return;
+  }
+  e.preventDefault();
+  const n = nezet || t.nezet;
+  const [px, py] = sikon(t, n, e.clientX, e.clientY);
+  const lepes = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? 400 : 1;
+  const f = Math.exp(e.deltaY * lepes * GORGETES);
+  nezetre([px - (px - n[0]) * f, py - (py - n[1]) * f, px + (n[2] - px) * f, py + (n[3] - py) * f]);
+}, { passive: false });
+
+// A drag pans: the plane follows the pointer. A press that does not move is a click.
+let huzas = null;
+elem("kep").addEventListener("pointerdown", (e) => {
+  const t = rajzolt();
+  if (!t || e.button !== 0) {
+    return;
+  }
+  huzas = { t, n: nezet || t.nezet, x: e.clientX, y: e.clientY, mozdult: false };
+  elem("kep").setPointerCapture(e.pointerId);
+});
+elem("kep").addEventListener("pointermove", (e) => {
+  if (!huzas) {
+    return;
+  }
+  const dx = e.clientX - huzas.x;
+  const dy = e.clientY - huzas.y;
+  if (!huzas.mozdult && Math.hypot(dx, dy) < 3) {
+    return;
+  }
+  huzas.mozdult = true;
+  const { t, n } = huzas;
+  const sx = dx / t.arany / t.szel * (n[2] - n[0]);
+  const sy = dy / t.arany / t.mag * (n[3] - n[1]);
+  nezet = [n[0] - sx, n[1] + sy, n[2] - sx, n[3] + sy];
+  nezetKovet();
+});
+const huzasVege = () => {
+  if (huzas && huzas.mozdult) {
+    nezetre(nezet);
+  }
+  huzas = null;
+};
+elem("kep").addEventListener("pointerup", huzasVege);
+elem("kep").addEventListener("pointercancel", huzasVege);
+
+const visszaMindenre = () => {
+  if (nezet !== null) {
+    nezetre(null);
+  }
+};
+elem("nezet-vissza").addEventListener("click", visszaMindenre);
+document.addEventListener("keydown", (e) => {
+  const cel = e.composedPath()[0];
+  if (e.key === "Escape" && !(cel instanceof HTMLTextAreaElement || cel instanceof HTMLInputElement)) {
+    visszaMindenre();
+  }
+});
 
 // A focused circle's hover text, shown under the picture.
 kepGyoker.addEventListener("focusin", (e) => {
@@ -395,10 +523,12 @@ function jelHelye(id) {
 
 function megjelenit(valasz) {
   futasVege();
-  terminal(valasz.konzol);
-  const mondat = valaszMondat(valasz.konzol);
-  if (elem("valasz").textContent !== mondat) {
-    elem("valasz").textContent = mondat;
+  if (valasz.konzol) {
+    terminal(valasz.konzol);
+    const mondat = valaszMondat(valasz.konzol);
+    if (elem("valasz").textContent !== mondat) {
+      elem("valasz").textContent = mondat;
+    }
   }
   figyelmeztetesek(valasz.kep);
   kep(valasz.kep);

@@ -107,19 +107,22 @@ onmessage = async (e) => {
     modulok = uzenet.modulok;
     return;
   }
-  const { sorszam, pontok, korok } = uzenet;
+  const { sorszam, pontok, korok, nezet, csakKep } = uzenet;
   const fajlok = [
     [pontok.nev, pontok.tartalom],
     [korok.nev, korok.tartalom],
   ];
   const eleje = performance.now();
-  const konzol = await futtat(korokProgram, modulok.korok, [], pontok.nev + "\n" + korok.nev + "\n",
-                              fajlok);
+  // A new view of the same files needs only the picture.
+  const konzol = csakKep ? null : await futtat(korokProgram, modulok.korok, [],
+                                               pontok.nev + "\n" + korok.nev + "\n", fajlok);
   const kozben = performance.now();
-  const kep = await futtat(korokRajzProgram, modulok.rajz, ["--", pontok.nev, korok.nev], "", fajlok);
+  const kep = await futtat(korokRajzProgram, modulok.rajz,
+                           [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev], "",
+                           fajlok);
   const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
   // The pieces' bytes move to the page rather than being copied: a million points make a
   // transcript of tens of megabytes, whose copy would hold the page.
-  const bajtok = [...new Set([...konzol.darabok, ...kep.darabok].map((d) => d.bajtok.buffer))];
+  const bajtok = [...new Set([...(konzol ? konzol.darabok : []), ...kep.darabok].map((d) => d.bajtok.buffer))];
   postMessage({ sorszam, konzol, kep, ido }, bajtok);
 };
