@@ -15,11 +15,20 @@
 #include "Pont.h"
 #include "kuszob.h"
 
+// WebAssembly engines move a function to optimised code only between its calls, so under
+// emscripten the test of one circle stays a call of its own: not inlined by the compiler,
+// and exported, which keeps the module's optimiser from inlining it into its one caller.
+#ifdef __EMSCRIPTEN__
+#define KOROK_KOR_PROBA __attribute__((noinline, used, export_name("elsoKulsoPont")))
+#else
+#define KOROK_KOR_PROBA
+#endif
+
 // Position of the first point of p, in list order, that lies outside k, or p.size() when
 // every point lies in it. The points after the first one outside are never tested, so a
 // failed test costs no more than the plain yes-or-no question, and its answer shows why
 // the circle fails. Every answer is the one k.rajtaVane gives, point by point.
-inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
+KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     // A sum of squares in the normal range has its root at most the radius exactly when it
     // is at most the threshold, so the root leaves the loop. Capped at DBL_MAX (an infinite
     // radius's threshold is infinity), the threshold passes only normal sums.
