@@ -34,14 +34,20 @@ inline std::size_t blokkokAtmennek(const Pont* p, std::size_t n, double kx, doub
     return i;
 }
 
-}  // namespace
-
+// The loop for the instruction set at hand. Declared only here: a function is built in
+// versions from its first declaration on, and the header's callers see the plain entry.
 #if KOROK_KERESES_BLOKKOK
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 std::size_t
-atmenoBlokkok(const Pont* p, std::size_t n, double kx, double ky, double kuszob) {
+valasztottBlokkok(const Pont* p, std::size_t n, double kx, double ky, double kuszob) {
     return blokkokAtmennek(p, n, kx, ky, kuszob);
+}
+
+}  // namespace
+
+std::size_t atmenoBlokkok(const Pont* p, std::size_t n, double kx, double ky, double kuszob) {
+    return valasztottBlokkok(p, n, kx, ky, kuszob);
 }
 
 std::size_t atmenoBlokkokHordozhato(const Pont* p, std::size_t n, double kx, double ky,
