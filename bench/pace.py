@@ -98,11 +98,12 @@ def floor(bench, folder, repeat):
 
 
 def page_run(web, folder, repeat):
-    """Best seconds from picking the points file to the answer and picture shown."""
+    """Best seconds from picking the points file to the answer and picture shown, and the
+    page's status line of that run, which gives the worker's time of each program."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
-    best = float("inf")
+    best, status = float("inf"), ""
     with tempfile.TemporaryDirectory(prefix="korok_pace_chromium_") as profile:
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium")
@@ -137,10 +138,14 @@ def page_run(web, folder, repeat):
                     if time.monotonic() > deadline:
                         raise TimeoutError("the page showed no answer within 600 s")
                     time.sleep(0.01)
-                best = min(best, time.perf_counter() - start)
+                seconds = time.perf_counter() - start
+                if seconds < best:
+                    best = seconds
+                    status = driver.execute_script(
+                        "return document.getElementById('allapot').textContent")
         finally:
             driver.quit()
-    return best
+    return best, status
 
 
 def main():
@@ -188,7 +193,10 @@ def main():
                         for _ in range(args.repeat))
             rajz = min(wall([os.path.join(bench, "rajz", "korok-rajz"), "p.txt", "k.txt"], easy,
                             None, out) for _ in range(args.repeat))
-            on_page = page_run(web, easy, args.repeat)
+            on_page, status = page_run(web, easy, args.repeat)
+            # The worker's own times of the two programs, as the page states them.
+            print("page, the worker's times (%r); native: console %.3f s, picture %.3f s"
+                  % (status, korok, rajz), flush=True)
             row("page, 1e6 x 1e5 easy, picked to answer and picture", on_page, korok + rajz,
                 1.5, True)
         program, plain = search(bench, args.repeat)
