@@ -209,12 +209,12 @@ void szamokIrasa(benchmark::State& state) {
 BENCHMARK(szamokIrasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The adversarial search: every point but the last lies in every circle, so each circle
-// tests every point. 1e4 points and 1e3 circles make 1e7 tests.
+// tests every point. 1e4 points and 1e3 circles make 1e7 tests; 1e5 circles, 1e9.
 struct Kereses {
     std::vector<Pont> pontok;
     std::vector<Kor> korok;
 
-    Kereses() {
+    explicit Kereses(int korSzam = 1000) {
         std::mt19937_64 veletlen(11);
         std::uniform_real_distribution<double> belul(-0.5, 0.5);
         std::uniform_real_distribution<double> kozep(-0.1, 0.1);
@@ -223,7 +223,7 @@ struct Kereses {
             pontok.emplace_back(belul(veletlen), belul(veletlen));
         }
         pontok.emplace_back(1000, 1000);
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < korSzam; ++i) {
             korok.emplace_back(kozep(veletlen), kozep(veletlen), sugar(veletlen));
         }
     }
@@ -266,17 +266,17 @@ BENCHMARK(keresesTavolsaggal)->Unit(benchmark::kMillisecond);
 
 // The same tests as a plain loop over arrays of coordinates: the same formula, one test
 // at a time, the first point outside ends a circle.
-void keresesSimaCiklussal(benchmark::State& state) {
+void simaCiklus(benchmark::State& state, const Kereses& feladat, std::int64_t tesztek) {
     std::vector<double> px;
     std::vector<double> py;
-    for (const Pont& p : kereses.pontok) {
+    for (const Pont& p : feladat.pontok) {
         px.push_back(p.x);
         py.push_back(p.y);
     }
     std::vector<double> kx;
     std::vector<double> ky;
     std::vector<double> kr;
-    for (const Kor& k : kereses.korok) {
+    for (const Kor& k : feladat.korok) {
         kx.push_back(k.getkp().x);
         ky.push_back(k.getkp().y);
         kr.push_back(k.getr());
@@ -300,9 +300,36 @@ void keresesSimaCiklussal(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(talalt);
     }
-    state.SetItemsProcessed(state.iterations() * keresesTesztjei);
+    state.SetItemsProcessed(state.iterations() * tesztek);
+}
+
+void keresesSimaCiklussal(benchmark::State& state) {
+    simaCiklus(state, kereses, keresesTesztjei);
 }
 BENCHMARK(keresesSimaCiklussal)->Unit(benchmark::kMillisecond);
+
+// 1e4 points and 1e5 circles, 1e9 tests: the program's search and the plain loop
+// (bench/pace.py sets one against the other).
+const Kereses& nagyKereses() {
+    static const Kereses k(100000);
+    return k;
+}
+constexpr std::int64_t nagyKeresesTesztjei = std::int64_t{10000} * 100000;
+
+void nagyKeresesAProgrammal(benchmark::State& state) {
+    const Kereses& k = nagyKereses();
+    for (auto _ : state) {
+        const Valasz valasz = valaszKeres(k.korok, k.pontok);
+        benchmark::DoNotOptimize(valasz.kor);
+    }
+    state.SetItemsProcessed(state.iterations() * nagyKeresesTesztjei);
+}
+BENCHMARK(nagyKeresesAProgrammal)->Unit(benchmark::kMillisecond);
+
+void nagyKeresesSimaCiklussal(benchmark::State& state) {
+    simaCiklus(state, nagyKereses(), nagyKeresesTesztjei);
+}
+BENCHMARK(nagyKeresesSimaCiklussal)->Unit(benchmark::kMillisecond);
 
 // The other extreme: 1e5 circles that each fail at the first point, by the program's
 // search (0), whose threshold costs a few square roots a circle, or by the distance (1).
