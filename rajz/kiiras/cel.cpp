@@ -223,7 +223,12 @@ Cel::~Cel() {
 
 KiirasHiba celKeres(const std::string& nev, Cel& cel) {
     if (nev == "-") {
+        // Standard output is compared with the inputs as the target is: a regular file
+        // that is an input (korok-rajz p.txt k.txt >> p.txt) is refused before it is read.
         cel.fajta = CelFajta::szabvanyosKimenet;
+        if (fstat(STDOUT_FILENO, &cel.allapot) != 0) {
+            cel.allapot = {};
+        }
         return {};
     }
     for (int i = 0; i < probak; ++i) {
@@ -240,8 +245,10 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
 }
 
 bool ugyanaz(const Cel& cel, const struct stat& bemenet) {
-    if (cel.fajta == CelFajta::szabvanyosKimenet || cel.fajta == CelFajta::ujFajl ||
-        cel.fajta == CelFajta::linkUj) {
+    if (cel.fajta == CelFajta::szabvanyosKimenet) {
+        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot);
+    }
+    if (cel.fajta == CelFajta::ujFajl || cel.fajta == CelFajta::linkUj) {
         return false;
     }
     return azonos(bemenet, cel.allapot);

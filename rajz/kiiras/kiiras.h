@@ -64,7 +64,7 @@ bool szabvanyosLeirokNyit();
 KiirasHiba celKeres(const std::string& nev, Cel& cel);
 
 // True when an input of that state (by the descriptor it is read from) is the target:
-// the same device and inode.
+// the same device and inode; for standard output, when it is a regular file.
 bool ugyanaz(const Cel& cel, const struct stat& bemenet);
 
 // Writes the picture to the target. Returns kod 0, or why not (a size limit is EFBIG,

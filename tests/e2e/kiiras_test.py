@@ -1402,6 +1402,13 @@ SPECIAL = {
         '"$PROGRAM" -o nul p.txt k.txt >&-', lambda p: {}, nul=True),
     "dev-stdout-on-the-users-null-device-written": shell_case(
         '"$PROGRAM" -o dev/stdout p.txt k.txt >nul <&-', lambda p: {}, nul=True),
+    # Standard output appended to an input is refused as that input would be as -o.
+    "standard-output-appended-to-the-points-refused": shell_case(
+        '"$PROGRAM" p.txt k.txt >> p.txt', lambda p: {"p.txt": P_TXT}, status=1,
+        stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) p.txt bemenet; nem irom felul")),
+    "standard-output-appended-to-the-circles-with-dash-refused": shell_case(
+        '"$PROGRAM" -o - p.txt k.txt >> k.txt', lambda p: {"k.txt": K_TXT}, status=1,
+        stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) k.txt bemenet; nem irom felul")),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
     "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
