@@ -1,9 +1,11 @@
 // The writer's basic steps.
 #include "alap.h"
 
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,4 +73,19 @@ void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
 
 bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool csatolasiPont(int fd, const struct stat& mappa) {
+    struct statx sx {};
+    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) == 0 &&
+        (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    // Where statx cannot tell, a mount of another file system shows in its device.
+    struct stat allapot {};
+    return fstat(fd, &allapot) == 0 && allapot.st_dev != mappa.st_dev;
+}
+
+bool ujNemKeszulhet(int kod) {
+    return kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOSPC || kod == EDQUOT;
 }

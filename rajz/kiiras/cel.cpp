@@ -156,7 +156,10 @@ KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, b
     }
     const bool hely = helyKeres(cel, bejegyzes);
     struct stat mappa {};
-    if (hely && fstat(cel.mappa, &mappa) == 0) {
+    if (hely && fstat(cel.mappa, &mappa) != 0) {
+        return rendszerHiba(errno);
+    }
+    if (hely) {
         if (KiirasHiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod != 0) {
             return hiba;
         }
@@ -167,7 +170,8 @@ KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, b
     if (const int hiba = irhato(cel, ut); hiba != 0) {
         return rendszerHiba(hiba);
     }
-    if (!hely || cel.allapot.st_nlink != 1) {
+    // A name that is a mount point is written in place, as a rename cannot replace it.
+    if (!hely || cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd, mappa)) {
         return irasraNyit(cel, ut, ujra);
     }
     cel.fajta = CelFajta::csere;

@@ -180,8 +180,10 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
         return helybenNyitva(cel, tartalom, "");
     }
     UjKepFajl uj(cel.mappa, 0600);
+    // Where no new file can be made (a folder the user may not write, a read-only or
+    // immutable one, no free inode), the file is written in place, as a redirection writes.
     if (uj.hiba().kod != 0) {
-        return uj.hiba();
+        return ujNemKeszulhet(uj.hiba().kod) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
     }
     if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
         return hiba;
@@ -207,8 +209,9 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
     if (fsync(uj.fd()) != 0) {
         return rendszerHiba(errno);
     }
+    // A name that became a mount point meanwhile cannot be renamed onto (EBUSY).
     if (KiirasHiba hiba = uj.helyere(cel.nev, false); hiba.kod != 0) {
-        return hiba;
+        return hiba.kod == EBUSY && hiba.ok.empty() ? helybenNyitva(cel, tartalom, "") : hiba;
     }
     return mappaSzinkron(cel.mappa);
 }

@@ -660,6 +660,19 @@ def append_only(name):
     return setup
 
 
+def file_flag(name, flag):
+    """chattr's flag (+i, -i, +dA) on name; a setup that cannot set it skips the case."""
+    def step(folder):
+        path = os.path.join(folder, name)
+        try:
+            made = subprocess.run(["chattr", flag, path], capture_output=True).returncode == 0
+        except OSError:
+            raise Unsupported("chattr (e2fsprogs) is missing")
+        if not made and flag.startswith("+"):
+            raise Unsupported("the file system has no %s flag" % flag)
+    return step
+
+
 def not_append_only(name):
     def teardown(folder):
         if os.path.isdir(os.path.join(folder, name)):
@@ -755,6 +768,23 @@ CASES.update({
                             "-P", os.path.join(d, "ao")], status=1,
         stderr=write_error(b"ao/new.svg", b"Operation not permitted (a mappaba csak hozzafuzni "
                            b"lehet, es a fajlrendszere nem ad nev nelkuli fajlt)")),
+    # A folder that takes no new file: the file in it, which the user may write, is
+    # written in place, as a redirection writes it.
+    "folder-without-write-right-writes-the-file-in-place": Case(
+        b"ro/kep.svg", root_setup(lambda d: sub(d, "ro"), lambda d: put(d, "ro/kep.svg"),
+                                  lambda d: os.chmod(os.path.join(d, "ro"), 0o555)),
+        unprivileged=True, checks=[holds_picture("ro/kep.svg"), same_inode("ro/kep.svg", 1),
+                                   mode("ro/kep.svg", 0o644)]),
+    "another-users-folder-writes-the-users-file-in-place": Case(
+        b"theirs/kep.svg", root_setup(lambda d: sub(d, "theirs"), lambda d: put(d, "theirs/kep.svg")),
+        root=True, unprivileged=True, then=lambda d: os.chown(os.path.join(d, "theirs"), 0, 0),
+        checks=[holds_picture("theirs/kep.svg"), same_inode("theirs/kep.svg", 1),
+                owner("theirs/kep.svg", NOBODY, NOBODY)]),
+    "immutable-folder-writes-the-file-in-place": Case(
+        b"imm/kep.svg", root_setup(lambda d: sub(d, "imm"), lambda d: put(d, "imm/kep.svg"),
+                                   file_flag("imm", "+i")),
+        root=True, teardown=file_flag("imm", "-i"),
+        checks=[holds_picture("imm/kep.svg"), same_inode("imm/kep.svg", 1)]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
@@ -1335,6 +1365,46 @@ def failed_write_leaves_no_new_file(program):
         return failures
 
 
+def namespace_case(script, expected, folders=(), status=0, stderr=b""):
+    """Runs the script by sh as root in a mount namespace of its own (unshare -m), in a
+    scratch folder with the inputs, the program as $PROGRAM; the script mounts what it
+    needs, and exits 77 when it cannot. expected(picture) gives the files that the folder
+    must hold afterwards beside the inputs and the folders named, once the namespace and
+    its mounts are gone, each with its content."""
+    def run(program):
+        if not ROOT:
+            print("skipped, needs root")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            result = subprocess.run(["unshare", "-m", "sh", "-c", script], cwd=folder,
+                                    capture_output=True, timeout=600,
+                                    env=dict(os.environ, PROGRAM=program))
+            if result.returncode == SKIP:
+                print("skipped, cannot mount in a mount namespace: %r" % result.stderr)
+                return None
+            failures = []
+            if result.returncode != status or not (
+                    stderr.fullmatch(result.stderr) if hasattr(stderr, "fullmatch")
+                    else result.stderr == stderr):
+                failures.append("status %d, standard error %r" % (result.returncode,
+                                                                  result.stderr))
+            files = expected(picture)
+            if listing(folder) != {"p.txt", "k.txt"} | set(folders) | set(files):
+                return failures + ["the folder holds %r" % sorted(listing(folder))]
+            for name, content in files.items():
+                got = open(os.path.join(folder, name), "rb").read()
+                if got != content:
+                    failures.append("%s holds %d bytes, expected %d" % (name, len(got),
+                                                                          len(content)))
+            return failures
+    return run
+
+
+OLD_TWICE = "printf 'old content\\n' > %s; printf 'old content\\n' > src.svg; "
+
+
 def help_says_when_a_file_is_written_in_place(program):
     """--help no longer says that a file of one name is always replaced whole."""
     result = subprocess.run([program, "--help"], capture_output=True, timeout=60)
@@ -1410,6 +1480,22 @@ SPECIAL = {
         '"$PROGRAM" -o - p.txt k.txt >> k.txt', lambda p: {"k.txt": K_TXT}, status=1,
         stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) k.txt bemenet; nem irom felul")),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    # A name that is a mount point is written in place: a rename cannot replace it.
+    "file-bind-mounted-over-the-name-written-in-place": namespace_case(
+        OLD_TWICE % "kep.svg" + 'mount --bind src.svg kep.svg || exit 77; '
+        '"$PROGRAM" -o kep.svg p.txt k.txt', lambda p: {"kep.svg": OLD, "src.svg": p}),
+    "writable-file-bind-mounted-in-a-read-only-folder-written-in-place": namespace_case(
+        "mkdir ro; " + OLD_TWICE % "ro/kep.svg" + 'mount --bind ro ro && '
+        'mount -o remount,bind,ro ro && mount --bind src.svg ro/kep.svg || exit 77; '
+        '"$PROGRAM" -o ro/kep.svg p.txt k.txt', lambda p: {"ro/kep.svg": OLD, "src.svg": p},
+        folders={"ro"}),
+    # A file system without a free inode takes no new file, and its file is written in place.
+    "no-free-inode-writes-the-file-in-place": namespace_case(
+        "mkdir full; mount -t tmpfs -o size=1m,nr_inodes=3 none full || exit 77; "
+        "printf 'old content\\n' > full/kep.svg; i=0; while (: > full/f$i) 2>/dev/null; "
+        'do i=$((i+1)); done; "$PROGRAM" -o full/kep.svg p.txt k.txt; s=$?; '
+        "cat full/kep.svg > got; ls -A full | grep -v '^f[0-9]*$' > left; exit $s",
+        lambda p: {"got": p, "left": b"kep.svg\n"}, folders={"full"}),
     "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
