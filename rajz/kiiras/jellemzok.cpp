@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "alap.h"
+#include "jogvesztes.h"
 
 namespace {
 
@@ -134,14 +135,15 @@ bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) 
             return false;
         }
     }
+    // What a write would remove from the old file, the new one does not get.
     for (const auto& [nev, ertek] : jellemzok) {
-        if (fsetxattr(fd, nev.c_str(), ertek.data(), ertek.size(), 0) != 0) {
+        if (!irasTorli(nev) && fsetxattr(fd, nev.c_str(), ertek.data(), ertek.size(), 0) != 0) {
             return false;
         }
     }
     // Last, as a change of owner drops the set-user-ID and set-group-ID bits.
+    const mode_t mod = irasUtaniMod(regi);
     struct stat uj {};
-    return fchmod(fd, regi.st_mode & 07777) == 0 && fstat(fd, &uj) == 0 &&
-           uj.st_uid == regi.st_uid && uj.st_gid == regi.st_gid &&
-           (uj.st_mode & 07777) == (regi.st_mode & 07777);
+    return fchmod(fd, mod) == 0 && fstat(fd, &uj) == 0 && uj.st_uid == regi.st_uid &&
+           uj.st_gid == regi.st_gid && (uj.st_mode & 07777) == mod;
 }

@@ -687,6 +687,24 @@ def listxattr_fails(error, when=None):
             % (error, ":when=%d" % when if when else "")]
 
 
+CAPABILITY = "security.capability"
+
+
+def with_capability(folder):
+    """kep.svg, mode 6755, with a file capability (CAP_NET_RAW permitted and effective)."""
+    put(folder, "kep.svg", mode=0o755)
+    path = os.path.join(folder, "kep.svg")
+    set_attribute(path, CAPABILITY, struct.pack("<IIIII", 0x02000001, 1 << 13, 0, 0, 0))
+    os.chmod(path, 0o6755)
+
+
+def lacks_attribute(name, attribute):
+    def check(f):
+        path = os.path.join(f.folder, name)
+        return ["%s still has %s" % (name, attribute)] if attribute in os.listxattr(path) else []
+    return check
+
+
 def in_group_folder(folder):
     """A set-group-ID folder of group 100 and in it the file of another user (1234) of that
     group, mode 660."""
@@ -785,6 +803,16 @@ CASES.update({
                                    file_flag("imm", "+i")),
         root=True, teardown=file_flag("imm", "-i"),
         checks=[holds_picture("imm/kep.svg"), same_inode("imm/kep.svg", 1)]),
+    # What a write takes from a file, a replaced file loses too: its set-ID bits, unless
+    # the writer may keep them (root), and its capabilities always.
+    "own-set-id-file-loses-its-set-id-bits": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o755), unprivileged=True,
+        then=lambda d: os.chmod(os.path.join(d, "kep.svg"), 0o6755),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o755)]),
+    "root-keeps-set-id-bits-drops-capabilities": Case(
+        b"kep.svg", with_capability, root=True,
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o6755),
+                lacks_attribute("kep.svg", CAPABILITY)]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
