@@ -62,15 +62,6 @@ bool csakHozzafuzheto(int mappa) {
     return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
 }
 
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
-    const std::size_t per = ut.rfind('/');
-    mappa = per == std::string::npos ? "." : per == 0 ? "/" : ut.substr(0, per);
-    nev = per == std::string::npos ? ut : ut.substr(per + 1);
-    if (nev.empty()) {
-        nev = ".";
-    }
-}
-
 bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

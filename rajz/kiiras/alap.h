@@ -37,10 +37,6 @@ bool csatolasiPont(int fd, const struct stat& mappa);
 // while a file that stands there may still be written.
 bool ujNemKeszulhet(int kod);
 
-// The path split at its last slash: the folder ("." when there is none) and the name; a
-// name that ends in a slash names a folder, or nothing a picture can be.
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev);
-
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #include "alap.h"
@@ -40,15 +41,25 @@ std::string rejtettNev() {
     return nev;
 }
 
+// What stands where a link led and nothing stood when the target was decided: another's,
+// made meanwhile, which the picture never replaces nor enters.
+KiirasHiba foglalt() {
+    KiirasHiba hiba = rendszerHiba(EEXIST);
+    hiba.ok = "ahova a link vezet, ott kozben mas keletkezett; nem irok bele";
+    return hiba;
+}
+
 }  // namespace
 
-UjKepFajl::UjKepFajl(int mappa, mode_t mod) : mappa_(mappa) {
-    fd_ = openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod);
+UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) {
+    fd_ = rejtettNevvel ? -1 : openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod);
     if (fd_ >= 0) {
         return;
     }
-    // File systems without unnamed files say so in one of these ways.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    // File systems without unnamed files say so in one of these ways, and a sandbox that
+    // refuses them with EPERM; a folder that takes no new file says so again below.
+    if (!rejtettNevvel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL &&
+        errno != EPERM) {
         hiba_ = errno;
         return;
     }
@@ -67,15 +78,24 @@ UjKepFajl::~UjKepFajl() {
     lezar(fd_);
 }
 
-KiirasHiba UjKepFajl::helyere(const std::string& nev, bool ures) {
+KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
     const MindenJelZar zar;
     if (!neves_) {
-        if (ures && linkel(nev.c_str()) == 0) {
+        const int hiba = mod == HelyMod::csere ? EEXIST : linkel(nev.c_str());
+        if (hiba == 0) {
             return {};
         }
-        if (const int hiba = rejtettLinkel(); hiba != 0) {
-            return rendszerHiba(hiba);
+        nevTiltott_ = hiba == EPERM || hiba == ENOSYS;
+        if (mod == HelyMod::csakUj || nevTiltott_) {
+            return hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
         }
+        if (const int hiba2 = rejtettLinkel(); hiba2 != 0) {
+            nevTiltott_ = hiba2 == EPERM || hiba2 == ENOSYS;
+            return rendszerHiba(hiba2);
+        }
+    }
+    if (mod == HelyMod::csakUj) {
+        return csakUjra(nev);
     }
     if (renameat(mappa_, rejtett_.c_str(), mappa_, nev.c_str()) == 0) {
         nevVege();
@@ -88,6 +108,23 @@ KiirasHiba UjKepFajl::helyere(const std::string& nev, bool ures) {
     }
     nevVege();
     return hiba;
+}
+
+// The hidden name given to nev only while nothing stands there: by a rename that replaces
+// nothing, or where the file system has none, by a second name and the hidden one removed.
+KiirasHiba UjKepFajl::csakUjra(const std::string& nev) {
+    if (renameat2(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), RENAME_NOREPLACE) == 0) {
+        nevVege();
+        return {};
+    }
+    int hiba = errno;
+    if ((hiba == EINVAL || hiba == ENOSYS) &&
+        linkat(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), 0) == 0) {
+        hiba = 0;
+    }
+    // The hidden name goes in both ways: beside the second name, or after a failure.
+    nevElvesz();
+    return hiba == 0 ? KiirasHiba{} : hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
 }
 
 // Where the file system has no unnamed files: a fresh hidden name, as mkstemp makes.

@@ -230,11 +230,12 @@ def not_opened(f):
 
 
 def folder_synced_after_rename(name):
-    """In the traced calls: the folder that holds name opened for reading, the rename onto
-    name in that folder's descriptor, then that descriptor synced."""
+    """In the traced calls: the folder that holds name opened for reading (by its name in
+    the folder before it), the rename onto name in that folder's descriptor, then that
+    descriptor synced."""
     folder, base = os.path.split(name)
-    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (\{flags=)?(?=\S*O_DIRECTORY)O_RDONLY[|\w]*'
-                        r'(, resolve=\w+\}, \d+)?\) = (\d+)$' % re.escape(folder or "."))
+    opened = re.compile(r'open\w*\((\w+, )?"%s", (\{flags=)?(?=\S*O_DIRECTORY)O_RDONLY[|\w]*'
+                        r'(, resolve=[|\w]+\}, \d+)?\) = (\d+)$' % re.escape(folder or "."))
 
     def check(f):
         steps = iter(f.calls)
