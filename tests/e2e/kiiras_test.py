@@ -80,16 +80,20 @@ def listing(folder):
 
 
 def snapshot(folder):
-    """What each entry is: its lstat, and a regular file's bytes."""
+    """What each entry is: its lstat, and a regular file's bytes; each looked at relative
+    to the folder, so that a path as long as the system allows is looked at too."""
     state = {}
-    for name in listing(folder):
-        path = os.path.join(folder, name)
-        st = os.lstat(path)
-        content = None
-        if stat.S_ISREG(st.st_mode):
-            with open(path, "rb") as f:
-                content = f.read()
-        state[name] = (st, content)
+    top = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        for name in listing(folder):
+            st = os.lstat(name, dir_fd=top)
+            content = None
+            if stat.S_ISREG(st.st_mode):
+                with open(os.open(name, os.O_RDONLY, dir_fd=top), "rb") as f:
+                    content = f.read()
+            state[name] = (st, content)
+    finally:
+        os.close(top)
     return state
 
 
@@ -449,6 +453,29 @@ def deep_folders(folder):
         path = os.path.join(path, name)
 
 
+def deep_file(owner=None, sticky_folder=False):
+    """The file at DEEP, mode 644 (666 when another user owns it), whose path from the
+    root is longer than the 4,095 bytes that a path given to the kernel may have; its
+    folder sticky and writable by everyone where asked."""
+    def setup(folder):
+        deep_folders(folder)
+        last = os.path.join(folder, *DEEP_FOLDERS)
+        if sticky_folder:
+            os.chmod(last, 0o1777)
+        top = os.open(last, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            name = os.path.basename(DEEP.decode())
+            fd = os.open(name, os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=top)
+            os.write(fd, OLD)
+            if owner is not None:
+                os.fchown(fd, owner, owner)
+                os.fchmod(fd, 0o666)
+            os.close(fd)
+        finally:
+            os.close(top)
+    return setup
+
+
 CASES = {
     # The forms of the option, as getopt_long takes them.
     "short-option-joined-to-its-name": option_form("-okep.svg", "p.txt", "k.txt"),
@@ -579,6 +606,13 @@ CASES = {
                 fallback_used("kep.svg")]),
     "path-of-4088-bytes": Case(
         DEEP, deep_folders, new={DEEP.decode()}, checks=[holds_picture(DEEP.decode())]),
+    # No check rests on the path's length: a file of one name that a link leads to, deeper
+    # than a path may be from the root, is replaced, and another user's file in a sticky
+    # folder there refused.
+    "linked-file-deeper-than-a-path-may-be-replaced-whole": Case(
+        b"l", root_setup(deep_file(), lambda d: link(d, "l", DEEP.decode())),
+        checks=[holds_picture(DEEP.decode()), renamed(DEEP.decode()),
+                mode(DEEP.decode(), 0o644), still_link("l", DEEP.decode())]),
     "input-through-a-linked-folder-refused": Case(
         b"here/k.txt", lambda d: link(d, "here", "."), status=1,
         stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
@@ -725,6 +759,16 @@ CASES.update({
         b"pub/A/precious", root_setup(precious, planted("A", lambda p: os.symlink("../A", p))),
         root=True, status=1, stderr=protected(b"pub/A/precious", b"a szimbolikus link"),
         checks=[untouched("A/precious")]),
+    "planted-file-deeper-than-a-path-may-be-refused-through-a-link": Case(
+        b"l", root_setup(deep_file(owner=NOBODY, sticky_folder=True),
+                         lambda d: link(d, "l", DEEP.decode())), root=True, status=1,
+        stderr=protected(b"l", b"a fajl"), checks=[untouched(DEEP.decode())]),
+    # Every link followed is held to the protections, not only the first.
+    "own-symlink-to-a-planted-symlink-refused": Case(
+        b"mine.svg", root_setup(precious, planted("evil", lambda p: os.symlink(
+            "../A/precious", p)), lambda d: link(d, "mine.svg", "pub/evil")), root=True,
+        status=1, stderr=protected(b"mine.svg", b"a szimbolikus link"),
+        checks=[untouched("A/precious"), still_link("mine.svg", "pub/evil")]),
     "own-symlink-in-a-sticky-folder-followed": Case(
         b"pub/pic.svg", own_link,
         checks=[still_link("pub/pic.svg", "../A/precious"), holds_picture("A/precious"),
@@ -814,6 +858,37 @@ CASES.update({
         b"kep.svg", with_capability, root=True,
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o6755),
                 lacks_attribute("kep.svg", CAPABILITY)]),
+    # A sandbox that refuses the newer calls with EPERM, as if they were not there: each
+    # has its older way.
+    "openat2-refused-with-eperm-walks-by-openat": Case(
+        b"sub/kep.svg", root_setup(sub, lambda d: put(d, "sub/kep.svg")),
+        injected=["-e", "trace=openat2", "-e", "inject=openat2:error=EPERM"],
+        checks=[holds_picture("sub/kep.svg"), renamed("sub/kep.svg")]),
+    "faccessat2-refused-with-eperm-asks-the-older-call": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg"),
+        injected=["-e", "trace=faccessat2", "-e", "inject=faccessat2:error=EPERM"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg")]),
+    "faccessat2-refused-with-eperm-still-refuses-a-read-only-file": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
+        injected=["-e", "trace=faccessat2", "-e", "inject=faccessat2:error=EPERM"],
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"),
+        checks=[untouched("ro.svg")]),
+    "unnamed-file-refused-with-eperm-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640),
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                            "inject=openat:error=EPERM:when=1"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                fallback_used("kep.svg")]),
+    "linkat-refused-with-eperm-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640),
+        injected=["-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                  "inject=linkat:error=EPERM"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640)]),
+    "linkat-refused-with-eperm-makes-a-new-file-by-a-hidden-name": Case(
+        b"new.svg", new={"new.svg"},
+        injected=["-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                  "inject=linkat:error=EPERM"],
+        checks=[holds_picture("new.svg"), mode("new.svg", 0o644)]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
