@@ -1249,14 +1249,18 @@ DEV_LINKS = {"stdin": "/proc/self/fd/0", "stdout": "/proc/self/fd/1",
              "stderr": "/proc/self/fd/2", "fd": "/proc/self/fd"}
 
 
-def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False):
+def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False,
+               own_dev_null=False):
     """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
     expected(picture) gives the files that the folder must then hold beside the inputs,
     each with its content. without_openat2 runs it under strace as where a sandbox refuses
     openat2 (ENOSYS). With nul, the folder holds `nul`, a null device made there (as root),
     which the script uses in place of the machine's own /dev/null and which must still be
     that device afterwards. The folder holds dev/ too, with the links that the system's
-    /dev has for open files (dev/stdout, dev/fd/N), which the scripts name."""
+    /dev has for open files (dev/stdout, dev/fd/N), which the scripts name. With
+    own_dev_null, the script runs in a mount namespace of its own with `nul` mounted over
+    /dev/null, so that the null device that the program opens for a closed standard
+    descriptor is the case's own too."""
     def run(program):
         if without_openat2 and not can_trace(program):
             print("skipped, needs strace")
@@ -1278,9 +1282,16 @@ def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nu
                 os.mknod(nul_path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
             prefix = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
                 "-e", "trace=openat2", "-e", "inject=openat2:error=ENOSYS"] if without_openat2 else []
-            result = subprocess.run(prefix + ["sh", "-c", script], cwd=folder,
+            command = ["sh", "-c", script]
+            if own_dev_null:
+                command = ["unshare", "-m", "sh", "-c",
+                           "mount --bind nul /dev/null || exit 77; " + script]
+            result = subprocess.run(prefix + command, cwd=folder,
                                     capture_output=True, timeout=600,
                                     env=dict(os.environ, PROGRAM=program))
+            if own_dev_null and result.returncode == SKIP:
+                print("skipped, cannot mount in a mount namespace: %r" % result.stderr)
+                return None
             failures = []
             if result.returncode != status:
                 failures.append("status %d, expected %d" % (result.returncode, status))
@@ -1572,6 +1583,20 @@ SPECIAL = {
         '"$PROGRAM" -o dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
         lambda p: {"err": b"korok-rajz: Nem sikerult a(z) dev/stdout fajl irasa: "
                    b"Bad file descriptor\n1\n"}),
+    # Which descriptor a link of /proc stands for is told by the link that was followed,
+    # never by the name given: another process's descriptor on the null device is that
+    # device, and a link of the user's own to /proc/self/fd/1 is descriptor 1.
+    "proc-pid-fd-of-another-process-on-the-null-device-written-with-the-output-closed":
+        shell_case('sleep 600 >nul & until [ "$(readlink /proc/$!/fd/1)" = "$PWD/nul" ]; '
+                   'do :; done; "$PROGRAM" -o /proc/$!/fd/1 p.txt k.txt >&-; s=$?; '
+                   'kill $!; exit $s', lambda p: {}, nul=True, own_dev_null=True),
+    "own-link-to-proc-self-fd-1-written-where-descriptor-1-writes": shell_case(
+        'ln -s /proc/self/fd/1 out; { echo A; "$PROGRAM" -o out p.txt k.txt || echo FAILED; '
+        'echo B; } >log 3>>log; rm out', lambda p: {"log": b"A\n" + p + b"B\n"}),
+    "own-link-to-proc-self-fd-1-of-a-closed-output-fails-without-openat2": shell_case(
+        'ln -s /proc/self/fd/1 out; "$PROGRAM" -o out p.txt k.txt >&-; s=$?; rm out; exit $s',
+        lambda p: {}, status=1, stderr=write_error(b"out", b"Bad file descriptor"),
+        without_openat2=True, nul=True, own_dev_null=True),
     "null-device-written-with-the-output-closed": shell_case(
         '"$PROGRAM" -o nul p.txt k.txt >&-', lambda p: {}, nul=True),
     "dev-stdout-on-the-users-null-device-written": shell_case(
