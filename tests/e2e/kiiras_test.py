@@ -1189,6 +1189,51 @@ def lay_nothing(folder, fifo_got):
     pass
 
 
+def planted_where_the_link_leads(make):
+    """The user's own link mine.svg leads to pub/new.svg, where nothing stands, in a sticky
+    folder; while the program reads its points (from a FIFO), another user makes there
+    what make(path) makes, with mode 666. The program, which found nothing there, neither
+    writes into it nor waits on it, and says so; what was made stays as it is."""
+    def run(program):
+        if not ROOT:
+            print("skipped, needs root")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            os.unlink(os.path.join(folder, "p.txt"))
+            os.mkfifo(os.path.join(folder, "p.txt"))
+            sticky(folder)
+            link(folder, "mine.svg", "pub/new.svg")
+            planted_path = os.path.join(folder, "pub", "new.svg")
+            process = start([program, "-o", "mine.svg", "p.txt", "k.txt"], folder)
+            with open(os.path.join(folder, "p.txt"), "wb") as points:
+                points.write(FIRST_HALF)
+                points.flush()
+                make(planted_path)
+                os.chmod(planted_path, 0o666)
+                os.lchown(planted_path, NOBODY, NOBODY)
+                points.write(SECOND_HALF)
+            try:
+                out, err = process.communicate(timeout=60)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.communicate()
+                return ["the run waited on what another user made where the link leads"]
+            failures = []
+            expected = write_error(b"mine.svg", b"File exists (ahova a link vezet, ott kozben "
+                                   b"mas keletkezett; nem irok bele)")
+            if process.returncode != 1 or not expected.fullmatch(err):
+                failures.append("status %d, standard error %r" % (process.returncode, err))
+            st = os.lstat(planted_path)
+            if st.st_uid != NOBODY or (stat.S_ISREG(st.st_mode) and st.st_size != 0):
+                failures.append("pub/new.svg was written or replaced")
+            if listing(folder) != {"p.txt", "k.txt", "mine.svg", "pub", "pub/new.svg"}:
+                failures.append("the folder holds %r" % sorted(listing(folder)))
+            return failures
+    return run
+
+
 # The lock of a file written in place: the test holds it, the run waits for it.
 
 LOCK_WAIT = (b"korok-rajz: a(z) a.svg fajl: egy masik folyamat zarolja (flock); varok, amig "
@@ -1540,6 +1585,11 @@ SPECIAL = {
     "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
         "new.svg", lay_nothing, regular_holds("new.svg")),
     "in-place-write-waits-for-the-lock": waits_for_lock,
+    # What another user makes meanwhile where the user's own link led to nothing.
+    "file-planted-where-a-dangling-link-leads-never-written": planted_where_the_link_leads(
+        lambda p: put(*os.path.split(p), content=b"", mode=0o666)),
+    "fifo-planted-where-a-dangling-link-leads-never-waited-on": planted_where_the_link_leads(
+        os.mkfifo),
     "proc-self-fd-of-a-deleted-file-reaches-that-file": shell_case(
         ': > out; exec 3>out; rm out; echo planted > "out (deleted)"; '
         '"$PROGRAM" -o /proc/self/fd/3 p.txt k.txt; s=$?; cat /proc/self/fd/3 > got; exit $s',
