@@ -11,7 +11,8 @@ while the new picture's hidden name stands before the rename (strace holds the p
 there): the program blocks every signal over that window, so each must end it only once
 the rename is done. The program must end by the signal, leave no name behind, and leave
 the target holding the old picture or the whole new one with its mode. A SIGHUP that the
-program was started to ignore stays ignored.
+program was started to ignore stays ignored. SIGTERM while the picture is written through
+a link of the user's own that leads to nothing yet leaves nothing where the link leads.
 
   kiiras_megszakitas_test.py --list
   kiiras_megszakitas_test.py --program PATH [--case NAME]...
@@ -242,6 +243,54 @@ def named_case(signums):
     return run
 
 
+def size_or_none(path):
+    try:
+        return os.stat(path).st_size
+    except FileNotFoundError:
+        return None
+
+
+def through_a_dangling_link(signum):
+    """kep.svg, a link of the user's own to made.svg, where nothing stands: signum sent while
+    the picture is written (the new file holds bytes, unnamed or at made.svg) ends the
+    program by it and leaves nothing at made.svg, the link as it was."""
+    def run(program):
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
+            large_inputs(folder)
+            os.symlink("made.svg", os.path.join(folder, "kep.svg"))
+            made = os.path.join(folder, "made.svg")
+            for attempt in range(1, 6):
+                process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder)
+                hit = False
+                while process.poll() is None and not hit:
+                    hit = (unnamed_file(process.pid, folder) or size_or_none(made) or 0) > 0
+                    time.sleep(0 if hit else POLL_REST)
+                try:
+                    if hit:
+                        os.kill(process.pid, signum)
+                except ProcessLookupError:  # it ended meanwhile
+                    hit = False
+                process.communicate(timeout=600)
+                if hit:
+                    break
+                # The run outran the moment: its picture goes, and it is tried again.
+                if os.path.lexists(made):
+                    os.unlink(made)
+            failures = []
+            if not hit:
+                failures.append("the run always ended before the moment")
+            elif process.returncode != -signum:
+                failures.append("status %d, expected %d" % (process.returncode, -signum))
+            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"]:
+                failures.append("the folder holds %r" % sorted(os.listdir(folder)))
+            if os.readlink(os.path.join(folder, "kep.svg")) != "made.svg":
+                failures.append("kep.svg is no longer the link to made.svg")
+            print("%s while written through a dangling link: attempt %d"
+                  % (signal_name(signum), attempt))
+            return failures
+    return run
+
+
 UNTRACED = ["temporary", "writing", "renamed"]
 NAMED_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP] + ending_signals()
 HALF = len(NAMED_SIGNALS) // 2
@@ -255,6 +304,8 @@ CASES["interrupted-while-named-by-every-ending-signal-first-half"] = named_case(
     NAMED_SIGNALS[:HALF])
 CASES["interrupted-while-named-by-every-ending-signal-second-half"] = named_case(
     NAMED_SIGNALS[HALF:])
+CASES["interrupted-by-sigterm-through-a-dangling-link-leaves-nothing"] = \
+    through_a_dangling_link(signal.SIGTERM)
 CASES["ignored-sighup-stays-ignored"] = moments_case(signal.SIGHUP, ["temporary"], ignored=True)
 
 
