@@ -1493,6 +1493,68 @@ def device_swapped(program):
         return failures
 
 
+OPENAT2 = 437  # its number on every architecture that has it
+
+
+def in_openat2(pid):
+    """Whether the process stands at an openat2 (as strace holds it before the call)."""
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            return f.read().split()[0] == str(OPENAT2)
+    except (OSError, IndexError):
+        return False
+
+
+def planted_while_held(target, setup, plant, ready=lambda pid, folder: True):
+    """Another user's link planted while the program stands at an openat2 (strace holds it
+    before each), once ready(pid, folder) says the moment has come: whatever the program
+    looked at before, it must decide on what it opens, and refuse the planted link as the
+    protections do. setup(folder) lays A/precious, the user's file that must stay as it was,
+    and the sticky folder pub; plant(folder) makes the other user's link."""
+    def run(program):
+        if not ROOT or not can_trace(program):
+            print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+                tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            setup(folder)
+            before = open(os.path.join(folder, "A", "precious"), "rb").read()
+            command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+                "-e", "trace=openat2", "-e", "inject=openat2:delay_enter=200000",
+                program, "-o", target, "p.txt", "k.txt"]
+            process = start(command, folder)
+            pid = traced_program(process, program)
+            planted_then = False
+            while pid is not None and process.poll() is None and not planted_then:
+                if in_openat2(pid) and ready(pid, folder):
+                    plant(folder)
+                    planted_then = True
+                time.sleep(POLL_REST)
+            out, err = process.communicate(timeout=600)
+            failures = [] if planted_then else ["the program was never seen at an openat2"]
+            refused = re.compile(re.escape(b"korok-rajz: Nem sikerult a(z) " + target.encode()
+                                           + b" fajl irasa: Permission denied (a ")
+                                 + b"(szimbolikus link|fajl) mas felhasznaloe egy mindenki "
+                                   b"altal irhato, ragados mappaban; nem irok bele\\)\n")
+            if process.returncode != 1 or not refused.fullmatch(err):
+                failures.append("status %d, standard error %r" % (process.returncode, err))
+            if open(os.path.join(folder, "A", "precious"), "rb").read() != before:
+                failures.append("A/precious was written: %s" % (
+                    "the picture" if open(os.path.join(folder, "A", "precious"), "rb").read()
+                    == picture else "something"))
+            return failures
+    return run
+
+
+def others_link(path, text):
+    """A link of the other user's at path, made in one rename."""
+    os.symlink(text, path + ".new")
+    os.lchown(path + ".new", NOBODY, NOBODY)
+    os.rename(path + ".new", path)
+
+
 def failed_write_leaves_no_new_file(program):
     """A link to a file not there yet, in a folder on a full file system (a small tmpfs
     mounted in a mount namespace of the run's own, filled first): the file that the run
@@ -1659,6 +1721,16 @@ SPECIAL = {
         '"$PROGRAM" -o - p.txt k.txt >> k.txt', lambda p: {"k.txt": K_TXT}, status=1,
         stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) k.txt bemenet; nem irom felul")),
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    # Races between a look and the open: another user's file in a sticky folder swapped
+    # for that user's link once the folder is held, and a missing folder planted as a link.
+    "planted-link-swapped-for-a-file-after-the-look-refused": planted_while_held(
+        "pub/pic.svg", root_setup(precious, planted("pic.svg", lambda p: (
+            put(*os.path.split(p)), os.chmod(p, 0o666)))),
+        lambda d: others_link(os.path.join(d, "pub", "pic.svg"), "../A/precious"),
+        ready=lambda pid, d: holds_open(pid, os.path.join(d, "pub"))),
+    "missing-folder-planted-as-a-link-after-the-look-refused": planted_while_held(
+        "pub/x/precious", root_setup(precious, sticky),
+        lambda d: others_link(os.path.join(d, "pub", "x"), "../A")),
     # A name that is a mount point is written in place: a rename cannot replace it.
     "file-bind-mounted-over-the-name-written-in-place": namespace_case(
         OLD_TWICE % "kep.svg" + 'mount --bind src.svg kep.svg || exit 77; '
