@@ -155,7 +155,7 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
                              std::string("a jellemzoit nem tudom kiolvasni (") +
                                  std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
     }
-    if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+    if (!jellemzokAtad(uj.fd(), regi, jellemzok) || !jelzokAtad(uj.fd(), cel.fd)) {
         return helybenNyitva(cel, tartalom, "");
     }
     if (fsync(uj.fd()) != 0) {

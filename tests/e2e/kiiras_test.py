@@ -708,6 +708,21 @@ def file_flag(name, flag):
     return step
 
 
+FS_IOC_GETFLAGS = 0x80086601
+FS_NODUMP_FL = 0x40
+
+
+def has_flag(name, flag):
+    def check(f):
+        fd = os.open(name, os.O_RDONLY | os.O_NONBLOCK, dir_fd=f.folder_fd)
+        try:
+            flags = struct.unpack("<i", fcntl.ioctl(fd, FS_IOC_GETFLAGS, bytes(8))[:4])[0]
+        finally:
+            os.close(fd)
+        return [] if flags & flag else ["%s lost the flag %#x" % (name, flag)]
+    return check
+
+
 def not_append_only(name):
     def teardown(folder):
         if os.path.isdir(os.path.join(folder, name)):
@@ -848,6 +863,11 @@ CASES.update({
                                    file_flag("imm", "+i")),
         root=True, teardown=file_flag("imm", "-i"),
         checks=[holds_picture("imm/kep.svg"), same_inode("imm/kep.svg", 1)]),
+    # The flags that can be seen without opening the file are kept.
+    "no-dump-flag-kept-by-the-replacing-file": Case(
+        b"kep.svg", root_setup(lambda d: put(d, "kep.svg", mode=0o640), file_flag("kep.svg", "+d")),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                has_flag("kep.svg", FS_NODUMP_FL)]),
     # What a write takes from a file, a replaced file loses too: its set-ID bits, unless
     # the writer may keep them (root), and its capabilities always.
     "own-set-id-file-loses-its-set-id-bits": Case(
