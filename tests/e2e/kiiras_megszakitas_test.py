@@ -253,10 +253,12 @@ def size_or_none(path):
 def through_a_dangling_link(signum):
     """kep.svg, a link of the user's own to made.svg, where nothing stands: signum sent while
     the picture is written (the new file holds bytes, unnamed or at made.svg) ends the
-    program by it and leaves nothing at made.svg, the link as it was."""
+    program by it and leaves at made.svg nothing, or the whole picture where the signal
+    came only after its naming; the link stays as it was."""
     def run(program):
         with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
             large_inputs(folder)
+            picture = reference_picture(program, folder)
             os.symlink("made.svg", os.path.join(folder, "kep.svg"))
             made = os.path.join(folder, "made.svg")
             for attempt in range(1, 6):
@@ -281,8 +283,12 @@ def through_a_dangling_link(signum):
                 failures.append("the run always ended before the moment")
             elif process.returncode != -signum:
                 failures.append("status %d, expected %d" % (process.returncode, -signum))
-            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"]:
-                failures.append("the folder holds %r" % sorted(os.listdir(folder)))
+            whole = os.path.lexists(made) and open(made, "rb").read() == picture
+            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"] + (
+                    ["made.svg"] if whole else []):
+                failures.append("the folder holds %r%s" % (
+                    sorted(os.listdir(folder)),
+                    ", made.svg not the whole picture" if os.path.lexists(made) else ""))
             if os.readlink(os.path.join(folder, "kep.svg")) != "made.svg":
                 failures.append("kep.svg is no longer the link to made.svg")
             print("%s while written through a dangling link: attempt %d"
