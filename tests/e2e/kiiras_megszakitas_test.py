@@ -284,8 +284,8 @@ def through_a_dangling_link(signum):
             elif process.returncode != -signum:
                 failures.append("status %d, expected %d" % (process.returncode, -signum))
             whole = os.path.lexists(made) and open(made, "rb").read() == picture
-            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"] + (
-                    ["made.svg"] if whole else []):
+            if sorted(os.listdir(folder)) != sorted(["k.txt", "kep.svg", "p.txt"] + (
+                    ["made.svg"] if whole else [])):
                 failures.append("the folder holds %r%s" % (
                     sorted(os.listdir(folder)),
                     ", made.svg not the whole picture" if os.path.lexists(made) else ""))
