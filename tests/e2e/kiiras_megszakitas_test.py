@@ -22,6 +22,7 @@ A case that needs strace is skipped with status 77 without it.
 
 import concurrent.futures
 import os
+import platform
 import random
 import resource
 import signal
@@ -243,56 +244,53 @@ def named_case(signums):
     return run
 
 
-def size_or_none(path):
+# The number of write(2), by which /proc/PID/syscall names it, where the test knows it.
+WRITE_CALL = {"x86_64": 1, "aarch64": 64}.get(platform.machine())
+
+
+def at_write(pid):
+    """Whether the process stands at a write (as strace holds it before the call)."""
     try:
-        return os.stat(path).st_size
-    except FileNotFoundError:
-        return None
+        with open("/proc/%d/syscall" % pid) as f:
+            return f.read().split()[0] == str(WRITE_CALL)
+    except (OSError, IndexError):
+        return False
 
 
 def through_a_dangling_link(signum):
     """kep.svg, a link of the user's own to made.svg, where nothing stands: signum sent while
-    the picture is written (the new file holds bytes, unnamed or at made.svg) ends the
-    program by it and leaves at made.svg nothing, or the whole picture where the signal
-    came only after its naming; the link stays as it was."""
+    the program stands at the picture's first write (strace holds it there) ends the
+    program by it and leaves nothing at made.svg, the link as it was."""
     def run(program):
-        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder:
-            large_inputs(folder)
-            picture = reference_picture(program, folder)
+        if WRITE_CALL is None or not can_trace(program):
+            print("skipped, needs strace on a machine whose write(2) the test knows")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder, \
+                tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+            small_inputs(folder)
             os.symlink("made.svg", os.path.join(folder, "kep.svg"))
-            made = os.path.join(folder, "made.svg")
-            for attempt in range(1, 6):
-                process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder)
-                hit = False
-                while process.poll() is None and not hit:
-                    hit = (unnamed_file(process.pid, folder) or size_or_none(made) or 0) > 0
-                    time.sleep(0 if hit else POLL_REST)
-                try:
-                    if hit:
-                        os.kill(process.pid, signum)
-                except ProcessLookupError:  # it ended meanwhile
-                    hit = False
-                process.communicate(timeout=600)
+            command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+                "-e", "trace=write", "-e",
+                "inject=write:delay_enter=%d:when=1" % HOLD_MICROSECONDS,
+                program, "-o", "kep.svg", "p.txt", "k.txt"]
+            process = start(command, folder)
+            pid = traced_program(process, program)
+            hit = False
+            while pid is not None and process.poll() is None and not hit:
+                hit = at_write(pid)
                 if hit:
-                    break
-                # The run outran the moment: its picture goes, and it is tried again.
-                if os.path.lexists(made):
-                    os.unlink(made)
+                    os.kill(pid, signum)
+                time.sleep(POLL_REST)
+            process.communicate(timeout=600)
             failures = []
             if not hit:
-                failures.append("the run always ended before the moment")
+                failures.append("the program was never seen at its write")
             elif process.returncode != -signum:
                 failures.append("status %d, expected %d" % (process.returncode, -signum))
-            whole = os.path.lexists(made) and open(made, "rb").read() == picture
-            if sorted(os.listdir(folder)) != sorted(["k.txt", "kep.svg", "p.txt"] + (
-                    ["made.svg"] if whole else [])):
-                failures.append("the folder holds %r%s" % (
-                    sorted(os.listdir(folder)),
-                    ", made.svg not the whole picture" if os.path.lexists(made) else ""))
+            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"]:
+                failures.append("the folder holds %r" % sorted(os.listdir(folder)))
             if os.readlink(os.path.join(folder, "kep.svg")) != "made.svg":
                 failures.append("kep.svg is no longer the link to made.svg")
-            print("%s while written through a dangling link: attempt %d"
-                  % (signal_name(signum), attempt))
             return failures
     return run
 
