@@ -10,13 +10,6 @@
 
 #include <cerrno>
 
-void lezar(int& fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
-
 std::string leiroUt(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }

@@ -1,4 +1,4 @@
-// What every part of the writer uses: closing, the path of a descriptor's file, writing all
+// What every part of the writer uses: the path of a descriptor's file, writing all
 // of the bytes, and the size limit.
 #ifndef KIIRAS_ALAP_H
 #define KIIRAS_ALAP_H
@@ -9,8 +9,6 @@
 #include <string>
 
 #include "kiiras.h"
-
-void lezar(int& fd);
 
 // The path that reaches an open descriptor's file itself, whatever its name is now.
 std::string leiroUt(int fd);

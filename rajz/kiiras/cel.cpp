@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "alap.h"
 #include "bejaras.h"
@@ -36,23 +37,18 @@ int irhatoUt(int hol, const char* nev) {
 // file held, without opening it, so that nothing watching it or holding a lease on it
 // sees an open; without /proc, of its name in the folder.
 int irhato(const Cel& cel) {
-    const int hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd).c_str());
-    return hiba == ENOENT ? irhatoUt(cel.mappa, cel.nev.c_str()) : hiba;
+    const int hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
+    return hiba == ENOENT ? irhatoUt(cel.mappa.fd(), cel.nev.c_str()) : hiba;
 }
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
 // set when it is not the file that was held.
-KiirasHiba irasraVesz(Cel& cel, int fd, bool& ujra) {
+KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
-    if (fd < 0 || fstat(fd, &nyitott) != 0) {
-        const int hiba = errno;
-        if (fd >= 0) {
-            close(fd);
-        }
-        return rendszerHiba(hiba);
+    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
+        return rendszerHiba(errno);
     }
-    lezar(cel.fd);
-    cel.fd = fd;
+    cel.fd = std::move(fd);
     ujra = !azonos(nyitott, cel.allapot) ||
            (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
     cel.allapot = nyitott;
@@ -64,12 +60,12 @@ KiirasHiba irasraVesz(Cel& cel, int fd, bool& ujra) {
 // without truncating nor following a link that stands there now. What changed meanwhile
 // (a link or nothing stands there, or another file) is looked at again.
 KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
-    const int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && (errno == ELOOP || errno == ENOENT)) {
+    Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!fd.nyitva() && (errno == ELOOP || errno == ENOENT)) {
         ujra = true;
         return {};
     }
-    return irasraVesz(cel, fd, ujra);
+    return irasraVesz(cel, std::move(fd), ujra);
 }
 
 // What a link of /proc leads to: a standard descriptor closed when the program started
@@ -84,12 +80,12 @@ KiirasHiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
         return rendszerHiba(EBADF);
     }
     if (sajat >= 0 && irhatoLeiro(sajat, cel.allapot)) {
-        lezar(cel.fd);
-        cel.fd = fcntl(sajat, F_DUPFD_CLOEXEC, 3);
+        cel.fd = Leiro(fcntl(sajat, F_DUPFD_CLOEXEC, 3));
         cel.fajta = CelFajta::leiro;
-        return rendszerHiba(cel.fd < 0 ? errno : 0);
+        return rendszerHiba(cel.fd.fd() < 0 ? errno : 0);
     }
-    return irasraVesz(cel, open(leiroUt(cel.fd).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC), ujra);
+    Leiro fd(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    return irasraVesz(cel, std::move(fd), ujra);
 }
 
 // Decides by what the handle holds at the name in its folder.
@@ -103,7 +99,7 @@ KiirasHiba dont(Cel& cel, bool& ujra) {
         return rendszerHiba(ENXIO);
     }
     struct stat mappa {};
-    if (fstat(cel.mappa, &mappa) != 0) {
+    if (fstat(cel.mappa.fd(), &mappa) != 0) {
         return rendszerHiba(errno);
     }
     if (KiirasHiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod != 0) {
@@ -116,7 +112,7 @@ KiirasHiba dont(Cel& cel, bool& ujra) {
         return rendszerHiba(hiba);
     }
     // A name that is a mount point is written in place, as a rename cannot replace it.
-    if (cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd, mappa)) {
+    if (cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd.fd(), mappa)) {
         return irasraNyit(cel, ujra);
     }
     cel.fajta = CelFajta::csere;
@@ -128,7 +124,7 @@ KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
     if (KiirasHiba hiba = bejar(ut, bejart); hiba.kod != 0) {
         return hiba;
     }
-    cel.mappa = bejart.mappa.elenged();
+    cel.mappa = std::move(bejart.mappa);
     cel.nev = bejart.nev;
     // Nothing stands there: a new file is made there when the picture is written, also
     // where a link leads, as a redirection makes it.
@@ -136,8 +132,8 @@ KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
         cel.fajta = bejart.linkVezetett ? CelFajta::linkUj : CelFajta::ujFajl;
         return {};
     }
-    cel.fd = bejart.fajl.elenged();
-    if (fstat(cel.fd, &cel.allapot) != 0) {
+    cel.fd = std::move(bejart.fajl);
+    if (fstat(cel.fd.fd(), &cel.allapot) != 0) {
         return rendszerHiba(errno);
     }
     return bejart.atNyitott ? nyitottFajl(cel, bejart.sajatSzam, ujra) : dont(cel, ujra);
@@ -145,10 +141,7 @@ KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
 
 }  // namespace
 
-Cel::~Cel() {
-    lezar(fd);
-    lezar(mappa);
-}
+Cel::~Cel() = default;
 
 KiirasHiba celKeres(const std::string& nev, Cel& cel) {
     if (nev == "-") {
@@ -167,8 +160,8 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
             return hiba;
         }
         // What changed between the looks is looked at again.
-        lezar(cel.fd);
-        lezar(cel.mappa);
+        cel.fd.lezar();
+        cel.mappa.lezar();
     }
     return rendszerHiba(EAGAIN);
 }

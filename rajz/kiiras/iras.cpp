@@ -85,23 +85,23 @@ KiirasHiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
 // end where it appends), nothing truncated. On a regular file the picture must fit whole.
 KiirasHiba leiroraIr(const Cel& cel, const std::string& tartalom) {
     struct stat allapot {};
-    if (fstat(cel.fd, &allapot) != 0) {
+    if (fstat(cel.fd.fd(), &allapot) != 0) {
         return rendszerHiba(errno);
     }
     if (S_ISREG(allapot.st_mode)) {
-        const bool hozzafuz = (fcntl(cel.fd, F_GETFL) & O_APPEND) != 0;
-        const off_t hol = hozzafuz ? allapot.st_size : lseek(cel.fd, 0, SEEK_CUR);
+        const bool hozzafuz = (fcntl(cel.fd.fd(), F_GETFL) & O_APPEND) != 0;
+        const off_t hol = hozzafuz ? allapot.st_size : lseek(cel.fd.fd(), 0, SEEK_CUR);
         if (hol >= 0 && !meretBelefer(hol + static_cast<off_t>(tartalom.size()))) {
             return rendszerHiba(EFBIG);
         }
     }
-    return ir(cel.fd, tartalom, S_ISREG(allapot.st_mode));
+    return ir(cel.fd.fd(), tartalom, S_ISREG(allapot.st_mode));
 }
 
 // A device or FIFO opened at the start, written as it is; a character device or a FIFO
 // keeps nothing to sync.
 KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
-    return ir(cel.fd, tartalom, S_ISBLK(cel.allapot.st_mode));
+    return ir(cel.fd.fd(), tartalom, S_ISBLK(cel.allapot.st_mode));
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
@@ -110,16 +110,13 @@ KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std:
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const Leiro fd(
+        openat(cel.mappa.fd(), cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat allapot {};
-    if (fd < 0 || fstat(fd, &allapot) != 0) {
+    if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
         return rendszerHiba(errno);
     }
-    KiirasHiba hiba = allapot.st_dev == cel.allapot.st_dev && allapot.st_ino == cel.allapot.st_ino
-                          ? helybenIr(cel, fd, tartalom)
-                          : rendszerHiba(ESTALE);
-    close(fd);
-    return hiba;
+    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is
@@ -128,10 +125,10 @@ KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std:
 // could not keep them all, or the folder lets nothing be renamed, or the old file gained
 // a name meanwhile, the old file is written in place instead.
 KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
-    if (csakHozzafuzheto(cel.mappa)) {
+    if (csakHozzafuzheto(cel.mappa.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
-    UjKepFajl uj(cel.mappa, 0600, nevvel);
+    UjKepFajl uj(cel.mappa.fd(), 0600, nevvel);
     // Where no new file can be made (a folder the user may not write, a read-only or
     // immutable one, no free inode), the file is written in place, as a redirection writes.
     if (uj.hiba().kod != 0) {
@@ -141,7 +138,7 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
         return hiba;
     }
     struct stat regi {};
-    if (fstat(cel.fd, &regi) != 0) {
+    if (fstat(cel.fd.fd(), &regi) != 0) {
         return rendszerHiba(errno);
     }
     // A file that gained a name meanwhile is written in place; one whose name was taken
@@ -150,12 +147,13 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
         return helybenNyitva(cel, tartalom, "");
     }
     Jellemzok jellemzok;
-    if (const int hiba = jellemzokOlvas(cel.fd, cel.mappa, cel.nev, jellemzok); hiba != 0) {
+    if (const int hiba = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev, jellemzok);
+        hiba != 0) {
         return helybenNyitva(cel, tartalom,
                              std::string("a jellemzoit nem tudom kiolvasni (") +
                                  std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
     }
-    if (!jellemzokAtad(uj.fd(), regi, jellemzok) || !jelzokAtad(uj.fd(), cel.fd)) {
+    if (!jellemzokAtad(uj.fd(), regi, jellemzok) || !jelzokAtad(uj.fd(), cel.fd.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
     if (fsync(uj.fd()) != 0) {
@@ -169,14 +167,14 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
         }
         return hiba.kod == EBUSY && hiba.ok.empty() ? helybenNyitva(cel, tartalom, "") : hiba;
     }
-    return mappaSzinkron(cel.mappa);
+    return mappaSzinkron(cel.mappa.fd());
 }
 
 // A new file, made as a redirection makes it, 0666 less the umask or as the folder's
 // default ACL says, and named only once it is whole, as mod says; one that may not be
 // named is made again with a hidden name.
 KiirasHiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool nevvel = false) {
-    UjKepFajl uj(cel.mappa, 0666, nevvel);
+    UjKepFajl uj(cel.mappa.fd(), 0666, nevvel);
     if (uj.hiba().kod != 0) {
         return uj.hiba();
     }
@@ -186,7 +184,7 @@ KiirasHiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool 
     if (KiirasHiba hiba = uj.helyere(cel.nev, mod); hiba.kod != 0) {
         return !nevvel && uj.nevTiltott() ? ujKep(cel, tartalom, mod, true) : hiba;
     }
-    return mappaSzinkron(cel.mappa);
+    return mappaSzinkron(cel.mappa.fd());
 }
 
 }  // namespace
@@ -205,7 +203,7 @@ KiirasHiba kepIr(Cel& cel, const std::string& tartalom) {
         case CelFajta::csere:
             return csere(cel, tartalom);
         case CelFajta::helyben:
-            return helybenIr(cel, cel.fd, tartalom);
+            return helybenIr(cel, cel.fd.fd(), tartalom);
         case CelFajta::kozvetlen:
             return kozvetlenul(cel, tartalom);
         case CelFajta::leiro:

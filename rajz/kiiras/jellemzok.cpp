@@ -14,6 +14,7 @@
 
 #include "alap.h"
 #include "jogvesztes.h"
+#include "leiro.h"
 
 namespace {
 
@@ -105,22 +106,18 @@ int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki)
         return hiba;
     }
     // No /proc: the file by its name, which must still be the file held.
-    int fd = openat(mappa, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
+    const Leiro fd(
+        openat(mappa, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     struct stat nyitott {
     }, tartott{};
-    int eredmeny = fstat(fd, &nyitott) != 0 || fstat(handle, &tartott) != 0 ? errno : 0;
-    if (eredmeny == 0 && (nyitott.st_dev != tartott.st_dev || nyitott.st_ino != tartott.st_ino)) {
-        eredmeny = ESTALE;
+    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0 || fstat(handle, &tartott) != 0) {
+        return errno;
     }
-    if (eredmeny == 0) {
-        ki.clear();
-        eredmeny = mindetOlvas("", fd, ki);
+    if (!azonos(nyitott, tartott)) {
+        return ESTALE;
     }
-    lezar(fd);
-    return eredmeny;
+    ki.clear();
+    return mindetOlvas("", fd.fd(), ki);
 }
 
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) {

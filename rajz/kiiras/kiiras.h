@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "leiro.h"
+
 enum class CelFajta {
     szabvanyosKimenet,  // "-"
     ujFajl,             // nothing stands there yet
@@ -46,9 +48,9 @@ public:
     Cel& operator=(const Cel&) = delete;
 
     CelFajta fajta = CelFajta::szabvanyosKimenet;
-    int mappa = -1;
+    Leiro mappa;
     std::string nev;
-    int fd = -1;
+    Leiro fd;
     struct stat allapot {};
     // Told what the writing waits for or why it writes in place, in the program's words.
     std::function<void(const std::string&)> jelez;

@@ -52,8 +52,8 @@ KiirasHiba foglalt() {
 }  // namespace
 
 UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) {
-    fd_ = rejtettNevvel ? -1 : openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod);
-    if (fd_ >= 0) {
+    fd_ = Leiro(rejtettNevvel ? -1 : openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod));
+    if (fd_.nyitva()) {
         return;
     }
     // File systems without unnamed files say so in one of these ways, and a sandbox that
@@ -75,7 +75,7 @@ UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) 
 UjKepFajl::~UjKepFajl() {
     const MindenJelZar zar;
     nevElvesz();
-    lezar(fd_);
+    fd_.lezar();
 }
 
 KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
@@ -132,8 +132,8 @@ void UjKepFajl::nevvel(mode_t mod) {
     const MindenJelZar zar;
     for (int i = 0; i < nevProbak; ++i) {
         rejtett_ = rejtettNev();
-        fd_ = openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod);
-        if (fd_ >= 0) {
+        fd_ = Leiro(openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod));
+        if (fd_.nyitva()) {
             nevJegyez();
             return;
         }
@@ -147,8 +147,8 @@ void UjKepFajl::nevvel(mode_t mod) {
 // Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by
 // the descriptor where the process may do that.
 int UjKepFajl::linkel(const char* nev) const {
-    if (linkat(AT_FDCWD, leiroUt(fd_).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && linkat(fd_, "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
+    if (linkat(AT_FDCWD, leiroUt(fd_.fd()).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && linkat(fd_.fd(), "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
         return 0;
     }
     return errno;

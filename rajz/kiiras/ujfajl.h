@@ -10,6 +10,7 @@
 
 #include "jelek.h"
 #include "kiiras.h"
+#include "leiro.h"
 
 // How the whole file takes the name: in the place of what stands there (only the folder's
 // entry is replaced), straight to it when nothing stands there yet and else in its place,
@@ -30,7 +31,7 @@ public:
 
     // Kod 0 when the file was made, else why not.
     KiirasHiba hiba() const { return {hiba_, ok_}; }
-    int fd() const { return fd_; }
+    int fd() const { return fd_.fd(); }
 
     // Puts the whole, synced file at nev as mod says: an unnamed file straight by its
     // name where it may, else by a hidden name and a rename, which replaces only the
@@ -55,7 +56,7 @@ private:
 
     const JelFigyelo figyelo_;
     int mappa_;
-    int fd_ = -1;
+    Leiro fd_;
     int hiba_ = 0;
     std::string ok_;
     std::string rejtett_;
