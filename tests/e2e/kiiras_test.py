@@ -18,8 +18,11 @@ reading (its points come from a FIFO), limit the file size, fill a small tmpfs m
 in a mount namespace of the run's own, close standard descriptors and name them, write
 through /proc/self/fd, /proc/PID/fd, dev/stdout and dev/fd/N (links made as the
 system's /dev has them) from a shell's script, keep extended attributes and a folder's
-default ACL, use a path of 4,088 bytes and hold the lock of a file written in place. The interruptions are
-kiiras_megszakitas_test.py's.
+default ACL, use a path of 4,088 bytes and hold the lock of a file written in place. Others
+plant another user's link or file while the program is held (by strace, or by its reading
+from a FIFO), bind-mount a file over the name or fill a small file system's inodes in a
+mount namespace of the run's own, make a folder that takes no new file, and make calls
+fail with EPERM as a sandbox does. The interruptions are kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
@@ -604,6 +607,10 @@ CASES = {
         b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640), no_unnamed_files=True,
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
                 fallback_used("kep.svg")]),
+    "dangling-symlink-without-unnamed-files-names-a-hidden-file": Case(
+        b"l", lambda d: link(d, "l", "made.svg"), no_unnamed_files=True, new={"made.svg"},
+        checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644),
+                fallback_used("made.svg")]),
     "path-of-4088-bytes": Case(
         DEEP, deep_folders, new={DEEP.decode()}, checks=[holds_picture(DEEP.decode())]),
     # No check rests on the path's length: a file of one name that a link leads to, deeper
