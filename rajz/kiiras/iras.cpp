@@ -10,6 +10,7 @@
 
 #include "alap.h"
 #include "jellemzok.h"
+#include "jelzok.h"
 #include "kiiras.h"
 #include "ujfajl.h"
 

@@ -2,14 +2,11 @@
 #include "jellemzok.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "alap.h"
@@ -146,25 +143,4 @@ bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) 
     struct stat uj {};
     return fchmod(fd, mod) == 0 && fstat(fd, &uj) == 0 && uj.st_uid == regi.st_uid &&
            uj.st_gid == regi.st_gid && (uj.st_mode & 07777) == mod;
-}
-
-bool jelzokAtad(int fd, int regi) {
-    struct statx sx {};
-    if (statx(regi, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) != 0) {
-        return false;
-    }
-    const auto van = [&sx](std::uint64_t jelzo) {
-        return (sx.stx_attributes_mask & jelzo) != 0 && (sx.stx_attributes & jelzo) != 0;
-    };
-    const int kell = (van(STATX_ATTR_NODUMP) ? FS_NODUMP_FL : 0) |
-                     (van(STATX_ATTR_COMPRESSED) ? FS_COMPR_FL : 0);
-    if (kell == 0) {
-        return true;
-    }
-    int jelzok = 0;
-    if (ioctl(fd, FS_IOC_GETFLAGS, &jelzok) != 0) {
-        return false;
-    }
-    jelzok |= kell;
-    return ioctl(fd, FS_IOC_SETFLAGS, &jelzok) == 0;
 }

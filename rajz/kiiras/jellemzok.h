@@ -23,9 +23,4 @@ int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki)
 // would then lose what the old one had.
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok);
 
-// Gives the new file the flags of the old one (chattr) that can be seen without opening
-// it, as statx shows them: no dump (d) and compressed (c). False when the old file has one
-// that the new file could not be given.
-bool jelzokAtad(int fd, int regi);
-
 #endif  // KIIRAS_JELLEMZOK_H

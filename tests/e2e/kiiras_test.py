@@ -717,6 +717,7 @@ def file_flag(name, flag):
 
 FS_IOC_GETFLAGS = 0x80086601
 FS_NODUMP_FL = 0x40
+FS_NOATIME_FL = 0x80
 
 
 def has_flag(name, flag):
@@ -871,10 +872,11 @@ CASES.update({
         root=True, teardown=file_flag("imm", "-i"),
         checks=[holds_picture("imm/kep.svg"), same_inode("imm/kep.svg", 1)]),
     # The flags that can be seen without opening the file are kept.
-    "no-dump-flag-kept-by-the-replacing-file": Case(
-        b"kep.svg", root_setup(lambda d: put(d, "kep.svg", mode=0o640), file_flag("kep.svg", "+d")),
+    "no-dump-and-no-access-time-flags-kept-by-the-replacing-file": Case(
+        b"kep.svg", root_setup(lambda d: put(d, "kep.svg", mode=0o640), file_flag("kep.svg", "+dA")),
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
-                has_flag("kep.svg", FS_NODUMP_FL)]),
+                has_flag("kep.svg", FS_NODUMP_FL), has_flag("kep.svg", FS_NOATIME_FL),
+                not_opened], unopened=("kep.svg",)),
     # What a write takes from a file, a replaced file loses too: its set-ID bits, unless
     # the writer may keep them (root), and its capabilities always.
     "own-set-id-file-loses-its-set-id-bits": Case(
