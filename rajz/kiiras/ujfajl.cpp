@@ -49,6 +49,12 @@ KiirasHiba foglalt() {
     return hiba;
 }
 
+// Whether linkat was refused as such (a sandbox's EPERM, a kernel without it), rather than
+// for this name or folder.
+bool tiltott(int hiba) {
+    return hiba == EPERM || hiba == ENOSYS;
+}
+
 }  // namespace
 
 UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) {
@@ -81,17 +87,20 @@ UjKepFajl::~UjKepFajl() {
 KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
     const MindenJelZar zar;
     if (!neves_) {
-        const int hiba = mod == HelyMod::csere ? EEXIST : linkel(nev.c_str());
-        if (hiba == 0) {
-            return {};
+        // Straight to the name, where nothing is to stand there.
+        if (mod != HelyMod::csere) {
+            const int hiba = linkel(nev.c_str());
+            if (hiba == 0) {
+                return {};
+            }
+            nevTiltott_ = tiltott(hiba);
+            if (mod == HelyMod::csakUj || nevTiltott_) {
+                return hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+            }
         }
-        nevTiltott_ = hiba == EPERM || hiba == ENOSYS;
-        if (mod == HelyMod::csakUj || nevTiltott_) {
-            return hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
-        }
-        if (const int hiba2 = rejtettLinkel(); hiba2 != 0) {
-            nevTiltott_ = hiba2 == EPERM || hiba2 == ENOSYS;
-            return rendszerHiba(hiba2);
+        if (const int hiba = rejtettLinkel(); hiba != 0) {
+            nevTiltott_ = tiltott(hiba);
+            return rendszerHiba(hiba);
         }
     }
     if (mod == HelyMod::csakUj) {
