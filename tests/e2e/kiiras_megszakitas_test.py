@@ -102,32 +102,65 @@ def unnamed_file(pid, folder):
     return None
 
 
-def wait_for(process, folder, moment, old_inode):
-    """Polls until the new picture's unnamed file is open ("temporary"), holds bytes
+def at(process, folder, moment, old_inode):
+    """Whether the new picture's unnamed file is open ("temporary"), holds bytes
     ("writing"), a hidden name stands in the folder ("named"), a hidden file holds bytes
-    ("fallback"), or the new picture has replaced the target ("renamed"), or the process
-    ends. True when that was seen with the process still running."""
+    ("fallback"), or the new picture has replaced the target ("renamed")."""
+    if moment == "renamed":
+        return os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode
+    if moment == "named":
+        return bool(others(folder))
+    if moment == "fallback":
+        for name in others(folder):
+            try:
+                if os.stat(os.path.join(folder, name)).st_size > 0:
+                    return True
+            except FileNotFoundError:
+                pass
+        return False
+    size = unnamed_file(process.pid, folder)
+    return size is not None and (moment == "temporary" or size > 0)
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until the moment is seen or the process ends. True when the moment was seen
+    with the process still running."""
     while process.poll() is None:
-        if moment == "renamed":
-            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
-                return True
-        elif moment == "named":
-            if others(folder):
-                return True
-        elif moment == "fallback":
-            for name in others(folder):
-                try:
-                    if os.stat(os.path.join(folder, name)).st_size > 0:
-                        return True
-                except FileNotFoundError:
-                    pass
-        else:
-            size = unnamed_file(process.pid, folder)
-            if size is not None and (moment == "temporary" or size > 0):
-                return True
+        if at(process, folder, moment, old_inode):
+            return True
         # A short rest between looks spares the processor for the tests that run beside
         # this one; every moment lasts longer than it.
         time.sleep(POLL_REST)
+    return False
+
+
+def stopped(process):
+    """Stops the program, a child of the test's own, and waits until it stands stopped or
+    has ended (left to be reaped). True when it stands stopped."""
+    try:
+        os.kill(process.pid, signal.SIGSTOP)
+    except ProcessLookupError:
+        return False
+    state = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WSTOPPED | os.WNOWAIT)
+    return state.si_code == os.CLD_STOPPED
+
+
+def sent_at(process, folder, moment, old_inode, signum):
+    """Sends signum to the program once it stands at the moment, untraced. A moment lasts a
+    few milliseconds, less than a busy machine may keep the test from running between its
+    look and its kill (the program would have ended meanwhile, and a kill finds it still
+    unreaped): so the program is stopped once the moment is seen, looked at again while
+    it cannot move on, sent the signal and let go. The signal acts on it there, as soon as
+    it runs again. True when it was sent at the moment."""
+    while wait_for(process, folder, moment, old_inode):
+        if not stopped(process):
+            return False
+        hit = at(process, folder, moment, old_inode)
+        if hit:
+            os.kill(process.pid, signum)
+        os.kill(process.pid, signal.SIGCONT)
+        if hit:
+            return True
     return False
 
 
@@ -163,13 +196,16 @@ def interrupted_run(program, folder, signum, moment, picture, ignore=()):
         elif moment == "fallback":
             command = without_unnamed_files(log, folder) + command
         process = start(command, folder, ignore=ignore)
-        target = traced_program(process, program) if moment in TRACED else process.pid
-        hit = target is not None and wait_for(process, folder, moment, old_inode)
-        if hit:
-            try:
-                os.kill(target, signum)
-            except ProcessLookupError:  # it ended meanwhile
-                hit = False
+        if moment in TRACED:
+            target = traced_program(process, program)
+            hit = target is not None and wait_for(process, folder, moment, old_inode)
+            if hit:
+                try:
+                    os.kill(target, signum)
+                except ProcessLookupError:  # it ended meanwhile
+                    hit = False
+        else:
+            hit = sent_at(process, folder, moment, old_inode, signum)
         _, err = process.communicate(timeout=600)
     failures = []
     if others(folder):
