@@ -1,19 +1,14 @@
 // The writer's basic steps.
 #include "alap.h"
 
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-void lezar(int& fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
 
 std::string leiroUt(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
@@ -60,15 +55,21 @@ bool csakHozzafuzheto(int mappa) {
     return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
 }
 
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
-    const std::size_t per = ut.rfind('/');
-    mappa = per == std::string::npos ? "." : per == 0 ? "/" : ut.substr(0, per);
-    nev = per == std::string::npos ? ut : ut.substr(per + 1);
-    if (nev.empty()) {
-        nev = ".";
-    }
-}
-
 bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool csatolasiPont(int fd, const struct stat& mappa) {
+    struct statx sx {};
+    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) == 0 &&
+        (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    // Where statx cannot tell, a mount of another file system shows in its device.
+    struct stat allapot {};
+    return fstat(fd, &allapot) == 0 && allapot.st_dev != mappa.st_dev;
+}
+
+bool ujNemKeszulhet(int kod) {
+    return kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOSPC || kod == EDQUOT;
 }

@@ -1,4 +1,4 @@
-// What every part of the writer uses: closing, the path of a descriptor's file, writing all
+// What every part of the writer uses: the path of a descriptor's file, writing all
 // of the bytes, and the size limit.
 #ifndef KIIRAS_ALAP_H
 #define KIIRAS_ALAP_H
@@ -9,8 +9,6 @@
 #include <string>
 
 #include "kiiras.h"
-
-void lezar(int& fd);
 
 // The path that reaches an open descriptor's file itself, whatever its name is now.
 std::string leiroUt(int fd);
@@ -28,9 +26,14 @@ bool meretBelefer(off_t meret);
 // replaced nor removed. Unknown, so false, where the folder's flags cannot be read.
 bool csakHozzafuzheto(int mappa);
 
-// The path split at its last slash: the folder ("." when there is none) and the name; a
-// name that ends in a slash names a folder, or nothing a picture can be.
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev);
+// Whether the file held is the root of a mount of its own (a file bind-mounted over its
+// name, as a container's single-file volume is), which no rename can replace.
+bool csatolasiPont(int fd, const struct stat& mappa);
+
+// Whether the error of making a new file in a folder says that no new file can be made
+// there at all (no right to, a read-only or immutable folder, no free inode or quota),
+// while a file that stands there may still be written.
+bool ujNemKeszulhet(int kod);
 
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);

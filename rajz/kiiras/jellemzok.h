@@ -18,8 +18,9 @@ using Jellemzok = std::vector<std::pair<std::string, std::string>>;
 int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki);
 
 // Gives the new file the old one's owner and group, exactly its extended attributes and
-// its mode. False when any of them could not be kept (the process may not set that owner,
-// group or attribute): the new file would then lose what the old one had.
+// its mode, less what writing the old file would have taken from it (jogvesztes.h). False when any
+// of them could not be kept (the process may not set that owner, group or attribute): the new file
+// would then lose what the old one had.
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok);
 
 #endif  // KIIRAS_JELLEMZOK_H
