@@ -29,7 +29,7 @@ using Nevek = std::deque<std::string>;
 // which does the same for a single name.
 int nevNyit(int hol, const std::string& nev, int jelzok) {
     open_how hogyan{};
-    hogyan.flags = static_cast<std::uint64_t>(jelzok | O_NOFOLLOW | O_CLOEXEC);
+    hogyan.flags = static_cast<decltype(hogyan.flags)>(jelzok | O_NOFOLLOW | O_CLOEXEC);
     hogyan.resolve = RESOLVE_NO_SYMLINKS;
     const int fd = static_cast<int>(syscall(SYS_openat2, hol, nev.c_str(), &hogyan, sizeof hogyan));
     if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) {
