@@ -59,6 +59,11 @@ bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool varakozo(int fd) {
+    const int jelzok = fcntl(fd, F_GETFL);
+    return jelzok >= 0 && fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK) == 0;
+}
+
 bool csatolasiPont(int fd, const struct stat& mappa) {
     struct statx sx {};
     if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) == 0 &&

@@ -35,6 +35,10 @@ bool csatolasiPont(int fd, const struct stat& mappa);
 // while a file that stands there may still be written.
 bool ujNemKeszulhet(int kod);
 
+// Makes a descriptor opened with O_NONBLOCK wait again, as a redirection's does; false
+// with errno set when that fails.
+bool varakozo(int fd);
+
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);
 

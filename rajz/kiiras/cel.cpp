@@ -42,7 +42,8 @@ int irhato(const Cel& cel) {
 }
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
-// set when it is not the file that was held.
+// set when it is not the file that was held; one that is, opened without waiting, waits
+// again from here.
 KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
     if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
@@ -51,6 +52,9 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     cel.fd = std::move(fd);
     ujra = !azonos(nyitott, cel.allapot) ||
            (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
+    if (!ujra && !varakozo(cel.fd.fd())) {
+        return rendszerHiba(errno);
+    }
     cel.allapot = nyitott;
     cel.fajta = S_ISREG(nyitott.st_mode) ? CelFajta::helyben : CelFajta::kozvetlen;
     return {};
@@ -58,10 +62,15 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 
 // Opens for writing what stands at the name in its folder, as a redirection opens it but
 // without truncating nor following a link that stands there now. What changed meanwhile
-// (a link or nothing stands there, or another file) is looked at again.
+// (a link or nothing stands there, or another file) is looked at again. A regular file
+// is opened without waiting, so that a FIFO put there meanwhile is looked at again
+// (without a reader it cannot be opened so: ENXIO) rather than waited on; a FIFO that
+// was held is waited on, as a redirection waits.
 KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
-    Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (!fd.nyitva() && (errno == ELOOP || errno == ENOENT)) {
+    const int varas = S_ISREG(cel.allapot.st_mode) ? O_NONBLOCK : 0;
+    Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(),
+                    O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | varas));
+    if (!fd.nyitva() && (errno == ELOOP || errno == ENOENT || (varas != 0 && errno == ENXIO))) {
         ujra = true;
         return {};
     }
@@ -167,8 +176,10 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
 }
 
 bool ugyanaz(const Cel& cel, const struct stat& bemenet) {
+    // An input that the shell emptied for standard output (korok-rajz p.txt k.txt > p.txt)
+    // has no byte left to lose, and is read as the empty file it is.
     if (cel.fajta == CelFajta::szabvanyosKimenet) {
-        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot);
+        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot) && bemenet.st_size > 0;
     }
     if (cel.fajta == CelFajta::ujFajl || cel.fajta == CelFajta::linkUj) {
         return false;
