@@ -1626,6 +1626,55 @@ def device_swapped(program):
         return failures
 
 
+def fifo_swapped_before_the_open(program):
+    """pub/a.svg, a file of three names of the user's own in a sticky folder, is to be
+    written in place (it still has two names when the name is taken); between the program's look at it (its handle, held there by strace)
+    and its open for writing, another user's FIFO, with no reader, takes its name. The open
+    does not wait on it: what was opened is looked at again, and the FIFO is refused as the
+    protections refuse it, untouched."""
+    if not ROOT or not can_trace(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        inputs(folder)
+        sticky(folder)
+        put(folder, "pub/a.svg")
+        for name in ("pub/b.svg", "pub/c.svg"):
+            os.link(os.path.join(folder, "pub/a.svg"), os.path.join(folder, name))
+        path = os.path.join(folder, "pub", "a.svg")
+        # The third openat2 opens the handle; the first two, the folders.
+        command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+            "-e", "trace=openat2", "-e", "inject=openat2:delay_exit=1000000:when=3",
+            program, "-o", "pub/a.svg", "p.txt", "k.txt"]
+        process = start(command, folder)
+        pid = traced_program(process, program)
+        seen = False
+        while pid is not None and process.poll() is None and not seen:
+            seen = holds_open(pid, path)
+        os.mkfifo(path + ".new")
+        os.chmod(path + ".new", 0o666)
+        os.lchown(path + ".new", NOBODY, NOBODY)
+        os.rename(path + ".new", path)
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            # strace's end leaves the program it held where it waits.
+            if pid is not None:
+                os.kill(pid, signal.SIGKILL)
+            process.kill()
+            process.communicate()
+            return ["the run waited on the FIFO that took the name"]
+        failures = [] if seen else ["the program's handle on the file was never seen"]
+        if process.returncode != 1 or not protected(b"pub/a.svg", b"a cso").fullmatch(err):
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if not stat.S_ISFIFO(os.lstat(path).st_mode):
+            failures.append("pub/a.svg is no longer the FIFO put there")
+        if open(os.path.join(folder, "pub/b.svg"), "rb").read() != OLD:
+            failures.append("pub/b.svg was written")
+        return failures
+
+
 OPENAT2 = 437  # its number on every architecture that has it
 
 
@@ -1900,6 +1949,7 @@ SPECIAL = {
 
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
     "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
+    "fifo-swapped-for-a-file-before-the-open-never-waited-on": fifo_swapped_before_the_open,
 }
 
 
