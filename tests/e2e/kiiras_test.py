@@ -23,8 +23,9 @@ plant another user's link or file while the program is held (by strace, or by it
 from a FIFO), bind-mount a file over the name or fill a small file system's inodes in a
 mount namespace of the run's own, make a folder that takes no new file, and make calls
 fail with EPERM as a sandbox does. One runs the program as root of a user namespace of its
-own (unshare -r), one puts a FIFO at the name of a file to be written in place while the
-program reads, and one fills the small file system under a file written in place. The interruptions are kiiras_megszakitas_test.py's.
+own (unshare -r), two put a FIFO at the name of a file to be written in place (while the
+program reads, or before its open), and one fills the small file system under a file
+written in place. The interruptions are kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
