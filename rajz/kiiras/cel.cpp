@@ -42,8 +42,7 @@ int irhato(const Cel& cel) {
 }
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
-// set when it is not the file that was held; one that is, opened without waiting, waits
-// again from here.
+// set when it is not the file that was held.
 KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
     if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
@@ -52,9 +51,6 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     cel.fd = std::move(fd);
     ujra = !azonos(nyitott, cel.allapot) ||
            (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
-    if (!ujra && !varakozo(cel.fd.fd())) {
-        return rendszerHiba(errno);
-    }
     cel.allapot = nyitott;
     cel.fajta = S_ISREG(nyitott.st_mode) ? CelFajta::helyben : CelFajta::kozvetlen;
     return {};
@@ -62,15 +58,14 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 
 // Opens for writing what stands at the name in its folder, as a redirection opens it but
 // without truncating nor following a link that stands there now. What changed meanwhile
-// (a link or nothing stands there, or another file) is looked at again. A regular file
-// is opened without waiting, so that a FIFO put there meanwhile is looked at again
-// (without a reader it cannot be opened so: ENXIO) rather than waited on; a FIFO that
-// was held is waited on, as a redirection waits.
+// (a link or nothing stands there, or another file) is looked at again, also a FIFO put
+// where a regular file was held, which is never waited on (ENXIO without a reader); a
+// FIFO that was held is waited on, as a redirection waits.
 KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
-    const int varas = S_ISREG(cel.allapot.st_mode) ? O_NONBLOCK : 0;
-    Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(),
-                    O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | varas));
-    if (!fd.nyitva() && (errno == ELOOP || errno == ENOENT || (varas != 0 && errno == ENXIO))) {
+    const bool fajl = S_ISREG(cel.allapot.st_mode);
+    Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
+    if (!fd.nyitva() &&
+        (errno == ELOOP || errno == ENOENT || (fajl && (errno == ENXIO || errno == ESTALE)))) {
         ujra = true;
         return {};
     }

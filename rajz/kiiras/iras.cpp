@@ -128,26 +128,18 @@ KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
-// which must still be that file. Opened without waiting, so that a FIFO put at the name
-// meanwhile is never waited on: without a reader it cannot be opened so (ENXIO), and with
-// one it is another file; either way not the file held.
+// which must still be that file. A FIFO put at the name meanwhile is never waited on: it
+// is not the file held (ENXIO, where it has no reader).
 KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(),
-                          O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    const Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
     struct stat allapot {};
     if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
         return rendszerHiba(errno == ENXIO ? ESTALE : errno);
     }
-    if (!azonos(allapot, cel.allapot)) {
-        return rendszerHiba(ESTALE);
-    }
-    if (!varakozo(fd.fd())) {
-        return rendszerHiba(errno);
-    }
-    return helybenIr(cel, fd.fd(), tartalom);
+    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is

@@ -1408,6 +1408,41 @@ def waits_for_lock(program):
         return failures
 
 
+def waits_for_the_lease(program):
+    """a.svg, of two names, under the test's read lease: the program's open for writing,
+    which never waits on a FIFO put at the name, still waits for the lease, as a
+    redirection's open does (the test is told that it breaks), and then writes the file in
+    place."""
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        put(folder, "a.svg")
+        os.link(os.path.join(folder, "a.svg"), os.path.join(folder, "b.svg"))
+        broken = threading.Event()
+        old_handler = signal.signal(signal.SIGIO, lambda *_: broken.set())
+        held = os.open(os.path.join(folder, "a.svg"), os.O_RDONLY)
+        try:
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_RDLCK)
+            process = start([program, "-o", "a.svg", "p.txt", "k.txt"], folder)
+            deadline = time.monotonic() + 60
+            while not broken.is_set() and process.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.01)
+            content = open(os.path.join(folder, "b.svg"), "rb").read()
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_UNLCK)
+        finally:
+            os.close(held)
+            signal.signal(signal.SIGIO, old_handler)
+        out, err = process.communicate(timeout=600)
+        failures = [] if broken.is_set() else ["the lease was never broken"]
+        if content != OLD:
+            failures.append("a.svg was written while the lease was held")
+        if process.returncode != 0 or err:
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if open(os.path.join(folder, "b.svg"), "rb").read() != picture:
+            failures.append("b.svg does not hold the picture")
+        return failures
+
+
 def blocked_on_flock(pid, inode):
     """Whether /proc/locks lists pid as waiting for a FLOCK on the inode: a waiter's line
     has '->' after its number."""
@@ -1830,6 +1865,7 @@ SPECIAL = {
     "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
         "new.svg", lay_nothing, regular_holds("new.svg")),
     "in-place-write-waits-for-the-lock": waits_for_lock,
+    "in-place-write-waits-for-a-lease-to-be-let-go": waits_for_the_lease,
     # What another user makes meanwhile where the user's own link led to nothing.
     "file-planted-where-a-dangling-link-leads-never-written": planted_where_the_link_leads(
         lambda p: put(*os.path.split(p), content=b"", mode=0o666)),
