@@ -59,6 +59,54 @@ bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+// Makes a descriptor opened with O_NONBLOCK wait again, as a redirection's does; false
+// with errno set when that fails.
+bool varakozo(int fd) {
+    const int jelzok = fcntl(fd, F_GETFL);
+    return jelzok >= 0 && fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK) == 0;
+}
+
+// A regular file under another process's lease, opened for writing through a handle on it
+// (by /proc), so that the open waits for the lease and no FIFO can take the file's place.
+Leiro berletAlatt(int mappa, const std::string& nev) {
+    const Leiro fogantyu(openat(mappa, nev.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat allapot {};
+    if (!fogantyu.nyitva() || fstat(fogantyu.fd(), &allapot) != 0) {
+        return Leiro();
+    }
+    if (!S_ISREG(allapot.st_mode)) {
+        errno = ESTALE;
+        return Leiro();
+    }
+    Leiro fd(open(leiroUt(fogantyu.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    // Without /proc, the lease is what stands in the way.
+    if (!fd.nyitva() && errno == ENOENT) {
+        errno = EWOULDBLOCK;
+    }
+    return fd;
+}
+
+}  // namespace
+
+Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl) {
+    constexpr int mod = O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    if (!csakFajl) {
+        return Leiro(openat(mappa, nev.c_str(), mod));
+    }
+    Leiro fd(openat(mappa, nev.c_str(), mod | O_NONBLOCK));
+    if (!fd.nyitva()) {
+        return errno == EWOULDBLOCK ? berletAlatt(mappa, nev) : Leiro();
+    }
+    if (!varakozo(fd.fd())) {
+        const int hiba = errno;
+        fd.lezar();
+        errno = hiba;
+    }
+    return fd;
+}
+
 bool csatolasiPont(int fd, const struct stat& mappa) {
     struct statx sx {};
     if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) == 0 &&

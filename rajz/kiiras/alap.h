@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kiiras.h"
+#include "leiro.h"
 
 // The path that reaches an open descriptor's file itself, whatever its name is now.
 std::string leiroUt(int fd);
@@ -34,6 +35,15 @@ bool csatolasiPont(int fd, const struct stat& mappa);
 // there at all (no right to, a read-only or immutable folder, no free inode or quota),
 // while a file that stands there may still be written.
 bool ujNemKeszulhet(int kod);
+
+// Opens what stands at nev in the folder for writing, as a redirection opens it but without
+// truncating nor following a link there. Where csakFajl, a FIFO put there meanwhile is never
+// waited on: the open does not wait, which fails on a FIFO without a reader (ENXIO) and
+// gives one with a reader, which the caller then finds is not the file it held; a regular
+// file under another process's lease, which such an open does not wait for, is opened
+// through a handle on it, waiting for the lease as a redirection waits. Not open, with
+// errno set, where it failed.
+Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
 
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);

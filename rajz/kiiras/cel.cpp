@@ -58,10 +58,14 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 
 // Opens for writing what stands at the name in its folder, as a redirection opens it but
 // without truncating nor following a link that stands there now. What changed meanwhile
-// (a link or nothing stands there, or another file) is looked at again.
+// (a link or nothing stands there, or another file) is looked at again, also a FIFO put
+// where a regular file was held, which is never waited on (ENXIO without a reader); a
+// FIFO that was held is waited on, as a redirection waits.
 KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
-    Leiro fd(openat(cel.mappa.fd(), cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (!fd.nyitva() && (errno == ELOOP || errno == ENOENT)) {
+    const bool fajl = S_ISREG(cel.allapot.st_mode);
+    Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
+    if (!fd.nyitva() &&
+        (errno == ELOOP || errno == ENOENT || (fajl && (errno == ENXIO || errno == ESTALE)))) {
         ujra = true;
         return {};
     }
@@ -167,8 +171,10 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
 }
 
 bool ugyanaz(const Cel& cel, const struct stat& bemenet) {
+    // An input that the shell emptied for standard output (korok-rajz p.txt k.txt > p.txt)
+    // has no byte left to lose, and is read as the empty file it is.
     if (cel.fajta == CelFajta::szabvanyosKimenet) {
-        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot);
+        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot) && bemenet.st_size > 0;
     }
     if (cel.fajta == CelFajta::ujFajl || cel.fajta == CelFajta::linkUj) {
         return false;

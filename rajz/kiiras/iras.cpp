@@ -32,6 +32,17 @@ private:
     struct sigaction regi_ {};
 };
 
+// Reserves room for meret bytes from the file's start without changing its size: 0, or
+// the errno (EOPNOTSUPP and the like where the file system cannot).
+int helyFoglal(int fd, off_t meret) {
+    while (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, meret) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 void jelez(const Cel& cel, const std::string& mit) {
     if (cel.jelez) {
         cel.jelez(mit);
@@ -67,19 +78,30 @@ int zarol(const Cel& cel, int fd) {
     return 0;
 }
 
-// A regular file written in place under its lock: truncated only once the whole picture
-// is known to fit under the size limit.
+// A regular file written in place under its lock, touched only once the whole picture is
+// known to fit under the size limit and, where the file system can reserve room ahead
+// (fallocate), on the disk: the old bytes are then written over from the start and what
+// is left of them cut off at the end. Where it cannot, the file is truncated first, as a
+// redirection truncates it.
 KiirasHiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
     if (const int hiba = zarol(cel, fd); hiba != 0) {
         return rendszerHiba(hiba);
     }
-    if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
+    const auto meret = static_cast<off_t>(tartalom.size());
+    if (!meretBelefer(meret)) {
         return rendszerHiba(EFBIG);
     }
-    if (ftruncate(fd, 0) != 0) {
+    const int hely = helyFoglal(fd, meret);
+    if (hely == ENOSPC || hely == EDQUOT) {
+        return rendszerHiba(hely);
+    }
+    if (hely != 0 && ftruncate(fd, 0) != 0) {
         return rendszerHiba(errno);
     }
-    return ir(fd, tartalom, true);
+    if (!mindetIr(fd, tartalom) || ftruncate(fd, meret) != 0 || fsync(fd) != 0) {
+        return rendszerHiba(errno);
+    }
+    return {};
 }
 
 // One of the process's own descriptors: written where it writes (at its offset, or at the
@@ -106,23 +128,23 @@ KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
-// which must still be that file.
+// which must still be that file. A FIFO put at the name meanwhile is never waited on: it
+// is not the file held (ENXIO, where it has no reader).
 KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const Leiro fd(
-        openat(cel.mappa.fd(), cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    const Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
     struct stat allapot {};
     if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
-        return rendszerHiba(errno);
+        return rendszerHiba(errno == ENXIO ? ESTALE : errno);
     }
     return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is
 // written in full, so a failure never leaves half a picture under the target's name. Its
-// mode, owner, group and attributes are read when it takes the place; where the new file
+// mode, owner, group and attributes are read when the picture is written; where the new file
 // could not keep them all, or the folder lets nothing be renamed, or the old file gained
 // a name meanwhile, the old file is written in place instead.
 KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
@@ -134,9 +156,6 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
     // immutable one, no free inode), the file is written in place, as a redirection writes.
     if (uj.hiba().kod != 0) {
         return ujNemKeszulhet(uj.hiba().kod) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
-    }
-    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
-        return hiba;
     }
     struct stat regi {};
     if (fstat(cel.fd.fd(), &regi) != 0) {
@@ -154,7 +173,15 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
                              std::string("a jellemzoit nem tudom kiolvasni (") +
                                  std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
     }
-    if (!jellemzokAtad(uj.fd(), regi, jellemzok) || !jelzokAtad(uj.fd(), cel.fd.fd())) {
+    // The owner, group and mode come before the bytes, so that the write takes from the
+    // new file the set-ID bits that it would take from the old one, by the kernel's rules.
+    if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+        return helybenNyitva(cel, tartalom, "");
+    }
+    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
+        return hiba;
+    }
+    if (!jelzokAtad(uj.fd(), cel.fd.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
     if (fsync(uj.fd()) != 0) {

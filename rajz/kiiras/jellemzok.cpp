@@ -138,9 +138,11 @@ bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) 
             return false;
         }
     }
-    // Last, as a change of owner drops the set-user-ID and set-group-ID bits.
-    const mode_t mod = irasUtaniMod(regi);
+    // Last, as a change of owner drops the set-user-ID and set-group-ID bits. A
+    // set-group-ID bit that the change of mode drops (the process is not in the group) is
+    // one that the write drops too.
+    const mode_t mod = regi.st_mode & 07777;
     struct stat uj {};
     return fchmod(fd, mod) == 0 && fstat(fd, &uj) == 0 && uj.st_uid == regi.st_uid &&
-           uj.st_gid == regi.st_gid && (uj.st_mode & 07777) == mod;
+           uj.st_gid == regi.st_gid && ((uj.st_mode & 07777) | (mod & S_ISGID)) == mod;
 }

@@ -24,7 +24,7 @@ constexpr long fajlJellemzoHivas = 468;
 #endif
 struct FajlJellemzo {
     std::uint64_t xjelzok;
-    std::uint32_t tobbi[4];
+    std::uint32_t tobbi[4];  // the extent size, the extents, the project id, the CoW extent
 };
 
 // The flags that a file's xflags stand for, and the one that statx shows too, as the flags
@@ -49,28 +49,55 @@ int statxbol(int regi) {
            (van(STATX_ATTR_COMPRESSED) ? FS_COMPR_FL : 0);
 }
 
-// The old file's flags, asked of the file that the handle holds, through /proc.
-int regiJelzok(int regi) {
+// What the old file has that the new one is to keep: its flags and its project id (0
+// where there is none, or it cannot be seen).
+struct RegiJelzok {
+    int jelzok = 0;
+    std::uint32_t projekt = 0;
+};
+
+// The old file's flags and project id, asked of the file that the handle holds, through
+// /proc.
+RegiJelzok regiJelzok(int regi) {
     FajlJellemzo jellemzo{};
-    const int jelzok = statxbol(regi);
+    RegiJelzok ki;
+    ki.jelzok = statxbol(regi);
     if (syscall(fajlJellemzoHivas, AT_FDCWD, leiroUt(regi).c_str(), &jellemzo, sizeof jellemzo,
-                0) != 0) {
-        return jelzok;
+                0) == 0) {
+        ki.jelzok |= xjelzokbol(jellemzo.xjelzok);
+        ki.projekt = jellemzo.tobbi[2];
     }
-    return jelzok | xjelzokbol(jellemzo.xjelzok);
+    return ki;
+}
+
+// Gives the new file the project id (a project quota's), unless it has it already (from
+// its folder, say).
+bool projektAtad(int fd, std::uint32_t projekt) {
+    struct fsxattr x {};
+    if (ioctl(fd, FS_IOC_FSGETXATTR, &x) != 0) {
+        return projekt == 0;
+    }
+    if (x.fsx_projid == projekt) {
+        return true;
+    }
+    x.fsx_projid = projekt;
+    return ioctl(fd, FS_IOC_FSSETXATTR, &x) == 0;
 }
 
 }  // namespace
 
 bool jelzokAtad(int fd, int regi) {
-    const int kell = regiJelzok(regi);
-    if (kell == 0) {
+    const RegiJelzok kell = regiJelzok(regi);
+    if (!projektAtad(fd, kell.projekt)) {
+        return false;
+    }
+    if (kell.jelzok == 0) {
         return true;
     }
     int jelzok = 0;
     if (ioctl(fd, FS_IOC_GETFLAGS, &jelzok) != 0) {
         return false;
     }
-    jelzok |= kell;
+    jelzok |= kell.jelzok;
     return ioctl(fd, FS_IOC_SETFLAGS, &jelzok) == 0;
 }

@@ -68,7 +68,8 @@ bool szabvanyosLeirokNyit();
 KiirasHiba celKeres(const std::string& nev, Cel& cel);
 
 // True when an input of that state (by the descriptor it is read from) is the target:
-// the same device and inode; for standard output, when it is a regular file.
+// the same device and inode; for standard output, when it is a regular file and the input
+// has bytes to read.
 bool ugyanaz(const Cel& cel, const struct stat& bemenet);
 
 // Writes the picture to the target. Returns kod 0, or why not (a size limit is EFBIG,

@@ -126,8 +126,9 @@ KiirasHiba UjKepFajl::csakUjra(const std::string& nev) {
         nevVege();
         return {};
     }
+    // A sandbox may refuse the newer call with EPERM; linkat too refuses an occupied name.
     int hiba = errno;
-    if ((hiba == EINVAL || hiba == ENOSYS) &&
+    if ((hiba == EINVAL || hiba == ENOSYS || hiba == EPERM) &&
         linkat(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), 0) == 0) {
         hiba = 0;
     }

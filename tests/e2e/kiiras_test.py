@@ -22,7 +22,10 @@ default ACL, use a path of 4,088 bytes and hold the lock of a file written in pl
 plant another user's link or file while the program is held (by strace, or by its reading
 from a FIFO), bind-mount a file over the name or fill a small file system's inodes in a
 mount namespace of the run's own, make a folder that takes no new file, and make calls
-fail with EPERM as a sandbox does. The interruptions are kiiras_megszakitas_test.py's.
+fail with EPERM as a sandbox does. One runs the program as root of a user namespace of its
+own (unshare -r), two put a FIFO at the name of a file to be written in place (while the
+program reads, or before its open), and one fills the small file system under a file
+written in place. The interruptions are kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
@@ -304,6 +307,8 @@ class Case:
                                   # traced run that changes calls
     member_of: int = None         # run as the unprivileged user in this group too (when root)
     teardown: object = None       # function(folder) run after the checks, whatever they found
+    user_namespace: bool = False  # run as root of a user namespace of its own (unshare -r),
+                                  # as the unprivileged user when the test runs as root
 
 
 def root_setup(*steps):
@@ -883,6 +888,12 @@ CASES.update({
         b"kep.svg", lambda d: put(d, "kep.svg", mode=0o755), unprivileged=True,
         then=lambda d: os.chmod(os.path.join(d, "kep.svg"), 0o6755),
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o755)]),
+    # Root of a user namespace is not root to the kernel's write: CAP_FSETID counts only in
+    # the machine's own namespace.
+    "own-set-id-file-loses-its-set-id-bits-in-a-user-namespace": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o755), unprivileged=True,
+        user_namespace=True, then=lambda d: os.chmod(os.path.join(d, "kep.svg"), 0o6755),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o755)]),
     "root-keeps-set-id-bits-drops-capabilities": Case(
         b"kep.svg", with_capability, root=True,
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o6755),
@@ -918,6 +929,12 @@ CASES.update({
         injected=["-e", "trace=openat,renameat,renameat2,linkat", "-e",
                   "inject=linkat:error=EPERM"],
         checks=[holds_picture("new.svg"), mode("new.svg", 0o644)]),
+    "renameat2-refused-with-eperm-links-the-hidden-name-where-a-dangling-link-leads": Case(
+        b"l", lambda d: link(d, "l", "made.svg"), new={"made.svg"},
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat",
+                            "-e", "inject=openat:error=EOPNOTSUPP:when=1",
+                            "-e", "inject=renameat2:error=EPERM"],
+        checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644)]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
@@ -1045,6 +1062,8 @@ def reference_picture(program, folder):
 def run_case(program, name, case):
     needs = ("root" if case.root and not ROOT else
              "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
+             "a user namespace (unshare -r)" if case.user_namespace
+             and not can_unshare_user(program, case.unprivileged) else
              "setpriv" if case.member_of is not None and not (ROOT and can_demote(program)) else
              "strace" if (case.traced or case.no_unnamed_files or case.injected)
              and not can_trace(program) else None)
@@ -1072,6 +1091,8 @@ def run_case(program, name, case):
             if case.member_of is not None:
                 os.chmod(folder, 0o755)
                 prefix = demote(case.member_of)
+            if case.user_namespace:
+                prefix = prefix + UNSHARE_USER
             if case.then:
                 case.then(folder)
             traced = case.traced or case.no_unnamed_files or case.injected
@@ -1124,6 +1145,20 @@ def run_case(program, name, case):
 def injected(case, folder):
     """The strace options of the case, which may depend on its folder."""
     return case.injected(folder) if callable(case.injected) else case.injected
+
+
+UNSHARE_USER = ["unshare", "-r"]
+
+
+def can_unshare_user(program, unprivileged):
+    """Whether the program runs as root of a user namespace of its own, as the unprivileged
+    user where unprivileged says so and the test runs as root."""
+    prefix = (demote() if unprivileged and ROOT else []) + UNSHARE_USER
+    try:
+        return subprocess.run(prefix + [program, "--version"], capture_output=True,
+                              timeout=60).returncode == 0
+    except OSError:
+        return False
 
 
 def can_demote(program):
@@ -1263,6 +1298,76 @@ def planted_where_the_link_leads(make):
     return run
 
 
+def fifo_put_at_an_in_place_target(program):
+    """ro/kep.svg, the user's own in a folder that the user may not write (mode 555), is
+    to be written in place; while the program (as that user) reads its points from a FIFO,
+    a FIFO with no reader is put at the name. The program never waits on it: the file it
+    decided on is no longer there, and it says so; the FIFO stays as it is."""
+    if not ROOT or not can_demote(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "setpriv"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        os.unlink(os.path.join(folder, "p.txt"))
+        os.mkfifo(os.path.join(folder, "p.txt"))
+        sub(folder, "ro")
+        put(folder, "ro/kep.svg")
+        os.chmod(folder, 0o755)
+        for name in ["ro", "ro/kep.svg"]:
+            os.lchown(os.path.join(folder, name), NOBODY, NOBODY)
+        os.chmod(os.path.join(folder, "ro"), 0o555)
+        target = os.path.join(folder, "ro", "kep.svg")
+        process = start(demote() + [program, "-o", "ro/kep.svg", "p.txt", "k.txt"], folder)
+        with open(os.path.join(folder, "p.txt"), "wb") as points:
+            points.write(FIRST_HALF)
+            points.flush()
+            os.mkfifo(target + ".new", 0o666)
+            os.chmod(target + ".new", 0o666)
+            os.rename(target + ".new", target)
+            points.write(SECOND_HALF)
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            return ["the run waited on the FIFO put at the name"]
+        failures = []
+        if process.returncode != 1 or not write_error(b"ro/kep.svg", b"Stale file handle"
+                                                      ).fullmatch(err):
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if not stat.S_ISFIFO(os.lstat(target).st_mode):
+            failures.append("ro/kep.svg is no longer the FIFO put there")
+        if out or listing(folder) != {"p.txt", "k.txt", "ro", "ro/kep.svg"}:
+            failures.append("the folder holds %r" % sorted(listing(folder)))
+        return failures
+
+
+def emptied_by_the_shell(program):
+    """korok-rajz p.txt k.txt > p.txt: the shell has emptied the points file, which is
+    standard output, before the program starts. Nothing is left to lose, so the program
+    draws the empty points, as the same run on an empty points file of that name in
+    another folder does."""
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        sub(folder, "ref")
+        put(folder, "ref/p.txt", b"")
+        put(folder, "ref/k.txt", K_TXT)
+        result = subprocess.run([program, "p.txt", "k.txt"], cwd=os.path.join(folder, "ref"),
+                                capture_output=True, timeout=600)
+        expected = result.stdout
+        result = subprocess.run(["sh", "-c", '"$PROGRAM" p.txt k.txt > p.txt'], cwd=folder,
+                                capture_output=True, timeout=600,
+                                env=dict(os.environ, PROGRAM=program))
+        failures = []
+        if result.returncode != 0 or result.stderr:
+            failures.append("status %d, standard error %r" % (result.returncode, result.stderr))
+        with open(os.path.join(folder, "p.txt"), "rb") as f:
+            if not expected or f.read() != expected:
+                failures.append("p.txt does not hold the picture of the empty points")
+        return failures
+
+
 # The lock of a file written in place: the test holds it, the run waits for it.
 
 LOCK_WAIT = (b"korok-rajz: a(z) a.svg fajl: egy masik folyamat zarolja (flock); varok, amig "
@@ -1296,6 +1401,41 @@ def waits_for_lock(program):
             failures.append("while it waited, standard error said %r" % said)
         if content != OLD:
             failures.append("a.svg was written while the lock was held")
+        if process.returncode != 0 or err:
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if open(os.path.join(folder, "b.svg"), "rb").read() != picture:
+            failures.append("b.svg does not hold the picture")
+        return failures
+
+
+def waits_for_the_lease(program):
+    """a.svg, of two names, under the test's read lease: the program's open for writing,
+    which never waits on a FIFO put at the name, still waits for the lease, as a
+    redirection's open does (the test is told that it breaks), and then writes the file in
+    place."""
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        put(folder, "a.svg")
+        os.link(os.path.join(folder, "a.svg"), os.path.join(folder, "b.svg"))
+        broken = threading.Event()
+        old_handler = signal.signal(signal.SIGIO, lambda *_: broken.set())
+        held = os.open(os.path.join(folder, "a.svg"), os.O_RDONLY)
+        try:
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_RDLCK)
+            process = start([program, "-o", "a.svg", "p.txt", "k.txt"], folder)
+            deadline = time.monotonic() + 60
+            while not broken.is_set() and process.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.01)
+            content = open(os.path.join(folder, "b.svg"), "rb").read()
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_UNLCK)
+        finally:
+            os.close(held)
+            signal.signal(signal.SIGIO, old_handler)
+        out, err = process.communicate(timeout=600)
+        failures = [] if broken.is_set() else ["the lease was never broken"]
+        if content != OLD:
+            failures.append("a.svg was written while the lease was held")
         if process.returncode != 0 or err:
             failures.append("status %d, standard error %r" % (process.returncode, err))
         if open(os.path.join(folder, "b.svg"), "rb").read() != picture:
@@ -1522,6 +1662,55 @@ def device_swapped(program):
         return failures
 
 
+def fifo_swapped_before_the_open(program):
+    """pub/a.svg, a file of three names of the user's own in a sticky folder, is to be
+    written in place (it still has two names when the name is taken); between the program's look at it (its handle, held there by strace)
+    and its open for writing, another user's FIFO, with no reader, takes its name. The open
+    does not wait on it: what was opened is looked at again, and the FIFO is refused as the
+    protections refuse it, untouched."""
+    if not ROOT or not can_trace(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        inputs(folder)
+        sticky(folder)
+        put(folder, "pub/a.svg")
+        for name in ("pub/b.svg", "pub/c.svg"):
+            os.link(os.path.join(folder, "pub/a.svg"), os.path.join(folder, name))
+        path = os.path.join(folder, "pub", "a.svg")
+        # The third openat2 opens the handle; the first two, the folders.
+        command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+            "-e", "trace=openat2", "-e", "inject=openat2:delay_exit=1000000:when=3",
+            program, "-o", "pub/a.svg", "p.txt", "k.txt"]
+        process = start(command, folder)
+        pid = traced_program(process, program)
+        seen = False
+        while pid is not None and process.poll() is None and not seen:
+            seen = holds_open(pid, path)
+        os.mkfifo(path + ".new")
+        os.chmod(path + ".new", 0o666)
+        os.lchown(path + ".new", NOBODY, NOBODY)
+        os.rename(path + ".new", path)
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            # strace's end leaves the program it held where it waits.
+            if pid is not None:
+                os.kill(pid, signal.SIGKILL)
+            process.kill()
+            process.communicate()
+            return ["the run waited on the FIFO that took the name"]
+        failures = [] if seen else ["the program's handle on the file was never seen"]
+        if process.returncode != 1 or not protected(b"pub/a.svg", b"a cso").fullmatch(err):
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if not stat.S_ISFIFO(os.lstat(path).st_mode):
+            failures.append("pub/a.svg is no longer the FIFO put there")
+        if open(os.path.join(folder, "pub/b.svg"), "rb").read() != OLD:
+            failures.append("pub/b.svg was written")
+        return failures
+
+
 OPENAT2 = 437  # its number on every architecture that has it
 
 
@@ -1676,6 +1865,7 @@ SPECIAL = {
     "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
         "new.svg", lay_nothing, regular_holds("new.svg")),
     "in-place-write-waits-for-the-lock": waits_for_lock,
+    "in-place-write-waits-for-a-lease-to-be-let-go": waits_for_the_lease,
     # What another user makes meanwhile where the user's own link led to nothing.
     "file-planted-where-a-dangling-link-leads-never-written": planted_where_the_link_leads(
         lambda p: put(*os.path.split(p), content=b"", mode=0o666)),
@@ -1749,7 +1939,23 @@ SPECIAL = {
     "standard-output-appended-to-the-circles-with-dash-refused": shell_case(
         '"$PROGRAM" -o - p.txt k.txt >> k.txt', lambda p: {"k.txt": K_TXT}, status=1,
         stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) k.txt bemenet; nem irom felul")),
+    # Only an input that has bytes to read is lost: one that the shell emptied is read.
+    "standard-output-emptied-by-the-shell-takes-the-picture-of-the-empty-points":
+        emptied_by_the_shell,
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    # A file written in place on a disk without room for the picture keeps its old bytes:
+    # the room is asked for before any is written.
+    "full-disk-leaves-a-file-written-in-place-whole": namespace_case(
+        "mkdir full; mount -t tmpfs -o size=64k none full || exit 77; "
+        "printf 'old content\\n' > full/a.svg; ln full/a.svg full/b.svg; "
+        "head -c 1048576 /dev/zero > full/filler 2>/dev/null; "
+        '"$PROGRAM" -o full/a.svg p.txt k.txt; s=$?; cat full/a.svg > got; '
+        "ls -A full > left; exit $s",
+        lambda p: {"got": OLD, "left": b"a.svg\nb.svg\nfiller\n"}, folders={"full"},
+        status=1, stderr=write_error(b"full/a.svg", b"No space left on device")),
+    # The file decided on and written in place, whose name another process gives to a
+    # FIFO meanwhile: that FIFO is never waited on.
+    "fifo-put-at-a-file-written-in-place-never-waited-on": fifo_put_at_an_in_place_target,
     # Races between a look and the open: another user's file in a sticky folder swapped
     # for that user's link once the folder is held, and a missing folder planted as a link.
     "planted-link-swapped-for-a-file-after-the-look-refused": planted_while_held(
@@ -1780,6 +1986,7 @@ SPECIAL = {
 
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
     "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
+    "fifo-swapped-for-a-file-before-the-open-never-waited-on": fifo_swapped_before_the_open,
 }
 
 
