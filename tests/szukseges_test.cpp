@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,9 +155,9 @@ TEST(SzuksegesSugarTest, SixDigitsUpward) {
 
 // A point that no radius holds, as one with a coordinate beyond the doubles: none is named.
 TEST(SzuksegesSugarTest, NoRadiusHoldsAPointThatIsNotFinite) {
-    const std::vector<Pont> pontok{Pont(1, 1), Pont(INFINITY, 0)};
+    const std::vector<Pont> pontok{Pont(1, 1), Pont(std::numeric_limits<double>::infinity(), 0)};
     const std::vector<Pont> burok = konvexBurok(pontok);
-    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), INFINITY);
+    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
