@@ -401,7 +401,7 @@ elem("kep").addEventListener("wheel", (e) => {
 let huzas = null;
 elem("kep").addEventListener("pointerdown", (e) => {
   const t = rajzolt();
-  if (!t || e.button !== 0) {
+  if (!t || e.button !== 0 || eszkozLenyom(e)) {
     return;
   }
   huzas = { t, n: nezet || t.nezet, x: e.clientX, y: e.clientY, mozdult: false };
@@ -423,9 +423,11 @@ elem("kep").addEventListener("pointermove", (e) => {
   nezet = [n[0] - sx, n[1] + sy, n[2] - sx, n[3] + sy];
   nezetKovet();
 });
-const huzasVege = () => {
+const huzasVege = (e) => {
   if (huzas && huzas.mozdult) {
     nezetre(nezet);
+  } else if (huzas && e.type === "pointerup") {
+    eszkozKattint(e);
   }
   huzas = null;
 };
@@ -536,6 +538,7 @@ function megjelenit(valasz) {
   elem("allapot").textContent = "Kesz: " + osszes.toFixed(2) + " s a szerkesztestol a kepig"
     + " (a konzolos program " + Math.round(valasz.ido.konzol) + " ms, a kep "
     + Math.round(valasz.ido.kep) + " ms).";
+  eszkozFrissit(valasz);
   document.body.dataset.futas = String(valasz.sorszam);
 }
 

@@ -1,0 +1,573 @@
+// The picture as an instrument: a circle or a point selected by a click on it (or a row of
+// the list beside the picture, or Tab and the arrow keys), with its facts beside the
+// picture; and edits drawn on it: a click on empty plot adds a point, a dot dragged moves
+// its point, a circle's centre dragged moves it and its outline dragged sets its radius.
+// Every edit, typed or drawn, is undone by Ctrl+Z and done again by Ctrl+Shift+Z.
+//
+// The facts come from the programs where they say them: a circle's line is the console
+// program's own listing line, the radius it would need is the picture program's hover.
+// Which points lie outside is decided here over the files' numbers by the console
+// program's test (the distance, as Pont::tavolsag computes it, at most the radius).
+// This file is put into the page's one script after lap.js, whose names it uses.
+"use strict";
+
+const TALALAT_PX = 6;  // how near the pointer must be to an outline, a centre, a dot
+const LISTA_SOROK = 500;  // rows of the circle list shown; Tab and the arrows walk them all
+const GEPELES_SZUNET_MS = 800;  // typing after such a pause is a new step to undo
+
+let kijeloles = null;  // { fajta: "kor", n } or { fajta: "pont", k }, from 0, or null
+let eszkozHuzas = null;  // a press on a dot, a centre or an outline, until released
+const visszavonas = [];
+const ujra = [];
+let jelenAllapot = null;
+let utolsoGepeles = 0;
+
+// The numbers of a file as the console program reads them: words split by blanks, each a
+// number, the data ending at the first word that is not one. Each with its place in the
+// file's bytes, so that an edit rewrites only that word.
+const beolvasottak = { pontok: { kulcs: -1 }, korok: { kulcs: -1 } };
+const URES_BAJT = new Set([9, 10, 11, 12, 13, 32]);
+
+function szavak(bajtok) {
+  const ki = [];
+  let i = 0;
+  while (i < bajtok.length) {
+    while (i < bajtok.length && URES_BAJT.has(bajtok[i])) {
+      ++i;
+    }
+    const eleje = i;
+    while (i < bajtok.length && !URES_BAJT.has(bajtok[i])) {
+      ++i;
+    }
+    if (i > eleje) {
+      const ertek = Number(dekodolo.decode(bajtok.subarray(eleje, i)));
+      if (!Number.isFinite(ertek) && !/^[+-]?(inf|infinity|nan)$/i.test(dekodolo.decode(
+        bajtok.subarray(eleje, i)))) {
+        break;
+      }
+      ki.push({ eleje, vege: i, ertek });
+    }
+  }
+  return ki;
+}
+
+function beolvasott(id) {
+  const b = beolvasottak[id];
+  const kulcs = fajlok[id].valtozas + ":" + (fajlok[id].bajtok ? "b" : elem(id + "-szoveg").value);
+  if (b.kulcs !== kulcs) {
+    b.kulcs = kulcs;
+    b.bajtok = tartalom(id);
+    b.szavak = szavak(b.bajtok);
+  }
+  return b;
+}
+
+function pontokLista() {
+  const b = beolvasott("pontok");
+  const ki = [];
+  for (let i = 0; i + 1 < b.szavak.length; i += 2) {
+    ki.push([b.szavak[i].ertek, b.szavak[i + 1].ertek]);
+  }
+  return ki;
+}
+
+function korokLista() {
+  const b = beolvasott("korok");
+  const ki = [];
+  for (let i = 0; i + 2 < b.szavak.length; i += 3) {
+    ki.push([b.szavak[i].ertek, b.szavak[i + 1].ertek, b.szavak[i + 2].ertek]);
+  }
+  return ki;
+}
+
+// The distance as the console program takes it: the direct formula, and hypot where the
+// squares leave the normal range.
+function tavolsag(x0, y0, x1, y1) {
+  const dx = x0 - x1;
+  const dy = y0 - y1;
+  const s = dx * dx + dy * dy;
+  return s >= 2.2250738585072014e-308 && s <= Number.MAX_VALUE ? Math.sqrt(s) : Math.hypot(dx, dy);
+}
+
+// A number as the console program writes it (a stream's default, six significant digits).
+function hatJegy(v) {
+  if (Number.isNaN(v)) {
+    return v < 0 ? "-nan" : "nan";
+  }
+  if (!Number.isFinite(v)) {
+    return v < 0 ? "-inf" : "inf";
+  }
+  if (v === 0) {
+    return Object.is(v, -0) ? "-0" : "0";
+  }
+  const e = v.toExponential(5);
+  const [mantissza, kitevoSzoveg] = e.split("e");
+  const kitevo = Number(kitevoSzoveg);
+  if (kitevo < -4 || kitevo >= 6) {
+    const m = mantissza.replace(/\.?0+$/, "");
+    const k = Math.abs(kitevo);
+    return m + "e" + (kitevo < 0 ? "-" : "+") + (k < 10 ? "0" : "") + k;
+  }
+  return Number(mantissza + "e" + kitevo).toFixed(Math.max(0, 5 - kitevo)).replace(/\.?0+$/, "")
+    .replace(/^-0$/, "-0");
+}
+
+const pontSzoveg = (p) => "(" + hatJegy(p[0]) + "," + hatJegy(p[1]) + ")";
+
+// The console program's lines of the circles it read, "N. kor adatai: ...", from the
+// transcript after the circles file's name.
+let korSorok = [];
+function konzolSorai(konzol) {
+  const be = konzol.darabok.map((d) => d.fajta).lastIndexOf("be");
+  const utana = konzol.darabok.slice(be + 1).filter((d) => d.fajta === "ki");
+  const szoveg = utana.map((d) => dekodolo.decode(d.bajtok)).join("");
+  korSorok = szoveg.split("\n").filter((s) => /^\d+\. kor adatai: /.test(s));
+}
+
+// The picture program's hover line of a circle's needed radius, if the picture has it.
+function szuksegesSor(n) {
+  const eleje = (n + 1) + ". kor: a kozeppontja korul ";
+  for (const t of kepGyoker.querySelectorAll("svg title")) {
+    const sor = t.textContent.split("\n").find((s) => s.startsWith(eleje));
+    if (sor) {
+      return sor;
+    }
+  }
+  return null;
+}
+
+function elsoKivul(kor, pontok) {
+  for (const p of pontok) {
+    const d = tavolsag(kor[0], kor[1], p[0], p[1]);
+    if (!(d <= kor[2])) {
+      return { p, d };
+    }
+  }
+  return null;
+}
+
+function korTenyek(n) {
+  const kor = korokLista()[n];
+  const sorok = [korSorok[n] || (n + 1) + ". kor adatai: kp=" + pontSzoveg(kor) + " r="
+                 + hatJegy(kor[2])];
+  const kivul = elsoKivul(kor, pontokLista());
+  if (!kivul) {
+    sorok.push("Minden pontot tartalmaz.");
+  } else {
+    sorok.push("Nem tartalmaz minden pontot. Az elso kivul eso pont: " + pontSzoveg(kivul.p)
+               + ": d=" + hatJegy(kivul.d) + " > r=" + hatJegy(kor[2]));
+    const sz = szuksegesSor(n);
+    sorok.push(sz ? "Szukseges sugar: " + sz
+      : "Szukseges sugar: a kep ezt a kort nem rajzolta kulon (nezeten kivul vagy a suru retegben).");
+  }
+  return sorok.join("\n");
+}
+
+function pontSora(k) {
+  const b = beolvasott("pontok");
+  const w = b.szavak[2 * k];
+  let sor = 1;
+  for (let i = b.bajtok.lastIndexOf(10, w.eleje); i >= 0; i = b.bajtok.lastIndexOf(10, i - 1)) {
+    ++sor;
+    if (i === 0) {
+      break;
+    }
+  }
+  const eleje = b.bajtok.lastIndexOf(10, w.eleje) + 1;
+  let vege = b.bajtok.indexOf(10, w.eleje);
+  vege = vege < 0 ? b.bajtok.length : vege;
+  return { sor, szoveg: dekodolo.decode(b.bajtok.subarray(eleje, vege)).replace(/\r$/, "") };
+}
+
+function pontTenyek(k) {
+  const p = pontokLista()[k];
+  const { sor, szoveg: s } = pontSora(k);
+  const tartalmazzak = korokLista().map((kor, n) => [kor, n])
+    .filter(([kor]) => tavolsag(kor[0], kor[1], p[0], p[1]) <= kor[2]).map(([, n]) => (n + 1) + ".");
+  return (k + 1) + ". pont " + pontSzoveg(p) + ", a pontok fajljanak " + sor + ". sora: " + s
+    + "\n" + (tartalmazzak.length ? "Tartalmazzak: " + tartalmazzak.join(", ") + " kor"
+      : "Egyik kor sem tartalmazza.");
+}
+
+// The drawn picture's own mapping from the plane to its units.
+function rajzon(t, x, y) {
+  const [x0, y0, x1, y1] = t.nezet;
+  return [t.bal + (x - x0) / (x1 - x0) * t.szel, t.fent + (y1 - y) / (y1 - y0) * t.mag];
+}
+
+const SVG_NS = "http://www.w3.org/2000/svg";
+function svgElem(nev, jegyek) {
+  const e = document.createElementNS(SVG_NS, nev);
+  for (const [k, v] of Object.entries(jegyek)) {
+    e.setAttribute(k, String(v));
+  }
+  return e;
+}
+
+const eszkozLap = new CSSStyleSheet();
+eszkozLap.replaceSync("svg.lap-kijelolve #korok, svg.lap-kijelolve #valasz,"
+  + " svg.lap-kijelolve #kivul, svg.lap-kijelolve #gyuruk, svg.lap-kijelolve #korszamok,"
+  + " svg.lap-kijelolve #rajzterulet image, svg.lap-kijelolve #legkisebb { opacity: 0.25; }"
+  + " .lap-kiemeles { pointer-events: none; }");
+
+// The selected one drawn above everything else, the rest faded.
+function kiemelesRajzol(kor, pont) {
+  const t = rajzolt();
+  if (!t) {
+    return;
+  }
+  t.svg.querySelectorAll(".lap-kiemeles").forEach((e) => e.remove());
+  t.svg.classList.toggle("lap-kijelolve", kijeloles !== null);
+  if (!kijeloles) {
+    return;
+  }
+  const g = svgElem("g", { class: "lap-kiemeles", "clip-path": "url(#vagas)" });
+  if (kor) {
+    const [u, v] = rajzon(t, kor[0], kor[1]);
+    const r = kor[2] / (t.nezet[2] - t.nezet[0]) * t.szel;
+    g.append(svgElem("circle", { cx: u, cy: v, r: Number.isFinite(r) ? Math.min(r, 1e7) : 0,
+                                 fill: "none", stroke: "#000000", "stroke-width": 3 }));
+    g.append(svgElem("path", { d: "M" + (u - 7) + " " + v + "h14M" + u + " " + (v - 7) + "v14",
+                               stroke: "#000000", "stroke-width": 2 }));
+  }
+  if (pont) {
+    const [u, v] = rajzon(t, pont[0], pont[1]);
+    g.append(svgElem("circle", { cx: u, cy: v, r: 6, fill: "none", stroke: "#000000",
+                                 "stroke-width": 2.5 }));
+  }
+  t.svg.append(g);
+}
+
+function kijelolesMutat() {
+  const adat = elem("kijeloles-adat");
+  let kor = null;
+  let pont = null;
+  if (kijeloles && kijeloles.fajta === "kor" && korokLista()[kijeloles.n]) {
+    kor = korokLista()[kijeloles.n];
+    adat.textContent = korTenyek(kijeloles.n);
+  } else if (kijeloles && kijeloles.fajta === "pont" && pontokLista()[kijeloles.k]) {
+    pont = pontokLista()[kijeloles.k];
+    adat.textContent = pontTenyek(kijeloles.k);
+  } else {
+    kijeloles = null;
+    adat.textContent = "";
+  }
+  document.body.dataset.kijeloles = kijeloles
+    ? kijeloles.fajta + ":" + ((kijeloles.fajta === "kor" ? kijeloles.n : kijeloles.k) + 1) : "";
+  elem("korlista").querySelectorAll("button").forEach((b) => {
+    b.setAttribute("aria-pressed", String(kor !== null && Number(b.dataset.kor) === kijeloles.n));
+  });
+  kiemelesRajzol(kor, pont);
+}
+
+function kijelol(uj) {
+  kijeloles = uj;
+  kijelolesMutat();
+}
+
+function listaRajzol() {
+  const lista = elem("korlista");
+  lista.textContent = "";
+  const n = korokLista().length;
+  for (let i = 0; i < Math.min(n, LISTA_SOROK); ++i) {
+    const gomb = document.createElement("button");
+    gomb.type = "button";
+    gomb.className = "lap-korsor";
+    gomb.dataset.kor = String(i);
+    gomb.textContent = korSorok[i] || (i + 1) + ". kor";
+    const li = document.createElement("li");
+    li.append(gomb);
+    lista.append(li);
+  }
+  if (n > LISTA_SOROK) {
+    const li = document.createElement("li");
+    li.textContent = "... es meg " + (n - LISTA_SOROK) + " kor (Tab es a nyilak vegigjarjak)";
+    lista.append(li);
+  }
+}
+
+elem("korlista").addEventListener("click", (e) => {
+  const gomb = e.target.closest("button[data-kor]");
+  if (gomb) {
+    kijelol({ fajta: "kor", n: Number(gomb.dataset.kor) });
+  }
+});
+
+// What lies under the pointer: a dot, a circle's centre, its outline or its number, the
+// nearest within a few pixels, in that order.
+function alatta(e) {
+  const t = rajzolt();
+  if (!t) {
+    return null;
+  }
+  const n = nezet || t.nezet;
+  const [x, y] = sikon(t, n, e.clientX, e.clientY);
+  const pxbol = (n[2] - n[0]) / (t.szel * t.arany);  // the plane's length of a window pixel
+  const tures = TALALAT_PX * pxbol;
+  const pontok = pontokLista();
+  let legjobb = null;
+  // Dots: the points the picture draws as dots, found by their place.
+  if (t.svg.querySelector("#pontok circle.p")) {
+    for (let k = 0; k < pontok.length; ++k) {
+      const d = tavolsag(x, y, pontok[k][0], pontok[k][1]);
+      if (d <= tures && (!legjobb || d < legjobb.d)) {
+        legjobb = { fajta: "pont", k, d };
+      }
+    }
+    if (legjobb) {
+      return { ...legjobb, t, nz: n, x, y, pxbol };
+    }
+  }
+  const korok = korokLista();
+  for (let i = 0; i < korok.length; ++i) {
+    const d = tavolsag(x, y, korok[i][0], korok[i][1]);
+    if (d <= tures && (!legjobb || legjobb.resz !== "kozep" || d < legjobb.d)) {
+      legjobb = { fajta: "kor", n: i, resz: "kozep", d };
+    }
+  }
+  for (let i = 0; !legjobb && i < korok.length; ++i) {
+    const d = Math.abs(tavolsag(x, y, korok[i][0], korok[i][1]) - korok[i][2]);
+    if (d <= tures && (!legjobb || d < legjobb.d)) {
+      legjobb = { fajta: "kor", n: i, resz: "korvonal", d };
+    }
+  }
+  if (!legjobb) {
+    const szam = e.composedPath().find((c) => c.classList && c.classList.contains("szam"));
+    const m = szam && szam.textContent.match(/^(\d+)\./);
+    if (m) {
+      legjobb = { fajta: "kor", n: Number(m[1]) - 1, resz: "szam", d: 0 };
+    }
+  }
+  const belul = (cx, cy) => {
+    const u = (cx - t.doboz.left) / t.arany;
+    const v = (cy - t.doboz.top) / t.arany;
+    return u >= t.bal && u <= t.bal + t.szel && v >= t.fent && v <= t.fent + t.mag;
+  };
+  return { ...(legjobb || { fajta: "ures" }), t, nz: n, x, y, pxbol,
+           abran: belul(e.clientX, e.clientY) };
+}
+
+// A number rounded to what the view resolves: to the power of ten below a pixel's length.
+function kerekit(v, pxbol) {
+  const lepes = Math.pow(10, Math.floor(Math.log10(pxbol)));
+  if (!Number.isFinite(lepes) || lepes === 0) {
+    return String(v);
+  }
+  if (Math.abs(v) < lepes / 2) {
+    return "0";
+  }
+  const jegyek = Math.floor(Math.log10(Math.abs(v))) - Math.floor(Math.log10(lepes)) + 1;
+  return String(Number(v.toPrecision(Math.min(17, Math.max(1, jegyek)))));
+}
+
+// The box's state, to undo to, and a new state put in.
+function allapot(id) {
+  const f = fajlok[id];
+  return f.bajtok ? { bajtok: f.bajtok } : { szoveg: elem(id + "-szoveg").value };
+}
+
+function mindenAllapot() {
+  return { pontok: allapot("pontok"), korok: allapot("korok") };
+}
+
+function beallit(id, a) {
+  const f = fajlok[id];
+  const most = allapot(id);
+  if (most.bajtok === a.bajtok && most.szoveg === a.szoveg) {
+    return false;
+  }
+  ++f.valtozas;
+  if (a.bajtok) {
+    f.bajtok = a.bajtok;
+    if (a.bajtok.length > NAGY_FAJL) {
+      elem(id + "-szoveg").value = "";
+      nagyFajl(id, elem(id + "-nev").value, a.bajtok);
+    } else {
+      elem(id + "-szoveg").value = dekodolo.decode(a.bajtok);
+      szerkesztoMutat(id, true);
+    }
+  } else {
+    f.bajtok = null;
+    elem(id + "-szoveg").value = a.szoveg;
+    szerkesztoMutat(id, true);
+    elem(id + "-nagy").hidden = true;
+  }
+  return true;
+}
+
+function allapotra(a) {
+  const valtozott = [beallit("pontok", a.pontok), beallit("korok", a.korok)].some(Boolean);
+  jelenAllapot = mindenAllapot();
+  if (valtozott) {
+    szerkesztesIdeje = performance.now();
+    futtat();
+  }
+}
+
+// A drawn edit: some words of a file rewritten, or a line appended. A file kept aside as
+// bytes (too big for the editor) stays bytes, edited as bytes.
+function atir(id, csere) {
+  const b = beolvasott(id);
+  const reszek = [];
+  let hol = 0;
+  for (const [eleje, vege, uj] of csere) {
+    reszek.push(b.bajtok.subarray(hol, eleje), kodolo.encode(uj));
+    hol = vege;
+  }
+  reszek.push(b.bajtok.subarray(hol));
+  const hossz = reszek.reduce((n, r) => n + r.length, 0);
+  const uj = new Uint8Array(hossz);
+  reszek.reduce((n, r) => { uj.set(r, n); return n + r.length; }, 0);
+  visszavonas.push(mindenAllapot());
+  ujra.length = 0;
+  const kell = fajlok[id].bajtok || !egyenlo(kodolo.encode(dekodolo.decode(uj)), uj)
+    ? { bajtok: uj } : { szoveg: dekodolo.decode(uj) };
+  const a = mindenAllapot();
+  a[id] = kell;
+  allapotra(a);
+}
+
+function pontHozzaad(x, y) {
+  const b = beolvasott("pontok");
+  const vegen = b.bajtok.length === 0 || b.bajtok[b.bajtok.length - 1] === 10 ? "" : "\n";
+  atir("pontok", [[b.bajtok.length, b.bajtok.length, vegen + x + " " + y + "\n"]]);
+}
+
+// Pressed on a dot, a centre or an outline: the press is this file's, not a pan.
+function eszkozLenyom(e) {
+  const a = alatta(e);
+  if (!a || a.fajta === "ures") {
+    return false;
+  }
+  eszkozHuzas = { a, x: e.clientX, y: e.clientY, mozdult: false };
+  elem("kep").setPointerCapture(e.pointerId);
+  return true;
+}
+
+function huzottHely(h, e) {
+  return sikon(h.a.t, h.a.nz, e.clientX, e.clientY);
+}
+
+elem("kep").addEventListener("pointermove", (e) => {
+  if (!eszkozHuzas) {
+    return;
+  }
+  if (!eszkozHuzas.mozdult && Math.hypot(e.clientX - eszkozHuzas.x, e.clientY - eszkozHuzas.y) < 3) {
+    return;
+  }
+  eszkozHuzas.mozdult = true;
+  const { a } = eszkozHuzas;
+  const [x, y] = huzottHely(eszkozHuzas, e);
+  if (a.fajta === "pont") {
+    kijeloles = { fajta: "pont", k: a.k };
+    kiemelesRajzol(null, [x, y]);
+  } else if (a.resz === "kozep") {
+    kijeloles = { fajta: "kor", n: a.n };
+    const kor = korokLista()[a.n];
+    kiemelesRajzol([x, y, kor[2]], null);
+  } else if (a.resz === "korvonal") {
+    kijeloles = { fajta: "kor", n: a.n };
+    const kor = korokLista()[a.n];
+    kiemelesRajzol([kor[0], kor[1], tavolsag(x, y, kor[0], kor[1])], null);
+  }
+});
+
+function eszkozElenged(e) {
+  const h = eszkozHuzas;
+  eszkozHuzas = null;
+  if (!h.mozdult) {
+    kijelol(h.a.fajta === "pont" ? { fajta: "pont", k: h.a.k } : { fajta: "kor", n: h.a.n });
+    return;
+  }
+  const [x, y] = huzottHely(h, e);
+  const sx = kerekit(x, h.a.pxbol);
+  const sy = kerekit(y, h.a.pxbol);
+  const b = h.a.fajta === "pont" ? beolvasott("pontok") : beolvasott("korok");
+  if (h.a.fajta === "pont") {
+    const [wx, wy] = [b.szavak[2 * h.a.k], b.szavak[2 * h.a.k + 1]];
+    atir("pontok", [[wx.eleje, wx.vege, sx], [wy.eleje, wy.vege, sy]]);
+  } else if (h.a.resz === "kozep") {
+    const [wx, wy] = [b.szavak[3 * h.a.n], b.szavak[3 * h.a.n + 1]];
+    atir("korok", [[wx.eleje, wx.vege, sx], [wy.eleje, wy.vege, sy]]);
+  } else if (h.a.resz === "korvonal") {
+    const kor = korokLista()[h.a.n];
+    const wr = b.szavak[3 * h.a.n + 2];
+    atir("korok", [[wr.eleje, wr.vege, kerekit(tavolsag(x, y, kor[0], kor[1]), h.a.pxbol)]]);
+  }
+}
+
+elem("kep").addEventListener("pointerup", (e) => {
+  if (eszkozHuzas) {
+    eszkozElenged(e);
+  }
+});
+elem("kep").addEventListener("pointercancel", () => {
+  eszkozHuzas = null;
+  kijelolesMutat();
+});
+
+// A click on empty plot, which did not pan: a point there, at what the view resolves.
+function eszkozKattint(e) {
+  const a = alatta(e);
+  if (!a || a.fajta !== "ures" || !a.abran) {
+    return;
+  }
+  kijeloles = null;
+  pontHozzaad(kerekit(a.x, a.pxbol), kerekit(a.y, a.pxbol));
+}
+
+// Tab and the arrow keys walk the circles in file order while one is selected; Ctrl+Z and
+// Ctrl+Shift+Z undo and redo.
+document.addEventListener("keydown", (e) => {
+  if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "z") {
+    e.preventDefault();
+    const honnan = e.shiftKey ? ujra : visszavonas;
+    const hova = e.shiftKey ? visszavonas : ujra;
+    if (honnan.length) {
+      hova.push(mindenAllapot());
+      allapotra(honnan.pop());
+    }
+    return;
+  }
+  if (!kijeloles || kijeloles.fajta !== "kor" || e.ctrlKey || e.altKey || e.metaKey) {
+    return;
+  }
+  const cel = e.composedPath()[0];
+  if (cel instanceof HTMLTextAreaElement || cel instanceof HTMLInputElement) {
+    return;
+  }
+  const lepes = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key]
+    || (e.key === "Tab" ? (e.shiftKey ? -1 : 1) : 0);
+  const uj = kijeloles.n + lepes;
+  if (lepes && uj >= 0 && uj < korokLista().length) {
+    e.preventDefault();
+    kijelol({ fajta: "kor", n: uj });
+  }
+}, true);
+
+// Typing is a step to undo as well, a pause apart.
+for (const id of ["pontok", "korok"]) {
+  elem(id + "-szoveg").addEventListener("input", () => {
+    const most = performance.now();
+    if (most - utolsoGepeles > GEPELES_SZUNET_MS && jelenAllapot) {
+      visszavonas.push(jelenAllapot);
+      ujra.length = 0;
+    }
+    utolsoGepeles = most;
+    jelenAllapot = mindenAllapot();
+  });
+}
+
+// After each run shown: the lines, the list and the selection from the new files.
+function eszkozFrissit(valasz) {
+  if (valasz.konzol) {
+    konzolSorai(valasz.konzol);
+    listaRajzol();
+  }
+  if (performance.now() - utolsoGepeles > GEPELES_SZUNET_MS) {
+    jelenAllapot = mindenAllapot();
+  }
+  kepGyoker.adoptedStyleSheets = [...kepGyoker.adoptedStyleSheets.filter((l) => l !== eszkozLap),
+                                  eszkozLap];
+  kijelolesMutat();
+}
