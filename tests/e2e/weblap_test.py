@@ -830,7 +830,8 @@ def check_everyone(page, failures, expect):
     # Tab through the whole page: every stop shows a focus ring (a file input's on its
     # button), and the picture's circles are stops with their hover texts shown.
     page.js("document.activeElement && document.activeElement.blur(); window.scrollTo(0, 0)")
-    page.driver.find_element(By.TAG_NAME, "body").click()
+    # (On the heading: a click on the picture's empty plot would add a point.)
+    page.driver.find_element(By.TAG_NAME, "h1").click()
     seen = set()
     circles = []
     first = None

@@ -26,29 +26,50 @@ let utolsoGepeles = 0;
 // number, the data ending at the first word that is not one. Each with its place in the
 // file's bytes, so that an edit rewrites only that word.
 const beolvasottak = { pontok: { kulcs: -1 }, korok: { kulcs: -1 } };
-const URES_BAJT = new Set([9, 10, 11, 12, 13, 32]);
+const URES_BAJT = new Uint8Array(256);  // the blanks that end a word
+[9, 10, 11, 12, 13, 32].forEach((b) => { URES_BAJT[b] = 1; });
+const NEM_SZAM = /^[+-]?(inf|infinity|nan)$/i;
+// A byte a character: the words' places in this text are their places in the bytes.
+const bajtonkent = new TextDecoder("windows-1252");
 
+// Each word's value, first and last byte in typed arrays: a million points are two million
+// words, which objects would make slow to gather and to keep.
 function szavak(bajtok) {
-  const ki = [];
+  const szoveg = bajtonkent.decode(bajtok);
+  let helyek = new Uint32Array(1024);
+  let ertekek = new Float64Array(512);
+  let db = 0;
+  const hossz = szoveg.length;
   let i = 0;
-  while (i < bajtok.length) {
-    while (i < bajtok.length && URES_BAJT.has(bajtok[i])) {
+  while (i < hossz) {
+    while (i < hossz && URES_BAJT[szoveg.charCodeAt(i)]) {
       ++i;
     }
     const eleje = i;
-    while (i < bajtok.length && !URES_BAJT.has(bajtok[i])) {
+    while (i < hossz && !URES_BAJT[szoveg.charCodeAt(i)]) {
       ++i;
     }
-    if (i > eleje) {
-      const ertek = Number(dekodolo.decode(bajtok.subarray(eleje, i)));
-      if (!Number.isFinite(ertek) && !/^[+-]?(inf|infinity|nan)$/i.test(dekodolo.decode(
-        bajtok.subarray(eleje, i)))) {
-        break;
-      }
-      ki.push({ eleje, vege: i, ertek });
+    if (i === eleje) {
+      break;
     }
+    const szo = szoveg.slice(eleje, i);
+    const ertek = Number(szo);
+    if (Number.isNaN(ertek) && !NEM_SZAM.test(szo)) {
+      break;
+    }
+    if (db === ertekek.length) {
+      const h = new Uint32Array(2 * helyek.length);
+      h.set(helyek);
+      helyek = h;
+      const e = new Float64Array(2 * ertekek.length);
+      e.set(ertekek);
+      ertekek = e;
+    }
+    helyek[2 * db] = eleje;
+    helyek[2 * db + 1] = i;
+    ertekek[db++] = ertek;
   }
-  return ki;
+  return { db, ertek: (k) => ertekek[k], eleje: (k) => helyek[2 * k], vege: (k) => helyek[2 * k + 1] };
 }
 
 function beolvasott(id) {
@@ -65,8 +86,8 @@ function beolvasott(id) {
 function pontokLista() {
   const b = beolvasott("pontok");
   const ki = [];
-  for (let i = 0; i + 1 < b.szavak.length; i += 2) {
-    ki.push([b.szavak[i].ertek, b.szavak[i + 1].ertek]);
+  for (let i = 0; i + 1 < b.szavak.db; i += 2) {
+    ki.push([b.szavak.ertek(i), b.szavak.ertek(i + 1)]);
   }
   return ki;
 }
@@ -74,8 +95,8 @@ function pontokLista() {
 function korokLista() {
   const b = beolvasott("korok");
   const ki = [];
-  for (let i = 0; i + 2 < b.szavak.length; i += 3) {
-    ki.push([b.szavak[i].ertek, b.szavak[i + 1].ertek, b.szavak[i + 2].ertek]);
+  for (let i = 0; i + 2 < b.szavak.db; i += 3) {
+    ki.push([b.szavak.ertek(i), b.szavak.ertek(i + 1), b.szavak.ertek(i + 2)]);
   }
   return ki;
 }
@@ -165,16 +186,13 @@ function korTenyek(n) {
 
 function pontSora(k) {
   const b = beolvasott("pontok");
-  const w = b.szavak[2 * k];
+  const hol = b.szavak.eleje(2 * k);
   let sor = 1;
-  for (let i = b.bajtok.lastIndexOf(10, w.eleje); i >= 0; i = b.bajtok.lastIndexOf(10, i - 1)) {
+  for (let i = b.bajtok.indexOf(10); i >= 0 && i < hol; i = b.bajtok.indexOf(10, i + 1)) {
     ++sor;
-    if (i === 0) {
-      break;
-    }
   }
-  const eleje = b.bajtok.lastIndexOf(10, w.eleje) + 1;
-  let vege = b.bajtok.indexOf(10, w.eleje);
+  const eleje = b.bajtok.lastIndexOf(10, hol) + 1;
+  let vege = b.bajtok.indexOf(10, hol);
   vege = vege < 0 ? b.bajtok.length : vege;
   return { sor, szoveg: dekodolo.decode(b.bajtok.subarray(eleje, vege)).replace(/\r$/, "") };
 }
@@ -263,6 +281,12 @@ function kijelolesMutat() {
 function kijelol(uj) {
   kijeloles = uj;
   kijelolesMutat();
+  // The keys walk on from the picture, which holds the focus without being a stop of Tab.
+  if (!elem("kep").contains(document.activeElement) && document.activeElement !== elem("kep")
+      && !elem("korlista").contains(document.activeElement)) {
+    elem("kep").tabIndex = -1;
+    elem("kep").focus({ preventScroll: true });
+  }
 }
 
 function listaRajzol() {
@@ -484,15 +508,15 @@ function eszkozElenged(e) {
   const sy = kerekit(y, h.a.pxbol);
   const b = h.a.fajta === "pont" ? beolvasott("pontok") : beolvasott("korok");
   if (h.a.fajta === "pont") {
-    const [wx, wy] = [b.szavak[2 * h.a.k], b.szavak[2 * h.a.k + 1]];
-    atir("pontok", [[wx.eleje, wx.vege, sx], [wy.eleje, wy.vege, sy]]);
+    atir("pontok", [[b.szavak.eleje(2 * h.a.k), b.szavak.vege(2 * h.a.k), sx],
+                    [b.szavak.eleje(2 * h.a.k + 1), b.szavak.vege(2 * h.a.k + 1), sy]]);
   } else if (h.a.resz === "kozep") {
-    const [wx, wy] = [b.szavak[3 * h.a.n], b.szavak[3 * h.a.n + 1]];
-    atir("korok", [[wx.eleje, wx.vege, sx], [wy.eleje, wy.vege, sy]]);
+    atir("korok", [[b.szavak.eleje(3 * h.a.n), b.szavak.vege(3 * h.a.n), sx],
+                   [b.szavak.eleje(3 * h.a.n + 1), b.szavak.vege(3 * h.a.n + 1), sy]]);
   } else if (h.a.resz === "korvonal") {
     const kor = korokLista()[h.a.n];
-    const wr = b.szavak[3 * h.a.n + 2];
-    atir("korok", [[wr.eleje, wr.vege, kerekit(tavolsag(x, y, kor[0], kor[1]), h.a.pxbol)]]);
+    atir("korok", [[b.szavak.eleje(3 * h.a.n + 2), b.szavak.vege(3 * h.a.n + 2),
+                    kerekit(tavolsag(x, y, kor[0], kor[1]), h.a.pxbol)]]);
   }
 }
 
@@ -532,8 +556,8 @@ document.addEventListener("keydown", (e) => {
   if (!kijeloles || kijeloles.fajta !== "kor" || e.ctrlKey || e.altKey || e.metaKey) {
     return;
   }
-  const cel = e.composedPath()[0];
-  if (cel instanceof HTMLTextAreaElement || cel instanceof HTMLInputElement) {
+  // Only from the picture or the list: elsewhere Tab keeps its own way through the page.
+  if (!e.composedPath().some((c) => c === elem("kep") || c === elem("korlista"))) {
     return;
   }
   const lepes = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key]
