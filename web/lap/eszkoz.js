@@ -79,13 +79,17 @@ function beolvasott(id) {
     b.kulcs = kulcs;
     b.bajtok = tartalom(id);
     b.szavak = szavak(b.bajtok);
+    b.lista = null;
   }
   return b;
 }
 
 function pontokLista() {
   const b = beolvasott("pontok");
-  const ki = [];
+  if (b.lista) {
+    return b.lista;
+  }
+  const ki = b.lista = [];
   for (let i = 0; i + 1 < b.szavak.db; i += 2) {
     ki.push([b.szavak.ertek(i), b.szavak.ertek(i + 1)]);
   }
@@ -94,7 +98,10 @@ function pontokLista() {
 
 function korokLista() {
   const b = beolvasott("korok");
-  const ki = [];
+  if (b.lista) {
+    return b.lista;
+  }
+  const ki = b.lista = [];
   for (let i = 0; i + 2 < b.szavak.db; i += 3) {
     ki.push([b.szavak.ertek(i), b.szavak.ertek(i + 1), b.szavak.ertek(i + 2)]);
   }

@@ -330,7 +330,10 @@ function kepBeallit(svgBajtok) {
 // the button shows everything again; the page does not scroll meanwhile. The picture
 // follows at once by a transform of the one drawn, then the picture program draws the
 // view anew (--view), so that the saved picture is the view on screen.
-const NEZET_VARAKOZAS_MS = 150;  // after the last wheel step or the drag's end
+// After the last wheel step or the drag's end. A trackpad's steps come some 16 ms apart and
+// a wheel spun fast some 20 to 50 ms apart, so a gesture is one run; a slower wheel starts
+// a run a step, each overtaken by the next, its worker ended with it.
+const NEZET_VARAKOZAS_MS = 60;
 const GORGETES = 0.002;  // the span's growth by the logarithm, a wheel's pixel
 
 // The drawn picture's mapping, as its frame tells it, and the picture's box on the page.
