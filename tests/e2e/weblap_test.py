@@ -14,7 +14,10 @@ shown as a file and not put into the editor, with the longest main-thread task o
 and run and of typing beside them measured by the Long Tasks API against their bounds; a
 pick that a newer one overtakes, never shown; errors kept beside the last good picture and
 warnings at the box of their file, their line marked; keyboard focus, names and the
-picture's circles; the dark preference, print, the copy button and the security policy;
+picture's circles; a circle or a point selected on the picture, in the list and by the
+keys, its facts against the native programs; points added and moved, circles moved and
+resized on the picture, with undo and redo, each run compared with both native programs;
+the dark preference, print, the copy button and the security policy;
 and no errors in the browser's console. Needs Debian's chromium, chromium-driver and
 python3-selenium (run with /usr/bin/python3). Without them the test is skipped on a
 person's machine, and fails under CI.
@@ -381,6 +384,14 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     selected = lambda: page.js("return document.body.dataset.kijeloles || ''")
     facts = lambda: page.text("kijeloles-adat")
     listing = console_on(korok, P_TXT, K_TXT, folder) if korok else ""
+
+    # The panel writes numbers as the console program does (%g): ties, both notations'
+    # edges, the extremes.
+    values = [0.5, 2.5, -532.0625, 1234565, 1234575, 104440, 999999.5, 9999995, 1e-5,
+              0.0001, 0.000123456789, 123456, 1234567, 99999.95, 1e21, 1e-300, 5e-324,
+              1.7976931348623157e308, -0.0, -2.5e-5, 7.0000005, 0.1 + 0.2]
+    expect("numbers as the console program writes them", ["%g" % v for v in values],
+           page.js("return arguments[0].map(hatJegy)", values))
 
     # Three pixels outside circle 1's outline, at (2, 0): circle 1, with its facts.
     x, y = client_place(page, 2, 0)

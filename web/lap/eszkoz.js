@@ -117,10 +117,12 @@ function tavolsag(x0, y0, x1, y1) {
   return s >= 2.2250738585072014e-308 && s <= Number.MAX_VALUE ? Math.sqrt(s) : Math.hypot(dx, dy);
 }
 
-// A number as the console program writes it (a stream's default, six significant digits).
+// A number as the console program writes it (a stream's default: %g, six significant
+// digits). JavaScript rounds a tie away from zero where the C library rounds the exact
+// value to even, so a value that lies exactly halfway is rounded here.
 function hatJegy(v) {
   if (Number.isNaN(v)) {
-    return v < 0 ? "-nan" : "nan";
+    return "nan";
   }
   if (!Number.isFinite(v)) {
     return v < 0 ? "-inf" : "inf";
@@ -128,16 +130,29 @@ function hatJegy(v) {
   if (v === 0) {
     return Object.is(v, -0) ? "-0" : "0";
   }
-  const e = v.toExponential(5);
-  const [mantissza, kitevoSzoveg] = e.split("e");
-  const kitevo = Number(kitevoSzoveg);
-  if (kitevo < -4 || kitevo >= 6) {
-    const m = mantissza.replace(/\.?0+$/, "");
-    const k = Math.abs(kitevo);
-    return m + "e" + (kitevo < 0 ? "-" : "+") + (k < 10 ? "0" : "") + k;
+  const a = Math.abs(v);
+  let [mantissza, kitevo] = a.toExponential(5).split("e");
+  let jegyek = mantissza.replace(".", "");
+  const [hosszu, hosszuKitevo] = a.toExponential(99).split("e");
+  const pontos = hosszu.replace(".", "");
+  if (pontos[6] === "5" && /^0*$/.test(pontos.slice(7)) && Number(pontos[5]) % 2 === 0) {
+    jegyek = pontos.slice(0, 6);
+    kitevo = hosszuKitevo;
   }
-  return Number(mantissza + "e" + kitevo).toFixed(Math.max(0, 5 - kitevo)).replace(/\.?0+$/, "")
-    .replace(/^-0$/, "-0");
+  const k = Number(kitevo);
+  const elojel = v < 0 ? "-" : "";
+  const vagott = (egesz, tort) => {
+    const t = tort.replace(/0+$/, "");
+    return elojel + egesz + (t ? "." + t : "");
+  };
+  if (k < -4 || k >= 6) {
+    const m = vagott(jegyek[0], jegyek.slice(1));
+    return m + "e" + (k < 0 ? "-" : "+") + (Math.abs(k) < 10 ? "0" : "") + Math.abs(k);
+  }
+  if (k < 0) {
+    return vagott("0", "0".repeat(-k - 1) + jegyek);
+  }
+  return vagott(jegyek.slice(0, k + 1), jegyek.slice(k + 1));
 }
 
 const pontSzoveg = (p) => "(" + hatJegy(p[0]) + "," + hatJegy(p[1]) + ")";
