@@ -27,7 +27,9 @@ person's machine, and fails under CI.
 """
 
 import argparse
+import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -375,7 +377,6 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     the picture as the native programs tell them; then a point added by a click, a dot
     dragged, a centre and an outline dragged, each run by both programs as natively, and
     Ctrl+Z and Ctrl+Shift+Z undoing and redoing them and a typed edit."""
-    import math
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -551,6 +552,48 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     with open(sample, "w") as f:
         f.write(P_TXT)
     page.pick("pontok", sample)
+    page.wait_for_run()
+
+    # Of 3000 circles the picture draws a hundred on their own, the rest in a haze: a
+    # circle of the haze selected in the list has its needed radius from the picture
+    # program asked about it alone, which the console program finds to hold.
+    rng = random.Random(38)
+    many = ["%.3f %.3f %.3f" % (rng.uniform(-10, 10), rng.uniform(-10, 10), rng.uniform(0.5, 3))
+            for _ in range(3000)]
+    many_file = os.path.join(folder, "sok_kor.txt")
+    with open(many_file, "w") as f:
+        f.write("\n".join(many) + "\n")
+    page.pick("korok", many_file)
+    page.wait_for_run()
+    points = [(0, 0), (3, 4), (-1, 2.5)]
+    n = next(i for i in range(300, 3000) if any(
+        math.hypot(px - float(many[i].split()[0]), py - float(many[i].split()[1]))
+        > float(many[i].split()[2]) for px, py in points))
+    if not "%d. kor adatai" % (n + 1) in page.saved_picture().decode() and \
+            len(page.driver.find_elements(By.CSS_SELECTOR, "#korlista button")) > n:
+        page.driver.find_elements(By.CSS_SELECTOR, "#korlista button")[n].click()
+        deadline = time.monotonic() + TIMEOUT
+        while "szamolas..." in facts() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        lines = facts().split("\n")
+        alone, _ = native(rajz, {"p.txt": P_TXT, "k.txt": many[n] + "\n"}, folder,
+                          ["p.txt", "k.txt"])
+        hover = [h for h in alone.decode().split("\n") if "1. kor: a kozeppontja" in h]
+        expect("a haze circle's needed radius, as the picture program gives it alone",
+               "Szukseges sugar: %d. kor: " % (n + 1)
+               + (hover[0].split("1. kor: ", 1)[1].split("<")[0] if hover else "?"),
+               lines[2] if len(lines) > 2 else "")
+        if korok and len(lines) > 2 and " r=" in lines[2]:
+            x, y, _ = many[n].split()
+            r = lines[2].split(" r=")[1].split(" ")[0]
+            expect("the haze circle's needed radius %s holds" % r, True, "1. kor tartalmazza"
+                   in console_on(korok, P_TXT, "%s %s %s\n" % (x, y, r), folder))
+    else:
+        failures.append("circle %d of 3000 drawn on its own or not in the list" % (n + 1))
+    sample = os.path.join(folder, "k.txt")
+    with open(sample, "w") as f:
+        f.write(K_TXT)
+    page.pick("korok", sample)
     page.wait_for_run()
 
 

@@ -179,6 +179,52 @@ function szuksegesSor(n) {
   return null;
 }
 
+// The needed radius of a circle that the picture did not draw on its own (out of view, in
+// the haze of many): the picture program, in a worker of its own, draws that circle alone
+// on the same points, and its hover, of circle 1 there, is this circle's.
+const kulonSugarak = new Map();
+let kulonMunkas = null;
+function szuksegesKulon(n) {
+  const kulcs = fajlok.pontok.valtozas + ":" + fajlok.korok.valtozas + ":" + n;
+  if (kulonSugarak.has(kulcs)) {
+    return kulonSugarak.get(kulcs);
+  }
+  if (kulonMunkas && kulonMunkas.kulcs === kulcs) {
+    return null;
+  }
+  if (kulonMunkas) {
+    kulonMunkas.terminate();
+  }
+  const b = beolvasott("korok");
+  const kor = b.bajtok.slice(b.szavak.eleje(3 * n), b.szavak.vege(3 * n + 2));
+  const m = new Worker(munkasForras);
+  kulonMunkas = m;
+  m.kulcs = kulcs;
+  m.onmessage = (e) => {
+    m.terminate();
+    if (kulonMunkas === m) {
+      kulonMunkas = null;
+    }
+    const svg = e.data.kep.darabok.filter((d) => d.fajta === "ki")
+      .map((d) => dekodolo.decode(d.bajtok)).join("");
+    const talalat = svg.match(/(?:^|\n|>)1\. kor: (a kozeppontja korul [^\n<]*)/);
+    kulonSugarak.set(kulcs, talalat ? (n + 1) + ". kor: " + talalat[1]
+      : "a rajzolo program nem irta ki (kilepesi kod: " + e.data.kep.kod + ").");
+    kijelolesMutat();
+  };
+  modulokIgerete.then((modulok) => {
+    m.postMessage({ modulok });
+    m.postMessage({
+      sorszam: 0,
+      pontok: { nev: elem("pontok-nev").value, tartalom: beolvasott("pontok").bajtok },
+      korok: { nev: elem("korok-nev").value, tartalom: Uint8Array.from([...kor, 10]) },
+      nezet: "",
+      csakKep: true,
+    });
+  });
+  return null;
+}
+
 function elsoKivul(kor, pontok) {
   for (const p of pontok) {
     const d = tavolsag(kor[0], kor[1], p[0], p[1]);
@@ -199,9 +245,9 @@ function korTenyek(n) {
   } else {
     sorok.push("Nem tartalmaz minden pontot. Az elso kivul eso pont: " + pontSzoveg(kivul.p)
                + ": d=" + hatJegy(kivul.d) + " > r=" + hatJegy(kor[2]));
-    const sz = szuksegesSor(n);
-    sorok.push(sz ? "Szukseges sugar: " + sz
-      : "Szukseges sugar: a kep ezt a kort nem rajzolta kulon (nezeten kivul vagy a suru retegben).");
+    const sz = szuksegesSor(n) || szuksegesKulon(n);
+    sorok.push("Szukseges sugar: " + (sz || "szamolas... (a rajzolo program ezt a kort most"
+                                             + " kulon rajzolja)"));
   }
   return sorok.join("\n");
 }
