@@ -377,6 +377,7 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     the picture as the native programs tell them; then a point added by a click, a dot
     dragged, a centre and an outline dragged, each run by both programs as natively, and
     Ctrl+Z and Ctrl+Shift+Z undoing and redoing them and a typed edit."""
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -467,21 +468,23 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
         if korok:
             expect("transcript after %s" % what,
                    console_on(korok, points, circles, folder), page.console_output())
+        view = page.js("return document.body.dataset.nezet")
         shown, _ = native(rajz, {"p.txt": points, "k.txt": circles}, folder,
-                          ["p.txt", "k.txt"])
+                          (["--view", view] if view else []) + ["p.txt", "k.txt"])
         expect("saved picture after %s" % what, shown, page.saved_picture())
         return points, circles
 
     def numbers(line):
         return [float(v) for v in line.split()]
 
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]  # pixels of a unit
     pointer(page, client_place(page, -5, -5))
     points, _ = after_edit("a click on empty plot")
     added = points[len(P_TXT):]
     if not (points.startswith(P_TXT) and added.count("\n") == 1 and
             all(abs(v + 5) < 0.1 for v in numbers(added))):
         failures.append("a click at (-5,-5) added %r" % added)
-    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]  # pixels of a unit
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
     pointer(page, client_place(page, 3, 4), (30, 0))
     points, _ = after_edit("a dot dragged")
     moved = numbers(points.split("\n")[1])
@@ -525,6 +528,35 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     after_edit("back to the samples")
     expect("back to the samples", (P_TXT, K_TXT), states[-1])
 
+    # Zoomed in tenfold, a point added has the digits that the view resolves: a power of
+    # ten below a pixel's length, finer than the whole picture's.
+    whole_step = 10 ** math.floor(math.log10(1 / ppu))
+    kep = page.driver.find_element(By.ID, "kep")
+    page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
+    ActionChains(page.driver).scroll_from_origin(ScrollOrigin.from_element(kep, 0, 0), 0, -1200)\
+        .perform()
+    page.wait_for_run()
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
+    step = 10 ** math.floor(math.log10(1 / ppu))
+    x0, y0, x1, y1 = shown_view(page)
+    target = (x0 + 0.3 * (x1 - x0), y0 + 0.25 * (y1 - y0))
+    pointer(page, client_place(page, *target))
+    points, _ = after_edit("a click in a view zoomed in")
+    added = points[len(P_TXT):].split()
+    if not (len(added) == 2 and step < whole_step
+            and all(abs(float(v) - t) < 2 / ppu for v, t in zip(added, target))
+            and all(abs(float(v) / step - round(float(v) / step)) < 1e-6 for v in added)):
+        failures.append("a click at %r zoomed in (%g px a unit) added %r" % (target, ppu, added))
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)\
+        .send_keys(Keys.ESCAPE).perform()
+    # Two runs, the undo's and the whole view's: the newest shown.
+    page.wait_for_run()
+    deadline = time.monotonic() + TIMEOUT
+    while page.shown_run() != page.js("return sorszam") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    page.runs = page.shown_run()
+    expect("the zoomed click undone", P_TXT, page.value("pontok-szoveg"))
+
     # A file kept aside (too big for the editor) takes a point as bytes appended to it.
     big = os.path.join(scratch, "sok_kis_pont.txt")
     big_text = "".join("%g %g\n" % (i % 200 / 200, i // 200 / 200) for i in range(40000))
@@ -533,6 +565,7 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
         f.write(big_text)
     page.pick("pontok", big)
     page.wait_for_run()
+    page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
     pointer(page, client_place(page, 50, 50))
     page.wait_for_run()
     if korok:
