@@ -484,6 +484,10 @@ def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
     if not (points.startswith(P_TXT) and added.count("\n") == 1 and
             all(abs(v + 5) < 0.1 for v in numbers(added))):
         failures.append("a click at (-5,-5) added %r" % added)
+    # The click left nothing selected: an arrow starts the walk at an end.
+    expect("selected after a point added", "", selected())
+    ActionChains(page.driver).send_keys(Keys.ARROW_LEFT).perform()
+    expect("the left arrow with nothing selected", "kor:3", selected())
     ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
     pointer(page, client_place(page, 3, 4), (30, 0))
     points, _ = after_edit("a dot dragged")

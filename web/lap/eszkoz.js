@@ -14,6 +14,7 @@
 const TALALAT_PX = 6;  // how near the pointer must be to an outline, a centre, a dot
 const LISTA_SOROK = 500;  // rows of the circle list shown; Tab and the arrows walk them all
 const GEPELES_SZUNET_MS = 800;  // typing after such a pause is a new step to undo
+const LEPESEK = 200;  // steps kept to undo: each may hold a big file's bytes
 
 let kijeloles = null;  // { fajta: "kor", n } or { fajta: "pont", k }, from 0, or null
 let eszkozHuzas = null;  // a press on a dot, a centre or an outline, until released
@@ -452,6 +453,15 @@ function kerekit(v, pxbol) {
   return String(Number(v.toPrecision(Math.min(17, Math.max(1, jegyek)))));
 }
 
+// A step to undo; what was undone is no longer there to redo.
+function lepesMent(a) {
+  visszavonas.push(a);
+  if (visszavonas.length > LEPESEK) {
+    visszavonas.shift();
+  }
+  ujra.length = 0;
+}
+
 // The box's state, to undo to, and a new state put in.
 function allapot(id) {
   const f = fajlok[id];
@@ -510,8 +520,7 @@ function atir(id, csere) {
   const hossz = reszek.reduce((n, r) => n + r.length, 0);
   const uj = new Uint8Array(hossz);
   reszek.reduce((n, r) => { uj.set(r, n); return n + r.length; }, 0);
-  visszavonas.push(mindenAllapot());
-  ujra.length = 0;
+  lepesMent(mindenAllapot());
   const kell = fajlok[id].bajtok || !egyenlo(kodolo.encode(dekodolo.decode(uj)), uj)
     ? { bajtok: uj } : { szoveg: dekodolo.decode(uj) };
   const a = mindenAllapot();
@@ -621,16 +630,20 @@ document.addEventListener("keydown", (e) => {
     }
     return;
   }
-  if (!kijeloles || kijeloles.fajta !== "kor" || e.ctrlKey || e.altKey || e.metaKey) {
-    return;
-  }
   // Only from the picture or the list: elsewhere Tab keeps its own way through the page.
-  if (!e.composedPath().some((c) => c === elem("kep") || c === elem("korlista"))) {
+  if (e.ctrlKey || e.altKey || e.metaKey
+      || !e.composedPath().some((c) => c === elem("kep") || c === elem("korlista"))) {
     return;
   }
-  const lepes = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key]
-    || (e.key === "Tab" ? (e.shiftKey ? -1 : 1) : 0);
-  const uj = kijeloles.n + lepes;
+  const nyil = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key] || 0;
+  const lepes = nyil || (e.key === "Tab" ? (e.shiftKey ? -1 : 1) : 0);
+  // With no circle selected an arrow starts the walk at the first or the last circle.
+  const n = kijeloles && kijeloles.fajta === "kor" ? kijeloles.n
+    : nyil ? (nyil > 0 ? -1 : korokLista().length) : null;
+  if (n === null) {
+    return;
+  }
+  const uj = n + lepes;
   if (lepes && uj >= 0 && uj < korokLista().length) {
     e.preventDefault();
     kijelol({ fajta: "kor", n: uj });
@@ -642,8 +655,7 @@ for (const id of ["pontok", "korok"]) {
   elem(id + "-szoveg").addEventListener("input", () => {
     const most = performance.now();
     if (most - utolsoGepeles > GEPELES_SZUNET_MS && jelenAllapot) {
-      visszavonas.push(jelenAllapot);
-      ujra.length = 0;
+      lepesMent(jelenAllapot);
     }
     utolsoGepeles = most;
     jelenAllapot = mindenAllapot();
