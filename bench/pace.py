@@ -133,7 +133,7 @@ def page_run(web, folder, repeat):
                 done = ("return document.body.dataset.futas === String(sorszam)"
                         " && document.body.dataset.futas !== arguments[0]"
                         " && document.getElementById('korok-nev').value === 'k.txt'"
-                        " && document.querySelector('#kep svg') !== null")
+                        " && document.getElementById('kep').shadowRoot.querySelector('svg') !== null")
                 while not driver.execute_script(done, first):
                     if time.monotonic() > deadline:
                         raise TimeoutError("the page showed no answer within 600 s")
