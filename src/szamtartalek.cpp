@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "tizhatvany.h"
+
 namespace {
 
 // A positive value's n significant digits: the value is jegyek times 10^(kitevo - n + 1),
@@ -81,9 +83,55 @@ bool visszaolvashato(double a, int n, Jegyek& talalt) {
     return visszaolvas(talalt) == a;
 }
 
+// The fewest digits that read back as a by exact arithmetic, where it suffices. A decimal
+// m / 10^s with m < 2^53 and |s| <= 22 reads back as one division or multiplication of two
+// doubles, each exact, rounded once, as strtod rounds it. Scaled by 10^s, a's rounding
+// interval is narrower than half a unit while the scaled value stays below 2^51 (a normal),
+// so at most one integer of that scale reads back as a, the one nearest its scaled value:
+// the first scale at which one does gives the fewest digits, and its nearest decimal of that
+// length, as the halving finds them. The scaled value, rounded itself, lies within a unit
+// of the exact one. False where the scaled value reaches 2^51 before one reads back.
+bool pontosJegyek(double a, Jegyek& talalt) {
+    if (!(a >= DBL_MIN)) {
+        return false;
+    }
+    // Below this scale a's scaled value is under a half, so no integer but zero lies near it.
+    const int kezdet =
+        std::max(-22, static_cast<int>(std::floor(-(std::ilogb(a) + 1) * 0.30103)) - 1);
+    for (int s = kezdet; s <= 22; ++s) {
+        const double t = s < 0 ? a / tizHatvanyai[-s] : a * tizHatvanyai[s];
+        if (t >= 0x1p51) {
+            return false;
+        }
+        const double kozeli = std::floor(t + 0.5);
+        for (double m = std::max(1.0, kozeli - 1); m <= kozeli + 1; ++m) {
+            if ((s < 0 ? m * tizHatvanyai[-s] : m / tizHatvanyai[s]) != a) {
+                continue;
+            }
+            auto jegyek = static_cast<std::uint64_t>(m);
+            int tizedesek = s;
+            while (jegyek % 10 == 0) {
+                jegyek /= 10;
+                --tizedesek;
+            }
+            int n = 1;
+            while (jegyek >= tizen(n)) {
+                ++n;
+            }
+            talalt = Jegyek{jegyek, n, n - 1 - tizedesek};
+            return true;
+        }
+    }
+    return false;
+}
+
 // The fewest digits that read back as a, positive and finite: a decimal of n digits that
 // reads back has one of n + 1 digits too, so the count is found by halving.
 Jegyek legrovidebbJegyek(double a) {
+    Jegyek pontos{};
+    if (pontosJegyek(a, pontos)) {
+        return pontos;
+    }
     int also = 1;
     int felso = 17;  // 17 significant digits always read back
     Jegyek j{};
@@ -103,6 +151,20 @@ Jegyek legrovidebbJegyek(double a) {
     return j;
 }
 
+// The decimal digits of v, ended by a zero character.
+void egeszJegyei(char* ide, std::uint64_t v) {
+    char forditva[24];
+    int n = 0;
+    do {
+        forditva[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) {
+        *ide++ = forditva[--n];
+    }
+    *ide = '\0';
+}
+
 char* masol(char* ki, const char* szoveg) {
     const std::size_t hossz = std::strlen(szoveg);
     std::memcpy(ki, szoveg, hossz);
@@ -116,10 +178,15 @@ char* kitevosAlak(char* ki, const char* jegyek, int n, int kitevo) {
         *ki++ = '.';
         ki = masol(ki, jegyek + 1);
     }
-    char kitevoSzoveg[16];
-    std::snprintf(kitevoSzoveg, sizeof kitevoSzoveg, "e%c%02d", kitevo < 0 ? '-' : '+',
-                  kitevo < 0 ? -kitevo : kitevo);
-    return masol(ki, kitevoSzoveg);
+    *ki++ = 'e';
+    *ki++ = kitevo < 0 ? '-' : '+';
+    const int abszolut = kitevo < 0 ? -kitevo : kitevo;
+    if (abszolut < 10) {
+        *ki++ = '0';
+    }
+    char jegyei[24];
+    egeszJegyei(jegyei, static_cast<std::uint64_t>(abszolut));
+    return masol(ki, jegyei);
 }
 
 // "0.00012345" or "123.45"; an integer in plain notation is written with its exact digits,
@@ -127,7 +194,12 @@ char* kitevosAlak(char* ki, const char* jegyek, int n, int kitevo) {
 char* tizedesAlak(char* ki, const char* jegyek, int n, int kitevo, double a) {
     if (kitevo >= n - 1) {
         char egesz[32];
-        std::snprintf(egesz, sizeof egesz, "%.0f", a);
+        // Below 2^53 the decimal integer that reads back as a is a itself.
+        if (a < 0x1p53) {
+            egeszJegyei(egesz, static_cast<std::uint64_t>(a));
+        } else {
+            std::snprintf(egesz, sizeof egesz, "%.0f", a);
+        }
         return masol(ki, egesz);
     }
     if (kitevo < 0) {
@@ -169,7 +241,7 @@ char* szamtartalek::legrovidebbIr(char* ki, double v) {
     }
     const Jegyek j = legrovidebbJegyek(a);
     char jegyek[24];
-    std::snprintf(jegyek, sizeof jegyek, "%llu", static_cast<unsigned long long>(j.jegyek));
+    egeszJegyei(jegyek, j.jegyek);
     const int kitevoHossz = j.kitevo <= -100 || j.kitevo >= 100 ? 3 : 2;
     const int kitevosHossz = j.n + (j.n > 1 ? 1 : 0) + 2 + kitevoHossz;
     const int tizedesHossz = j.kitevo < 0          ? 1 - j.kitevo + j.n

@@ -57,20 +57,25 @@ std::vector<double> szelsoErtekek() {
 }
 
 // Random bit patterns, every class of double; and values as data holds them, a few
-// decimal digits at any magnitude, with their neighbours.
+// decimal digits at any magnitude, and as often at the magnitudes of the writer's exact
+// path (scales up to 10^22 either way), with their neighbours.
 std::vector<double> veletlenErtekek(std::size_t darab) {
     std::mt19937_64 veletlen(29);
     std::uniform_int_distribution<int> jegyek(1, 17);
     std::uniform_int_distribution<int> kitevo(-330, 310);
+    std::uniform_int_distribution<int> pontosKitevo(-40, 40);
     std::vector<double> ertekek;
     while (ertekek.size() < darab) {
         ertekek.push_back(bitekbol(veletlen()));
-        const long long egesz = static_cast<long long>(veletlen() % 1000000000000000000ULL);
-        const std::string szoveg = std::to_string(egesz).substr(0, std::size_t(jegyek(veletlen)));
-        const double v =
-            std::strtod((szoveg + "e" + std::to_string(kitevo(veletlen))).c_str(), nullptr);
-        ertekek.push_back(v);
-        ertekek.push_back(std::nextafter(v, 0.0));
+        for (const int k : {kitevo(veletlen), pontosKitevo(veletlen)}) {
+            const long long egesz = static_cast<long long>(veletlen() % 1000000000000000000ULL);
+            const std::string szoveg =
+                std::to_string(egesz).substr(0, std::size_t(jegyek(veletlen)));
+            const double v = std::strtod((szoveg + "e" + std::to_string(k)).c_str(), nullptr);
+            ertekek.push_back(v);
+            ertekek.push_back(std::nextafter(v, 0.0));
+            ertekek.push_back(std::nextafter(v, 2 * v));
+        }
     }
     return ertekek;
 }
