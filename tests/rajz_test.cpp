@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dontes.h"
 #include "terv.h"
 #include "valaszmondat.h"
 

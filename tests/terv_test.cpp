@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "dontes.h"
 #include "szovegek.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "tervadat.h"
+
 // The SVG's bound in bytes.
 constexpr std::size_t kepKeret = 1000000;
 
@@ -32,14 +34,6 @@ constexpr std::size_t kivulJelBajt = 330;
 // legtobbKorvonal + 1) and, when no circle holds every point, distinct marks of a first
 // point outside; and the bytes of the two file names, which the title and caption carry.
 // Everything is chosen so that the SVG stays within kepKeret bytes.
-struct RetegDontes {
-    bool pontSuruseg = false;  // the points as a density raster, not dots
-    bool korKod = false;       // the circles' outlines as the haze raster
-    // With the haze: how many explained circles keep their outline and evidence in
-    // vector, at most; the rest go into the haze.
-    std::size_t vektorKor = 0;
-};
-
 // `hoverBajt` is what the hovers of dots and outlines take beyond a measured one: their
 // second lines.
 RetegDontes retegDontes(std::size_t pontJelek, std::size_t korvonalak, std::size_t kivulJelek,

@@ -98,10 +98,6 @@ bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
 
 }  // namespace
 
-bool bukott(const Valasz& v, std::size_t i) {
-    return i < v.elsoKulso.size() && i != v.kor;
-}
-
 Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
     Korvonalak kv;
     JelTerkep terkep;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "dontes.h"
 #include "feladvany.h"
 #include "tervadat.h"
 
@@ -34,9 +35,6 @@ void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb);
 // the outlines counted are cut down to theirs, the evidence is theirs in their outlines' colours.
 // Gives which circles they are.
 std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv);
-
-// Whether circle i fails the console program's test: examined, and not the answer.
-bool bukott(const Valasz& v, std::size_t i);
 
 // Circle i's first point outside, if the search found one that can be placed; in the
 // circle's own colour.

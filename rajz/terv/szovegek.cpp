@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "buborek.h"
+#include "raszter.h"
 #include "szamiras.h"
 
 std::string pontSzoveg(const Pont& p) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "buborek.h"
+#include "dontes.h"
 #include "elrendezes.h"
 #include "feliratterv.h"
 #include "kiemeles.h"

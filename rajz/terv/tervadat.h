@@ -13,13 +13,32 @@
 #include <vector>
 
 #include "befoglalo.h"
-#include "cimkehely.h"
-#include "dontes.h"
 #include "indexkep.h"
 #include "kereses.h"
-#include "raszter.h"
 #include "suruseg.h"
 #include "vaszon.h"
+
+// A label's place: the start of its text and its baseline; and when it stands away from
+// its outline, the leader line from the outline to it.
+struct CimkeHely {
+    double x = 0;
+    double y = 0;
+    bool vezeto = false;
+    double vx0 = 0;
+    double vy0 = 0;
+    double vx1 = 0;
+    double vy1 = 0;
+};
+
+// How the picture draws its heavy parts: the points as dots or as a density, the circles'
+// outlines in vector or in the haze (dontes.h decides it within the byte budget).
+struct RetegDontes {
+    bool pontSuruseg = false;  // the points as a density raster, not dots
+    bool korKod = false;       // the circles' outlines as the haze raster
+    // With the haze: how many explained circles keep their outline and evidence in
+    // vector, at most; the rest go into the haze.
+    std::size_t vektorKor = 0;
+};
 
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
@@ -230,6 +249,11 @@ struct Sor {
     std::string szoveg;
     std::string hover;
 };
+
+// Whether circle i fails the console program's test: examined, and not the answer.
+inline bool bukott(const Valasz& v, std::size_t i) {
+    return i < v.elsoKulso.size() && i != v.kor;
+}
 
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
