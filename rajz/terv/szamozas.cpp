@@ -8,7 +8,6 @@
 
 #include "betu.h"
 #include "cimkehely.h"
-#include "korjelek.h"
 #include "szovegek.h"
 
 namespace {
