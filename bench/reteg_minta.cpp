@@ -14,6 +14,7 @@
 #include "feltolt.h"
 #include "korraszter.h"
 #include "png.h"
+#include "pontjelek.h"
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"

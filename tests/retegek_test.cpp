@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pontjelek.h"
 #include "szovegek.h"
 #include "terv.h"
 

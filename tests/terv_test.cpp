@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dontes.h"
+#include "pontjelek.h"
 #include "szovegek.h"
 
 namespace {

@@ -3,13 +3,8 @@
 #ifndef TERV_H
 #define TERV_H
 
-#include <vector>
-
 #include "feladvany.h"
 #include "tervadat.h"
-
-// The coarse cells of a density that hold a point, on the page, with their hovers.
-std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const Lekepezes& m);
 
 // The plan of the picture of f.
 Terv tervez(const Feladvany& f);

@@ -110,11 +110,6 @@ struct DarabCimke {
     std::string szoveg;
 };
 
-// A dot that stands for several points is larger: its area grows with the logarithm of
-// the count, up to two and a half times the radius (at a million and more), so that a
-// heap of points is not one more dot, and no dot buries its neighbours.
-double jelSugar(double alap, std::size_t darab);
-
 // The later circles of a merged mark named by their numbers, at most: a hover of twenty
 // lines is read, not scrolled, and the mark's count says how many more.
 constexpr std::size_t legtobbTobbi = 20;
