@@ -31,7 +31,7 @@ Kod kodRaszter(const Valasz& v, const Lekepezes& m, const Feladvany& f,
         }
     }
     // Only the levels are kept: a byte a cell, where the coverage takes four.
-    eredmeny.terv = {kod.racs(), kod.kep(), KorvonalRaszter::paletta(), kod.korDarab(),
-                     kod.szakaszDarab()};
+    eredmeny.terv = {kod.racs(),     kod.kep(),          KorvonalRaszter::paletta(),
+                     kod.korDarab(), kod.szakaszDarab(), KorvonalRaszter::legnagyobbFedes};
     return eredmeny;
 }

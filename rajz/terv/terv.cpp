@@ -11,6 +11,7 @@
 #include "kodterv.h"
 #include "korhelye.h"
 #include "korjelek.h"
+#include "kulcs.h"
 #include "pontfa.h"
 #include "pontjelek.h"
 #include "szamozas.h"
@@ -144,28 +145,6 @@ Terv jelek(const Feladvany& f) {
 
 }  // namespace
 
-std::vector<Jelfajta> Terv::jelfajtak() const {
-    std::vector<Jelfajta> fajtak;
-    const auto ha = [&](bool van, Jelfajta fajta) {
-        if (van) {
-            fajtak.push_back(fajta);
-        }
-    };
-    ha(valasz.kor.has_value(), Jelfajta::valasz);
-    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return !k.pontkent; }),
-       Jelfajta::kor);
-    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return k.pontkent; }),
-       Jelfajta::pontkor);
-    ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
-    ha(!pontok.empty() || !kiemelt.empty(), Jelfajta::pont);
-    ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
-    ha(!kivul.empty(), Jelfajta::kivul);
-    ha(legkisebbKor.has_value(), Jelfajta::legkisebb);
-    ha(std::any_of(szamok.begin(), szamok.end(), [](const Cimke& c) { return c.szukseges; }),
-       Jelfajta::szukseges);
-    return fajtak;
-}
-
 Terv tervez(const Feladvany& f) {
     Terv t = jelek(f);
     // The numbers, placed away from every mark, and the caption, which names what the
@@ -176,6 +155,7 @@ Terv tervez(const Feladvany& f) {
     t.pontDarabok = std::move(sz.pontDarabok);
     t.szamlalok.szamozatlan = std::move(sz.szamozatlan);
     t.szamlalok.szamozatlanDarab = sz.szamozatlanDarab;
+    t.kulcs = kulcsSorok(t);
     t.felirat = feliratSorok(t, f);
     return t;
 }

@@ -214,6 +214,7 @@ struct KodTerv {
     std::vector<PalettaSzin> paletta;
     std::size_t korok = 0;
     std::size_t szakaszok = 0;
+    double fedes = 0;  // the opacity of its most covered cells, which the key's swatch has
 };
 
 // What the picture left out, merged or aggregated, for the caption.
@@ -239,10 +240,12 @@ struct Szamlalok {
 // Circles without their number named in the caption, at most.
 constexpr std::size_t legtobbSzamozatlan = 12;
 
-// A caption line and its hover text, if it has one.
+// A caption line and its hover text, if it has one; and the rows it is broken into, each
+// within the caption's width.
 struct Sor {
     std::string szoveg;
     std::string hover;
+    std::vector<std::string> sorok;
 };
 
 // Whether circle i fails the console program's test: examined, and not the answer.
@@ -252,6 +255,13 @@ inline bool bukott(const Valasz& v, std::size_t i) {
 
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+
+// A row of the key: the kind of mark it explains, and its sentence; for the density, what
+// its classes' ranges count.
+struct KulcsSor {
+    Jelfajta fajta;
+    std::string szoveg;
+};
 
 struct Terv {
     // What the rest is decided from: the search's answer, the hull and the smallest
@@ -287,10 +297,17 @@ struct Terv {
     std::vector<Cimke> szamok;            // numbers of the outlines
     std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
-    std::vector<Sor> felirat;  // the caption's lines
+    std::vector<KulcsSor> kulcs;  // the key's rows, a kind of mark drawn each
+    std::vector<Sor> felirat;     // the caption's lines
 
-    // The kinds of marks drawn, which the key explains.
-    std::vector<Jelfajta> jelfajtak() const;
+    // The kinds of marks the key explains, in its order.
+    std::vector<Jelfajta> jelfajtak() const {
+        std::vector<Jelfajta> fajtak;
+        for (const KulcsSor& sor : kulcs) {
+            fajtak.push_back(sor.fajta);
+        }
+        return fajtak;
+    }
 };
 
 #endif  // TERVADAT_H
