@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "dontes.h"
+#include "svgkoltseg.h"
 #include "terv.h"
 #include "valaszmondat.h"
 
 namespace {
+
+const SvgKoltseg svgKoltseg;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
@@ -226,7 +229,8 @@ TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.mi);
-        const RetegDontes d = retegDontes(e.pontJelek, e.korvonalak, e.kivulJelek, e.nevBajt);
+        const RetegDontes d =
+            retegDontes(svgKoltseg, e.pontJelek, e.korvonalak, e.kivulJelek, e.nevBajt);
         EXPECT_EQ(d.pontSuruseg, e.suruseg);
         EXPECT_EQ(d.korKod, e.kod);
         if (!d.korKod) {
@@ -235,9 +239,9 @@ TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
     }
     // Beside the haze, fewer explained circles stay in vector the more the points take.
     // Few dots, or a density, leave the budget to the limit; many dots take from it.
-    const std::size_t keves = retegDontes(100, 5000, 5000, 10).vektorKor;
-    const std::size_t tobb = retegDontes(9000, 5000, 5000, 10).vektorKor;
-    const std::size_t suru = retegDontes(legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
+    const std::size_t keves = retegDontes(svgKoltseg, 100, 5000, 5000, 10).vektorKor;
+    const std::size_t tobb = retegDontes(svgKoltseg, 9000, 5000, 5000, 10).vektorKor;
+    const std::size_t suru = retegDontes(svgKoltseg, legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
     EXPECT_GT(keves, tobb);
     EXPECT_EQ(suru, keves);
     EXPECT_GT(tobb, 0U);
@@ -282,7 +286,7 @@ TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
     EXPECT_NE(kulcs.find(">1</text>"), std::string::npos);
     EXPECT_NE(kulcs.find(">pont egy 2 x 2 keppontos cellaban</text>"), std::string::npos);
     EXPECT_NE(kulcs.find("<rect "), std::string::npos);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 // Small circles on a grid, each on pixels of its own, none holding the point far away;
@@ -303,7 +307,7 @@ TEST(RajzTest, CirclesAreOutlinesUpToTheLimitThenAHazeBeneathTheAnswer) {
     const std::string korok = rajz(racsKorok(static_cast<int>(legtobbKorvonal), true));
     EXPECT_EQ(darab(korok, "<circle class=\"k\""), legtobbKorvonal);
     EXPECT_EQ(hol(korok, "korkod"), std::string::npos);
-    EXPECT_LE(korok.size(), kepKeret);
+    EXPECT_LE(korok.size(), svgKeret);
 
     const std::string kep = rajz(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
     // Only the answer is drawn in vector, on top of the haze, and the points above it.
@@ -321,7 +325,7 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     // Every circle fails at the far point first: one ring there, merged per pixel, and a
     // dashed line from each circle kept in vector.
     const Feladvany f = racsKorok(1500, false);
-    const RetegDontes d = retegDontes(2, 1500, 1500, 0);
+    const RetegDontes d = retegDontes(svgKoltseg, 2, 1500, 1500, 0);
     ASSERT_TRUE(d.korKod);
     ASSERT_LT(d.vektorKor, 1500U);
     const std::string kep = rajz(f);
@@ -341,7 +345,7 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     // (The key's sample number has no hover.)
     EXPECT_EQ(darab(kep, " sugarral tartalmazna minden pontot"),
               2 * d.vektorKor + darab(kep, "<text class=\"szam") - 1);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
@@ -363,7 +367,7 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
                                           {20000, 999}, {100, 2001},  {100, 1900}};
     for (const auto& [pontok, korok] : esetek) {
         SCOPED_TRACE(std::to_string(pontok) + " points, " + std::to_string(korok) + " circles");
-        EXPECT_LE(rajz(eset(pontok, korok)).size(), kepKeret);
+        EXPECT_LE(rajz(eset(pontok, korok)).size(), svgKeret);
     }
     // A density with nearly the most points kept above it, each with long shortest forms,
     // beside the haze of failing circles.
@@ -387,7 +391,7 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
     }
     const std::string kep = rajz(f);
     EXPECT_NE(kep.find(">A suruseg folott pontkent: 9"), std::string::npos);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {

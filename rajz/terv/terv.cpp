@@ -42,12 +42,12 @@ struct Egyenkent {
     std::vector<KivulJel> kivul;
 };
 
-Egyenkent egyenkent(const Valasz& v, const Lekepezes& m, const Feladvany& f) {
+Egyenkent egyenkent(const Valasz& v, const Lekepezes& m, const Feladvany& f, const Koltseg& k) {
     Egyenkent e;
     e.pontok = pontJelek(f.pontok, m, legtobbPontJel);
     e.pontBajt = pontHoverek(e.pontok, f.pontok, legtobbPontJel);
     e.korvonalak = korvonalak(v, m, f.korok, legtobbKorvonal);
-    e.kivul = kivulJelek(v, m, f, e.korvonalak.jelek, kepKeret / kivulJelBajt);
+    e.kivul = kivulJelek(v, m, f, e.korvonalak.jelek, k.keret() / k.kivulJel());
     if (e.korvonalak.jelek.size() <= legtobbKorvonal) {
         e.korBajt = korvonalSorok(e.korvonalak.jelek, f.korok);
     }
@@ -98,7 +98,7 @@ Szamlalok szamlalok(const PontReteg& p, const KorReteg& k, const std::vector<Kor
 }
 
 // The plan's marks, each stage made from what it reads, and put together at the end.
-Terv jelek(const Feladvany& f) {
+Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
@@ -106,9 +106,10 @@ Terv jelek(const Feladvany& f) {
     const Vaszon v = vaszon(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb));
     const Lekepezes& m = v.m;
 
-    Egyenkent e = egyenkent(valasz, m, f);
-    const RetegDontes d = retegDontes(e.pontok.size(), e.korvonalak.jelek.size(), e.kivul.size(),
-                                      f.pontFajl.size() + f.korFajl.size(), e.pontBajt + e.korBajt);
+    Egyenkent e = egyenkent(valasz, m, f, koltseg);
+    const RetegDontes d =
+        retegDontes(koltseg, e.pontok.size(), e.korvonalak.jelek.size(), e.kivul.size(),
+                    f.pontFajl.size() + f.korFajl.size(), e.pontBajt + e.korBajt);
     const bool sok = e.pontok.size() > sokPont;
     PontReteg p = pontReteg(std::move(e.pontok), f.pontok, m, d.pontSuruseg, sok);
     KorReteg k = korReteg(std::move(e.korvonalak), std::move(e.kivul), d, valasz, m, f);
@@ -145,8 +146,8 @@ Terv jelek(const Feladvany& f) {
 
 }  // namespace
 
-Terv tervez(const Feladvany& f) {
-    Terv t = jelek(f);
+Terv tervez(const Feladvany& f, const Koltseg& k) {
+    Terv t = jelek(f, k);
     // The numbers, placed away from every mark, and the caption, which names what the
     // marks left out, are decided once the marks are.
     Szamozas sz = cimkek(t, f);
