@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "svg.h"
-#include "terv.h"
+#include "tervadat.h"
 
 // The height of a row of the key and of the caption.
 constexpr double sorMagassag = 18;

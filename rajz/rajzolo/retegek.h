@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "png.h"
-#include "suruseg.h"
 #include "svg.h"
 #include "tervadat.h"
 
