@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }
-    const KiirasHiba hiba = kepIr(cel, rajz(f));
+    const Eredmeny<std::string> kep = rajz(f);
+    if (!kep) {
+        return kepHiba(kep.hiba());
+    }
+    const KiirasHiba hiba = kepIr(cel, *kep);
     return hiba.kod == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba.kod, hiba.ok);
 }

@@ -141,6 +141,11 @@ int kimenetHiba(const std::string& nev, int hiba, const std::string& ok) {
     return sikertelenKod;
 }
 
+int kepHiba(const Hiba& hiba) {
+    hibaKiir("Nem sikerult a kepet elkesziteni: " + hiba.kod.message() + " (" + hiba.mi + ")");
+    return sikertelenKod;
+}
+
 void celJelzes(const std::string& nev, const std::string& mit) {
     hibaKiir("a(z) " + lathato(nev) + " fajl: " + mit);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "feltolt.h"
+#include "hiba.h"
 #include "lathato.h"
 
 // The exit statuses, as the help text names them. An input that cannot be read or holds
@@ -59,6 +60,10 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege);
 // the system's reason (hiba, an errno), and the writer's own where it gives one (ok);
 // gives sikertelenKod.
 int kimenetHiba(const std::string& nev, int hiba, const std::string& ok = "");
+
+// A picture that could not be made: the error's own words and what failed; gives
+// sikertelenKod.
+int kepHiba(const Hiba& hiba);
 
 // What the writing of the output named on the command line waits for, or why it writes in
 // place, as the writer says it.

@@ -5,6 +5,6 @@
 #include "svgkoltseg.h"
 #include "terv.h"
 
-std::string rajz(const Feladvany& f) {
+Eredmeny<std::string> rajz(const Feladvany& f) {
     return rajzol(tervez(f, SvgKoltseg{}));
 }
