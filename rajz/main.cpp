@@ -76,11 +76,11 @@ int main(int argc, char** argv) {
     if (!szabvanyosLeirokNyit()) {
         return sikertelenKod;
     }
-    Parancs parancs;
-    const std::string ok = parancsErtelmez(argc, argv, parancs);
-    if (!ok.empty()) {
-        return hasznalatiHiba(ok);
+    const Eredmeny<Parancs> ertelmezett = parancsErtelmez(argc, argv);
+    if (!ertelmezett) {
+        return hasznalatiHiba(ertelmezett.hiba().mi);
     }
+    const Parancs& parancs = *ertelmezett;
     if (parancs.sugo) {
         sugoKiir();
         return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);

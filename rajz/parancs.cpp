@@ -3,12 +3,20 @@
 
 #include <getopt.h>
 
+#include <system_error>
+#include <utility>
+
 #include "uzenet.h"
 
 namespace {
 
 // The long options' values, beyond every character of the short ones.
 enum : int { sugoKapcsolo = 256, valtozatKapcsolo };
+
+// A command line that makes no sense, and why.
+Hiba hasznalat(std::string ok) {
+    return {std::make_error_code(std::errc::invalid_argument), std::move(ok)};
+}
 
 // Why getopt_long stopped at the option before optind.
 std::string kapcsoloHiba(char** argv, int kapcsolo) {
@@ -34,7 +42,8 @@ std::string kapcsoloHiba(char** argv, int kapcsolo) {
 
 }  // namespace
 
-std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
+Eredmeny<Parancs> parancsErtelmez(int argc, char** argv) {
+    Parancs p;
     static const option hosszuKapcsolok[] = {
         {"output", required_argument, nullptr, 'o'},
         {"help", no_argument, nullptr, sugoKapcsolo},
@@ -48,7 +57,7 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
             case 'o':
                 p.kimenet = optarg;
                 if (p.kimenet.empty()) {
-                    return uresKimenetiNev;
+                    return hasznalat(uresKimenetiNev);
                 }
                 break;
             case sugoKapcsolo:
@@ -58,12 +67,12 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
                 p.valtozat = true;
                 break;
             default:
-                return kapcsoloHiba(argv, kapcsolo);
+                return hasznalat(kapcsoloHiba(argv, kapcsolo));
         }
     }
     p.fajlok.assign(argv + optind, argv + argc);
     if (!p.sugo && !p.valtozat && p.fajlok.size() != 2) {
-        return ketFajlKell;
+        return hasznalat(ketFajlKell);
     }
-    return "";
+    return p;
 }
