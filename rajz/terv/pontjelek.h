@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "befoglalo.h"
+#include "suruseg.h"
 #include "tervadat.h"
 
 // A dot that stands for several points is larger: its area grows with the logarithm of

@@ -7,16 +7,40 @@
 #define TERVADAT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "befoglalo.h"
 #include "indexkep.h"
 #include "kereses.h"
-#include "suruseg.h"
+#include "racs.h"
 #include "vaszon.h"
+
+// A circle that may be a single place: radius zero is allowed here.
+struct BefoglaloKor {
+    Pont kp;
+    double r = 0;
+};
+
+// Counts of points per cell, row by row from the top.
+struct Suruseg {
+    Racs racs;
+    std::vector<std::uint32_t> darab;
+    std::uint32_t legtobb = 0;     // the largest count of a cell
+    std::size_t pontDarab = 0;     // points counted
+    std::size_t kimaradt = 0;      // points that cannot be placed (not finite)
+    std::size_t foglaltCella = 0;  // cells that hold a point
+};
+
+// One class of the density key: the counts from `also` to `felso`, both included, and
+// their colour.
+struct SurusegOsztaly {
+    std::uint32_t also;
+    std::uint32_t felso;
+    PalettaSzin szin;
+};
 
 // A label's place: the start of its text and its baseline; and when it stands away from
 // its outline, the leader line from the outline to it.
