@@ -1,8 +1,8 @@
 // Benchmarks of the library's hot paths: loading points and circles from files of 1e3 to
-// 1e6 entries (listing included, to /dev/null), reading numbers with and without the
-// number reader, writing numbers, the containment test over a point list, and the search
-// (with its threshold test, and as it was with the distance) set against a plain loop of
-// the same tests over arrays.
+// 1e6 entries (listing included, to /dev/null) and as the picture reads them, reading numbers with
+// and without the number reader, writing numbers, the containment test over a point list, and the
+// search (with its threshold test, and as it was with the distance) set against a plain loop of the
+// same tests over arrays.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <optional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "beolvasas.h"
+#include "fajlforras.h"
 #include "feltolt.h"
 #include "kereses.h"
 #include "szamiras.h"
@@ -127,32 +129,60 @@ void rajtaVaneEgyListan(benchmark::State& state) {
 }
 BENCHMARK(rajtaVaneEgyListan)->RangeMultiplier(10)->Range(1000, 1000000);
 
-// Every number of a points file, by the standard extraction (0) or the number reader, as
-// the loaders read (1: through its buffer) or on a stream of another kind (2: character by
-// character).
+// Every number of a points file, by the standard extraction (0) or the number reader: as
+// the console program's loaders read (1: a stream through the source buffer), on a
+// stream of another kind (2: character by character), or as the picture reads (3: from
+// the source buffer without a stream).
 void szamokOlvasasa(benchmark::State& state) {
     const std::string& fajl = bemenetek.fajl(2, 100000);
     for (auto _ : state) {
-        std::ifstream be;
-        if (state.range(0) != 0) {
-            be.imbue(olvasoLocale());
-        }
-        be.open(fajl);
-        SzamPuffer puffer(*be.rdbuf());
-        std::optional<SzamPufferrel> pufferrel;
-        if (state.range(0) == 1) {
-            pufferrel.emplace(be, puffer);
-        }
         double v = 0;
         double osszeg = 0;
-        while (be >> v) {
-            osszeg += v;
+        if (state.range(0) == 3) {
+            ForrasPuffer puffer(std::make_unique<FajlForras>(fajl));
+            while (puffer.feherAtlep() && szamBeolvas(puffer, v) == std::ios_base::goodbit) {
+                osszeg += v;
+            }
+        } else if (state.range(0) == 1) {
+            ForrasPuffer puffer(std::make_unique<FajlForras>(fajl));
+            std::ifstream be;
+            be.imbue(olvasoLocale(puffer));
+            be.std::ios::rdbuf(&puffer);
+            while (be >> v) {
+                osszeg += v;
+            }
+        } else {
+            std::ifstream be;
+            if (state.range(0) == 2) {
+                be.imbue(olvasoLocale());
+            }
+            be.open(fajl);
+            while (be >> v) {
+                osszeg += v;
+            }
         }
         benchmark::DoNotOptimize(osszeg);
     }
     state.SetItemsProcessed(state.iterations() * 200000);
 }
-BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(szamokOlvasasa)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The picture's reading of a points file, with where it stopped, from the source buffer.
+void kepPontjainakBeolvasasa(benchmark::State& state) {
+    const std::string& fajl = bemenetek.fajl(2, state.range(0));
+    std::vector<Pont> pontok;
+    for (auto _ : state) {
+        ForrasPuffer puffer(std::make_unique<FajlForras>(fajl));
+        OlvasasVege vege;
+        pontokOlvas(pontok, puffer, vege);
+        benchmark::DoNotOptimize(pontok.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(kepPontjainakBeolvasasa)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Numbers of the listings' kind, by the stream's own output (0) or the project's writer (1).
 void szamokIrasa(benchmark::State& state) {
@@ -179,12 +209,12 @@ void szamokIrasa(benchmark::State& state) {
 BENCHMARK(szamokIrasa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The adversarial search: every point but the last lies in every circle, so each circle
-// tests every point. 1e4 points and 1e3 circles make 1e7 tests.
+// tests every point. 1e4 points and 1e3 circles make 1e7 tests; 1e5 circles, 1e9.
 struct Kereses {
     std::vector<Pont> pontok;
     std::vector<Kor> korok;
 
-    Kereses() {
+    explicit Kereses(int korSzam = 1000) {
         std::mt19937_64 veletlen(11);
         std::uniform_real_distribution<double> belul(-0.5, 0.5);
         std::uniform_real_distribution<double> kozep(-0.1, 0.1);
@@ -193,7 +223,7 @@ struct Kereses {
             pontok.emplace_back(belul(veletlen), belul(veletlen));
         }
         pontok.emplace_back(1000, 1000);
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < korSzam; ++i) {
             korok.emplace_back(kozep(veletlen), kozep(veletlen), sugar(veletlen));
         }
     }
@@ -236,17 +266,17 @@ BENCHMARK(keresesTavolsaggal)->Unit(benchmark::kMillisecond);
 
 // The same tests as a plain loop over arrays of coordinates: the same formula, one test
 // at a time, the first point outside ends a circle.
-void keresesSimaCiklussal(benchmark::State& state) {
+void simaCiklus(benchmark::State& state, const Kereses& feladat, std::int64_t tesztek) {
     std::vector<double> px;
     std::vector<double> py;
-    for (const Pont& p : kereses.pontok) {
+    for (const Pont& p : feladat.pontok) {
         px.push_back(p.x);
         py.push_back(p.y);
     }
     std::vector<double> kx;
     std::vector<double> ky;
     std::vector<double> kr;
-    for (const Kor& k : kereses.korok) {
+    for (const Kor& k : feladat.korok) {
         kx.push_back(k.getkp().x);
         ky.push_back(k.getkp().y);
         kr.push_back(k.getr());
@@ -270,9 +300,36 @@ void keresesSimaCiklussal(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(talalt);
     }
-    state.SetItemsProcessed(state.iterations() * keresesTesztjei);
+    state.SetItemsProcessed(state.iterations() * tesztek);
+}
+
+void keresesSimaCiklussal(benchmark::State& state) {
+    simaCiklus(state, kereses, keresesTesztjei);
 }
 BENCHMARK(keresesSimaCiklussal)->Unit(benchmark::kMillisecond);
+
+// 1e4 points and 1e5 circles, 1e9 tests: the program's search and the plain loop
+// (bench/pace.py sets one against the other).
+const Kereses& nagyKereses() {
+    static const Kereses k(100000);
+    return k;
+}
+constexpr std::int64_t nagyKeresesTesztjei = std::int64_t{10000} * 100000;
+
+void nagyKeresesAProgrammal(benchmark::State& state) {
+    const Kereses& k = nagyKereses();
+    for (auto _ : state) {
+        const Valasz valasz = valaszKeres(k.korok, k.pontok);
+        benchmark::DoNotOptimize(valasz.kor);
+    }
+    state.SetItemsProcessed(state.iterations() * nagyKeresesTesztjei);
+}
+BENCHMARK(nagyKeresesAProgrammal)->Unit(benchmark::kMillisecond);
+
+void nagyKeresesSimaCiklussal(benchmark::State& state) {
+    simaCiklus(state, nagyKereses(), nagyKeresesTesztjei);
+}
+BENCHMARK(nagyKeresesSimaCiklussal)->Unit(benchmark::kMillisecond);
 
 // The other extreme: 1e5 circles that each fail at the first point, by the program's
 // search (0), whose threshold costs a few square roots a circle, or by the distance (1).

@@ -1,11 +1,22 @@
 # A Debian package: `cmake --workflow --preset package`. Its dependencies are computed by
-# dpkg-shlibdeps; without it cpack would make a package that depends on nothing, so the
-# configure stops instead.
+# dpkg-shlibdeps, on the files that `file` tells to be programs; without dpkg-shlibdeps
+# cpack would make a package that depends on nothing, without `file` its pack step would
+# stop, so the configure stops instead, naming the packages.
 find_program(KOROK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(KOROK_FILE file)
+set(hianyzo)
 if(NOT KOROK_DPKG_SHLIBDEPS)
+    list(APPEND hianyzo dpkg-dev)
+endif()
+if(NOT KOROK_FILE)
+    list(APPEND hianyzo file)
+endif()
+if(hianyzo)
+    list(JOIN hianyzo " " hianyzo)
     message(FATAL_ERROR
-        "The Debian package needs dpkg-shlibdeps, which computes its dependencies, and it "
-        "was not found. Install Debian's dpkg-dev (apt-get install dpkg-dev).")
+        "The Debian package needs dpkg-shlibdeps (Debian's dpkg-dev), which computes its "
+        "dependencies, and the file utility (Debian's file), which tells the programs among "
+        "its files. Missing here: ${hianyzo}. Install them (apt-get install ${hianyzo}).")
 endif()
 
 # Who answers for a package built here; a packager sets their own.

@@ -1,12 +1,17 @@
 // Fuzz target of the circle loader: the loaded list and the radius error must be exactly
 // what reading the same bytes three numbers at a time yields, no circle in the list may
-// have a radius that is not positive, and the listing must show exactly that list.
+// have a radius that is not positive, and the listing must show exactly that list; the
+// picture's reader, from the source buffer without a stream, must read the same list and
+// meet the same radius error.
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "beolvasas.h"
+#include "fajlforras.h"
 #include "feltolt.h"
 #include "fuzz_seged.h"
 
@@ -84,5 +89,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     }
     elvar(kimenet == (sugarHiba ? std::string() : listaja(vart.rekordok)),
           "the listing shows every circle, or nothing after the radius error");
+
+    ForrasPuffer puffer(std::make_unique<FajlForras>(fajlnev));
+    std::vector<Kor> kepKorei(3);
+    OlvasasVege vege;
+    bool kepHiba = false;
+    try {
+        korokOlvas(kepKorei, puffer, vege);
+    } catch (Kor::KorHiba hiba) {
+        elvar(hiba == Kor::HibasSugar, "the picture's radius error is HibasSugar");
+        kepHiba = true;
+    }
+    elvar(kepHiba == vart.sugarHiba, "the picture meets the radius error where the loader does");
+    elvar(kepKorei.size() == vart.rekordok.size(), "the picture reads as many circles");
+    for (std::size_t i = 0; i < kepKorei.size(); ++i) {
+        const Rekord& r = vart.rekordok[i];
+        elvar(azonos(kepKorei[i].getkp().x, r.x) && azonos(kepKorei[i].getkp().y, r.y) &&
+                  azonos(kepKorei[i].getr(), r.r),
+              "the picture reads each circle as the stream read it");
+    }
     return 0;
 }

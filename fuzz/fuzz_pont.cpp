@@ -1,11 +1,15 @@
 // Fuzz target of the point loader: the loaded list must be exactly what plain pairwise
-// stream extraction of the same bytes yields, and the listing must show exactly that list.
+// stream extraction of the same bytes yields, and the listing must show exactly that list;
+// the picture's reader, from the source buffer without a stream, must read the same list.
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "beolvasas.h"
+#include "fajlforras.h"
 #include "feltolt.h"
 #include "fuzz_seged.h"
 
@@ -51,5 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
               "each point as the stream read it");
     }
     elvar(kimenet == listaja(vart), "the listing shows the count and every point");
+
+    ForrasPuffer puffer(std::make_unique<FajlForras>(fajlnev));
+    std::vector<Pont> kepPontjai{Pont(42, 42)};
+    OlvasasVege vege;
+    pontokOlvas(kepPontjai, puffer, vege);
+    elvar(kepPontjai.size() == vart.size(), "the picture reads as many points");
+    for (std::size_t i = 0; i < kepPontjai.size(); ++i) {
+        elvar(azonos(kepPontjai[i].x, vart[i].x) && azonos(kepPontjai[i].y, vart[i].y),
+              "the picture reads each point as the stream read it");
+    }
     return 0;
 }

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
-#include "feltolt.h"
+#include "beolvasas.h"
 #include "kiiras.h"
-#include "leiropuffer.h"
+#include "leiroforras.h"
 #include "parancs.h"
 #include "rajz.h"
 #include "uzenet.h"
@@ -34,18 +34,15 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         bemenetiHiba(fajl, errno);
         return false;
     }
-    // The buffer owns the descriptor from here and closes it.
-    LeiroPuffer puffer(fd);
+    // The source owns the descriptor from here and closes it; the buffer owns the source.
+    ForrasPuffer puffer(std::make_unique<LeiroForras>(fd));
     struct stat allapot {};
     if (fstat(fd, &allapot) == 0 && ugyanaz(cel, allapot)) {
         ugyanazAFajl(kimenet, fajl);
         return false;
     }
-    // A file stream, as the circle's record input takes one, reading that buffer.
-    std::ifstream be;
-    be.std::ios::rdbuf(&puffer);
     try {
-        betolt(be, vege);
+        betolt(puffer, vege);
         megallasJelzes(fajl, vege);
     } catch (feltoltHiba) {
         bemenetiHiba(fajl, vege.ok);
@@ -61,10 +58,10 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
 bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
     const bool pontok = bemenetOlvas(
         f.pontFajl, kimenet, cel, f.pontVege,
-        [&f](std::ifstream& be, OlvasasVege& vege) { pontokOlvas(f.pontok, be, vege); });
+        [&f](ForrasPuffer& be, OlvasasVege& vege) { pontokOlvas(f.pontok, be, vege); });
     const bool korok =
         bemenetOlvas(f.korFajl, kimenet, cel, f.korVege,
-                     [&f](std::ifstream& be, OlvasasVege& vege) { korokOlvas(f.korok, be, vege); });
+                     [&f](ForrasPuffer& be, OlvasasVege& vege) { korokOlvas(f.korok, be, vege); });
     return pontok && korok;
 }
 
@@ -100,6 +97,7 @@ int main(int argc, char** argv) {
     Feladvany f;
     f.pontFajl = parancs.fajlok[0];
     f.korFajl = parancs.fajlok[1];
+    f.nezet = parancs.nezet;
     if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }

@@ -11,7 +11,8 @@
 
 namespace {
 
-const char* const hasznalat = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL";
+const char* const hasznalat =
+    "Hasznalat: korok-rajz [-o FAJL] [--view XMIN,YMIN,XMAX,YMAX] PONTFAJL KORFAJL";
 
 }  // namespace
 
@@ -32,7 +33,13 @@ void sugoKiir() {
                  "              jogait megtartva, vagy ha ez nem lehet, helyben ir; tobb nevu\n"
                  "              fajlt, eszkozt es csovet helyben ir; a szimbolikus link altal\n"
                  "              mutatott fajlba ir; bemeneti fajlt nem ir felul\n"
-              << "  --help      ez a leiras\n"
+              << "  --view XMIN,YMIN,XMAX,YMAX, --view=XMIN,YMIN,XMAX,YMAX\n"
+                 "              a sik ezen teglalapjat rajzolja (XMIN < XMAX, YMIN < YMAX, veges\n"
+                 "              szamok, ahogy a fajlokban): kerek osztasokkal, a benne levo\n"
+                 "              pontokat es korvonalakat; a valasz es a korok kulso pontjai\n"
+                 "              ugyanazok, minden pontra es korre. A tizednel laposabb\n"
+                 "              teglalapot a kozepe korul szelesiti\n"
+              << "  -h, --help  ez a leiras\n"
               << "  --version   a program valtozata\n"
               << "  --          a kapcsolok vege, utana minden szo fajlnev\n"
               << "\n"
@@ -41,6 +48,18 @@ void sugoKiir() {
 
 std::string nevKellUtana(const std::string& kapcsolo) {
     return "a " + kapcsolo + " utan a kimeneti fajl neve kell";
+}
+
+std::string nezetKellUtana(const std::string& kapcsolo) {
+    return "a " + kapcsolo + " utan a nezet kell: XMIN,YMIN,XMAX,YMAX";
+}
+
+std::string rosszNezet(const std::string& nezet) {
+    return "a nezet negy veges szam vesszovel elvalasztva, XMIN,YMIN,XMAX,YMAX, nem: " + nezet;
+}
+
+std::string uresNezet(const std::string& nezet) {
+    return "a nezet teglalapja ures, XMIN < XMAX es YMIN < YMAX kell: " + nezet;
 }
 
 std::string nemVarErteket(const std::string& kapcsolo) {

@@ -27,8 +27,13 @@ void sugoKiir();
 
 // Why the command line makes no sense, each given to hasznalatiHiba: an option that needs
 // a name and has none, a long option given a value it does not take, an unknown option
-// (as the user wrote it), an empty output name, a count of files other than two.
+// (as the user wrote it), an empty output name, a count of files other than two; a view
+// option without its value, a view that is not four finite numbers XMIN,YMIN,XMAX,YMAX,
+// and one without width or height (each as the user wrote it).
 std::string nevKellUtana(const std::string& kapcsolo);
+std::string nezetKellUtana(const std::string& kapcsolo);
+std::string rosszNezet(const std::string& nezet);
+std::string uresNezet(const std::string& nezet);
 std::string nemVarErteket(const std::string& kapcsolo);
 std::string ismeretlenKapcsolo(const std::string& kapcsolo);
 extern const char* const uresKimenetiNev;

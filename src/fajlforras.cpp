@@ -1,13 +1,14 @@
-// The loaders' source on std::FILE.
+// The loaders' source on std::FILE, and the one buffer that every reader reads through.
 #include "fajlforras.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ios>
 #include <system_error>
+#include <utility>
 
-FajlForras::FajlForras(const std::string& nev) : fajl_(std::fopen(nev.c_str(), "r")) {
-    setg(puffer_, puffer_, puffer_);
-}
+FajlForras::FajlForras(const std::string& nev) : fajl_(std::fopen(nev.c_str(), "r")) {}
 
 FajlForras::~FajlForras() {
     if (fajl_ != nullptr) {
@@ -15,26 +16,157 @@ FajlForras::~FajlForras() {
     }
 }
 
-std::streamsize FajlForras::xsgetn(char* ide, std::streamsize n) {
-    std::streamsize osszes = 0;
-    if (gptr() < egptr() && n > 0) {
-        *ide = *gptr();
-        gbump(1);
-        osszes = 1;
-    }
+std::size_t FajlForras::olvas(char* ide, std::size_t n) {
     errno = 0;
-    osszes += static_cast<std::streamsize>(
-        std::fread(ide + osszes, 1, static_cast<std::size_t>(n - osszes), fajl_));
+    const std::size_t kapott = std::fread(ide, 1, n, fajl_);
     if (std::ferror(fajl_)) {
         throw std::ios_base::failure("read", std::error_code(errno, std::system_category()));
     }
-    return osszes;
+    return kapott;
 }
 
-FajlForras::int_type FajlForras::underflow() {
-    if (gptr() == egptr()) {
-        const std::streamsize kapott = xsgetn(puffer_, 1);
-        setg(puffer_, puffer_, puffer_ + kapott);
+namespace {
+
+// The most of a word's bytes that the buffer keeps once they left it: enough for any word
+// shown, and a bound on a word that never ends.
+constexpr std::size_t szoMultHatar = 4096;
+
+}  // namespace
+
+ForrasPuffer::ForrasPuffer(std::unique_ptr<Forras> forras, std::size_t darab)
+    : forras_(std::move(forras)),
+      puffer_(new char[std::max<std::size_t>(darab, 1)]),
+      meret_(std::max<std::size_t>(darab, 1)) {
+    setg(puffer_.get(), puffer_.get(), puffer_.get());
+}
+
+bool ForrasPuffer::tolt(const char* megtart) {
+    if (koveti_) {
+        sorokSzamol(megtart);
+        szoMegorzes(megtart);
+        if (megtart > eback()) {
+            elozo_ = megtart[-1];
+        }
     }
-    return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    const std::size_t marad = static_cast<std::size_t>(egptr() - megtart);
+    alap_ += static_cast<std::size_t>(megtart - eback());
+    if (marad > meret_ / 2) {
+        // A number fills most of the buffer: twice the room, so that reading it on from
+        // its start each time costs no more than reading it once more.
+        std::unique_ptr<char[]> nagyobb(new char[2 * meret_]);
+        std::memcpy(nagyobb.get(), megtart, marad);
+        puffer_ = std::move(nagyobb);
+        meret_ *= 2;
+    } else if (marad > 0) {
+        std::memmove(puffer_.get(), megtart, marad);
+    }
+    char* const eleje = puffer_.get();
+    setg(eleje, eleje, eleje + marad);
+    const std::size_t kapott = forras_->olvas(eleje + marad, meret_ - marad);
+    setg(eleje, eleje, eleje + marad + kapott);
+    return kapott > 0;
+}
+
+ForrasPuffer::int_type ForrasPuffer::underflow() {
+    if (gptr() < egptr() || tolt(egptr())) {
+        return traits_type::to_int_type(*gptr());
+    }
+    return traits_type::eof();
+}
+
+bool ForrasPuffer::tovabbOlvas() {
+    return tolt(gptr());
+}
+
+bool ForrasPuffer::feherAtlep() {
+    for (;;) {
+        const char* p = gptr();
+        const char* const vege = egptr();
+        while (p != vege && feherBajt(*p)) {
+            ++p;
+        }
+        lep(static_cast<std::size_t>(p - gptr()));
+        if (p != vege) {
+            return true;
+        }
+        if (!tolt(vege)) {
+            return false;
+        }
+    }
+}
+
+std::size_t ForrasPuffer::hely() const {
+    return alap_ + static_cast<std::size_t>(gptr() - eback());
+}
+
+// Counts the lines of the buffer from where counting stopped up to vege.
+void ForrasPuffer::sorokSzamol(const char* vege) {
+    const char* p = eback() + (szamolt_ - alap_);
+    while (p < vege && (p = static_cast<const char*>(
+                            std::memchr(p, '\n', static_cast<std::size_t>(vege - p)))) != nullptr) {
+        ++sor_;
+        ++p;
+        sorEleje_ = alap_ + static_cast<std::size_t>(p - eback());
+    }
+    szamolt_ = alap_ + static_cast<std::size_t>(vege - eback());
+}
+
+// The last number's word's bytes before vege go before the buffer is read over.
+void ForrasPuffer::szoMegorzes(const char* vege) {
+    if (!volt_ || !gyujt_ || vege <= eback()) {
+        return;
+    }
+    const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+    const std::size_t meret = static_cast<std::size_t>(vege - eback());
+    if (tol < meret && szoMult_.size() < szoMultHatar) {
+        szoMult_.append(eback() + tol, std::min(meret - tol, szoMultHatar - szoMult_.size()));
+    }
+}
+
+void ForrasPuffer::jelol() {
+    if (sikertelen_) {
+        return;
+    }
+    sorokSzamol(gptr());
+    const char elotte = gptr() > eback() ? gptr()[-1] : elozo_;
+    jel_ = hely();
+    // A number right after another one, as the 5 of 2,5 is not, continues its word.
+    if (!volt_ || feherBajt(elotte)) {
+        szoEleje_ = jel_;
+        szoMult_.clear();
+    }
+    volt_ = true;
+    jelSor_ = sor_;
+    jelOszlop_ = jel_ - sorEleje_ + 1;
+}
+
+OlvasasVege ForrasPuffer::megallas() {
+    OlvasasVege m;
+    if (!koveti_ || !sikertelen_) {
+        return m;
+    }
+    const std::size_t hossz = OlvasasVege::olvasasVegeHossz;
+    // The word from its start: what left the buffer, what is in it, and what follows
+    // up to white space, which is read on without keeping it a second time.
+    std::string szo = szoMult_;
+    const std::size_t tol = szoEleje_ > alap_ ? szoEleje_ - alap_ : 0;
+    const char* const innen = eback() + tol;
+    if (innen < gptr()) {
+        szo.append(innen, static_cast<std::size_t>(gptr() - innen));
+    }
+    gyujt_ = false;
+    const std::size_t kell = jel_ - szoEleje_ + hossz + 1;
+    for (int_type c = sgetc();
+         c != traits_type::eof() && !feherBajt(traits_type::to_char_type(c)) && szo.size() < kell;
+         c = snextc()) {
+        szo.push_back(traits_type::to_char_type(c));
+    }
+    const std::size_t elotte = std::min(jel_ - szoEleje_, szo.size());
+    m.maradt = true;
+    m.sor = jelSor_;
+    m.oszlop = jelOszlop_;
+    m.beolvasott = szo.substr(0, std::min(elotte, hossz));
+    m.szoveg = szo.substr(elotte, hossz);
+    m.csonka = szo.size() > elotte + hossz;
+    return m;
 }

@@ -15,11 +15,34 @@
 #include "Pont.h"
 #include "kuszob.h"
 
+// Points a block of the search takes at once.
+constexpr std::size_t keresesBlokk = 32;
+
+// The start of the first block of keresesBlokk points of p[0, n) that holds a point whose
+// sum of squares about (kx, ky) lies outside [DBL_MIN, kuszob], or n rounded down to whole
+// blocks when none does; DBL_MIN <= kuszob <= DBL_MAX. Every point before the
+// answer passes the point-by-point test. Built for several instruction sets, among which
+// the loader chooses at run time, where the build found that it can (KOROK_KERESES_BLOKKOK):
+// only there does the search use it; elsewhere it tests point by point alone.
+// atmenoBlokkokHordozhato is the same loop built plainly, as the choice's default is.
+std::size_t atmenoBlokkok(const Pont* p, std::size_t n, double kx, double ky, double kuszob);
+std::size_t atmenoBlokkokHordozhato(const Pont* p, std::size_t n, double kx, double ky,
+                                    double kuszob);
+
+// WebAssembly engines move a function to optimised code only between its calls, so under
+// emscripten the test of one circle stays a call of its own: not inlined by the compiler,
+// and exported, which keeps the module's optimiser from inlining it into its one caller.
+#ifdef __EMSCRIPTEN__
+#define KOROK_KOR_PROBA __attribute__((noinline, used, export_name("elsoKulsoPont")))
+#else
+#define KOROK_KOR_PROBA
+#endif
+
 // Position of the first point of p, in list order, that lies outside k, or p.size() when
 // every point lies in it. The points after the first one outside are never tested, so a
 // failed test costs no more than the plain yes-or-no question, and its answer shows why
 // the circle fails. Every answer is the one k.rajtaVane gives, point by point.
-inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
+KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     // A sum of squares in the normal range has its root at most the radius exactly when it
     // is at most the threshold, so the root leaves the loop. Capped at DBL_MAX (an infinite
     // radius's threshold is infinity), the threshold passes only normal sums.
@@ -52,8 +75,12 @@ inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
     const auto atmegy = [&](const Pont& q) -> unsigned {
         return bitMinta(negyzetosszeg(q)) - also <= szeles;
     };
-    // Four points at a time with one branch while all four pass; the four with one that
-    // does not, and the last few, go one at a time.
+    // Whole blocks that pass are passed at once; from the first block with a point that
+    // does not, four points at a time with one branch while all four pass, then the four
+    // with one that does not, and the last few, one at a time.
+#if KOROK_KERESES_BLOKKOK
+    i = atmenoBlokkok(p.data(), p.size(), kx, ky, kuszob);
+#endif
     while (i + 4 <= p.size() &&
            (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3])) != 0) {
         i += 4;

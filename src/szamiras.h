@@ -59,12 +59,20 @@ struct Jegyek {
     int utolso;
 };
 
-// Filled in place: a copy of the digits, stored one by one, read back as one word would
-// wait for every store.
+// The pairs of digits from 00 to 99, for writing two digits a step.
+inline constexpr char ketJegy[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Filled in place, two digits a step: a copy of the digits, stored one by one, read back
+// as one word would wait for every store.
 inline void jegyekre(Jegyek& j, long n) {
-    for (int i = 5; i >= 0; --i) {
-        j.jegy[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    for (int i = 4; i >= 0; i -= 2) {
+        const long par = 2 * (n % 100);
+        n /= 100;
+        j.jegy[i] = ketJegy[par];
+        j.jegy[i + 1] = ketJegy[par + 1];
     }
     j.utolso = 5;
     while (j.jegy[j.utolso] == '0') {

@@ -1,15 +1,13 @@
 // The number reader: libstdc++'s rules of the standard extraction for which characters
-// make a number and what value it has, applied to a buffer's text at once, or to the
-// characters one by one.
+// make a number and what value it has, written once, as a scan that can go on where the
+// text ran out; applied to a buffer's text at once, or to the characters one by one.
 #include "szamolvaso.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
-#include <streambuf>
+#include <ios>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -21,79 +19,122 @@
 namespace {
 
 constexpr std::uint64_t pontosHatar = std::uint64_t{1} << 53;
+// The most digits gathered: 19 of them always fit in 64 bits.
+constexpr int jegyHatar = 19;
 // Where intermediate results are wider than a double they would round twice.
 constexpr bool egyszerKerekit = FLT_EVAL_METHOD == 0;
 
-// One number as the standard extraction takes it from the text.
+// One number as the standard extraction takes it from the text, and what its digits
+// say of its value, gathered on the way: a sign, then digits with at most one decimal
+// point, then, once a digit was seen, an 'e' or 'E' with an optional sign and whatever
+// digits follow. When pontos ends true, the value is mantissza times 10^kitevo, both of
+// them doubles (the mantissa below 2^53, the power at most 22), so that one
+// multiplication or division rounds once, correctly; any other text is left to ertekel.
 struct Szam {
-    const char* vege = nullptr;  // where it stops; nullptr when it would look past the text
-    // When pontos, the value is mantissza times 10^kitevo, both of them doubles (the
-    // mantissa below 2^53, the power at most 22), so that one multiplication or division
-    // rounds once, correctly. Any other text is left to ertekel.
-    std::uint64_t mantissza = 0;
-    int kitevo = 0;
+    enum Resz : unsigned char { elojel, mantissza, kitevoJel, kitevo };
+    Resz resz = elojel;
     bool negativ = false;
-    bool pontos = true;
+    bool pont = false;
+    bool negativKitevo = false;
+    std::int64_t jegyek = 0;   // digits seen, leading zeros too
+    std::int64_t tizedes = 0;  // digits after the point
+    int kitevoJegyek = 0;
+    int e = 0;  // the exponent's first two digits
+    std::uint64_t m = 0;
+
+    // Where the number stops in [p, vege), going on from where the text before ran out;
+    // vege when it may go on beyond. Compiled into each caller, where a fresh number's
+    // state folds away and the state stays in registers.
+    [[gnu::always_inline]] inline const char* tagol(const char* p, const char* vege);
+
+    bool pontos() const {
+        const std::int64_t k = ertekKitevo();
+        return egyszerKerekit && jegyek > 0 && jegyek <= jegyHatar && m < pontosHatar &&
+               (resz < kitevoJel || (kitevoJegyek > 0 && kitevoJegyek <= 2)) && k >= -22 && k <= 22;
+    }
+    std::int64_t ertekKitevo() const { return (negativKitevo ? -e : e) - tizedes; }
+
+private:
+    [[gnu::always_inline]] inline const char* jegyek_(const char* p, const char* vege,
+                                                      std::int64_t utan);
 };
 
-// Where the standard extraction stops on the text [p, vege): a sign, then digits with at
-// most one decimal point, then, once a digit was seen, an 'e' or 'E' with an optional
-// sign and whatever digits follow. The value's parts are gathered on the way. vege stays
-// nullptr when the number may go on beyond the buffered text.
-Szam szamOlvas(const char* p, const char* const vege) {
-    Szam sz;
-    if (p != vege && (*p == '+' || *p == '-')) {
-        sz.negativ = *p == '-';
-        ++p;
-    }
-    bool jegy = false;
-    bool pont = false;
+// The digits from p on, in one pass, each into the mantissa; once more digits than fit in
+// it were seen (leading zeros counted too), the mantissa is no longer the value's. They count after
+// the point with utan 1. The loop works on a copy, which the text's characters cannot alias, so
+// that it stays in a register.
+[[gnu::always_inline]] inline const char* Szam::jegyek_(const char* p, const char* const vege,
+                                                        const std::int64_t utan) {
+    const char* const eleje = p;
+    std::uint64_t mm = m;
     for (; p != vege; ++p) {
-        if (szamjegy(*p)) {
-            jegy = true;
-            sz.kitevo -= pont ? 1 : 0;
-            if (sz.pontos) {
-                sz.mantissza = sz.mantissza * 10 + static_cast<std::uint64_t>(*p - '0');
-                sz.pontos = sz.mantissza < pontosHatar;
-            }
-        } else if (*p == '.' && !pont) {
-            pont = true;
-        } else {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (d > 9) {
             break;
         }
+        mm = mm * 10 + d;
     }
-    if (p == vege) {
-        return Szam();
-    }
-    if ((*p == 'e' || *p == 'E') && jegy) {
-        // The sign of the exponent belongs to the number; any other character after the
-        // 'e' is looked at again as the next one.
-        if (++p == vege) {
-            return Szam();
-        }
-        const bool negativKitevo = *p == '-';
-        p += (*p == '+' || *p == '-') ? 1 : 0;
-        int e = 0;
-        int jegyek = 0;
-        for (; p != vege && szamjegy(*p); ++p, ++jegyek) {
-            e = jegyek < 2 ? e * 10 + (*p - '0') : e;
-        }
-        if (p == vege) {
-            return Szam();
-        }
-        sz.pontos = sz.pontos && jegyek > 0 && jegyek <= 2;
-        sz.kitevo += negativKitevo ? -e : e;
-    }
-    sz.pontos = egyszerKerekit && sz.pontos && jegy && sz.kitevo >= -22 && sz.kitevo <= 22;
-    sz.vege = p;
-    return sz;
+    const std::int64_t n = p - eleje;
+    m = mm;
+    tizedes += utan * n;
+    jegyek += n;
+    return p;
 }
 
-double pontosErtek(const Szam& sz) {
-    const double m = static_cast<double>(sz.mantissza);
-    const double abszolut =
-        sz.kitevo < 0 ? m / tizHatvanyai[-sz.kitevo] : m * tizHatvanyai[sz.kitevo];
-    return sz.negativ ? -abszolut : abszolut;
+const char* Szam::tagol(const char* p, const char* const vege) {
+    switch (resz) {
+        case elojel:
+            if (p == vege) {
+                return vege;
+            }
+            if (*p == '+' || *p == '-') {
+                negativ = *p == '-';
+                ++p;
+            }
+            resz = mantissza;
+            [[fallthrough]];
+        case mantissza:
+            if (!pont) {
+                p = jegyek_(p, vege, 0);
+                if (p == vege) {
+                    return vege;
+                }
+                if (*p == '.') {
+                    pont = true;
+                    ++p;
+                }
+            }
+            if (pont) {
+                p = jegyek_(p, vege, 1);
+                if (p == vege) {
+                    return vege;
+                }
+            }
+            // The sign of the exponent belongs to the number; any other character after
+            // the 'e' is looked at again as the next one.
+            if ((*p != 'e' && *p != 'E') || jegyek == 0) {
+                return p;
+            }
+            ++p;
+            resz = kitevoJel;
+            [[fallthrough]];
+        case kitevoJel:
+            if (p == vege) {
+                return vege;
+            }
+            if (*p == '+' || *p == '-') {
+                negativKitevo = *p == '-';
+                ++p;
+            }
+            resz = kitevo;
+            [[fallthrough]];
+        case kitevo:
+            for (; p != vege && szamjegy(*p); ++p, ++kitevoJegyek) {
+                e = kitevoJegyek < 2 ? e * 10 + (*p - '0') : e;
+            }
+            return p;
+    }
+    return p;
 }
 
 // The value of the characters [eleje, vege) as the standard extraction converts them:
@@ -119,88 +160,90 @@ bool ertekel(const char* eleje, const char* vege, double& ertek) {
     return szamtartalek::ertekel(eleje, vege, ertek);
 }
 
-// The slot in every stream's storage for facets that names the SzamPuffer it reads
-// through, or nothing.
-int pufferHely() {
-    static const int hely = std::ios_base::xalloc();
-    return hely;
+// The value of the number sz, whose text is [eleje, vege); false for a failure.
+[[gnu::always_inline]] inline bool ertekAd(const Szam& sz, const char* eleje, const char* vege,
+                                           double& ide) {
+    if (!sz.pontos()) {
+        return ertekel(eleje, vege, ide);
+    }
+    const double m = static_cast<double>(sz.m);
+    const std::int64_t k = sz.ertekKitevo();
+    const double abszolut = k < 0 ? m / tizHatvanyai[-k] : m * tizHatvanyai[k];
+    ide = sz.negativ ? -abszolut : abszolut;
+    return true;
 }
 
 using Iterator = std::istreambuf_iterator<char>;
 
-// The number at the iterator, taken character by character by the rules of szamOlvas, as
-// a stream's extraction takes it; eofbit when the input ended.
+// The number at the iterator, taken character by character by the same scan, as a
+// stream's extraction takes it; eofbit when the input ended.
 Iterator betunkentOlvas(Iterator eleje, const Iterator vege, std::ios_base::iostate& allapot,
-                        double& ertek) {
+                        double& ide) {
+    Szam sz;
     std::string szoveg;
-    const auto vesz = [&] {
-        szoveg.push_back(*eleje);
-        ++eleje;
-    };
-    if (eleje != vege && (*eleje == '+' || *eleje == '-')) {
-        vesz();
-    }
-    bool jegy = false;
-    bool pont = false;
-    for (; eleje != vege; vesz()) {
-        if (szamjegy(*eleje)) {
-            jegy = true;
-        } else if (*eleje == '.' && !pont) {
-            pont = true;
-        } else {
+    for (; eleje != vege; ++eleje) {
+        const char c = *eleje;
+        if (sz.tagol(&c, &c + 1) != &c + 1) {
             break;
         }
-    }
-    if (eleje != vege && (*eleje == 'e' || *eleje == 'E') && jegy) {
-        vesz();
-        if (eleje != vege && (*eleje == '+' || *eleje == '-')) {
-            vesz();
-        }
-        while (eleje != vege && szamjegy(*eleje)) {
-            vesz();
-        }
+        szoveg.push_back(c);
     }
     if (eleje == vege) {
         allapot |= std::ios_base::eofbit;
     }
-    if (!ertekel(szoveg.data(), szoveg.data() + szoveg.size(), ertek)) {
+    if (!ertekAd(sz, szoveg.data(), szoveg.data() + szoveg.size(), ide)) {
         allapot |= std::ios_base::failbit;
     }
     return eleje;
 }
 
-// The number at the buffer's read position, from its text at once when it ends there.
-Iterator pufferbolOlvas(Iterator eleje, const Iterator vege, std::ios_base::iostate& allapot,
-                        double& ertek, SzamPuffer& puffer) {
-    const char* const hely = puffer.olvasoHely();
-    const Szam sz = szamOlvas(hely, puffer.pufferVege());
-    if (sz.vege == nullptr) {
-        return betunkentOlvas(eleje, vege, allapot, ertek);
+// szamBeolvas, compiled into the facet too: a call of its own, with its registers saved
+// and restored, would cost the stream's reader a tenth of its time.
+[[gnu::always_inline]] inline std::ios_base::iostate pufferbolOlvas(ForrasPuffer& puffer,
+                                                                    double& ide) {
+    puffer.szamKezdodik();
+    Szam sz;
+    const char* eleje = puffer.olvasoHely();
+    const char* p = sz.tagol(eleje, puffer.pufferVege());
+    std::ios_base::iostate allapot = std::ios_base::goodbit;
+    // A number that runs to the end of the text held is scanned on where it ran out,
+    // in the larger piece that the buffer reads with its start kept.
+    while (p == puffer.pufferVege()) {
+        const std::size_t olvasott = static_cast<std::size_t>(p - eleje);
+        const bool tobb = puffer.tovabbOlvas();
+        // The number's text moved to the buffer's front.
+        eleje = puffer.olvasoHely();
+        p = eleje + olvasott;
+        if (!tobb) {
+            allapot |= std::ios_base::eofbit;
+            break;
+        }
+        p = sz.tagol(p, puffer.pufferVege());
     }
-    if (sz.pontos) {
-        ertek = pontosErtek(sz);
-    } else if (!ertekel(hely, sz.vege, ertek)) {
+    if (!ertekAd(sz, eleje, p, ide)) {
         allapot |= std::ios_base::failbit;
+        puffer.szamSikertelen();
     }
-    puffer.lep(static_cast<std::size_t>(sz.vege - hely));
-    // The iterator was never read, so it stands where the buffer now does.
-    return eleje;
+    puffer.lep(static_cast<std::size_t>(p - eleje));
+    return allapot;
 }
 
 }  // namespace
 
+std::ios_base::iostate szamBeolvas(ForrasPuffer& puffer, double& ide) {
+    return pufferbolOlvas(puffer, ide);
+}
+
 SzamOlvaso::iter_type SzamOlvaso::do_get(iter_type eleje, iter_type vege, std::ios_base& io,
-                                         std::ios_base::iostate& allapot, double& ertek) const {
-    SzamPuffer* const puffer = static_cast<SzamPuffer*>(io.pword(pufferHely()));
-    if (puffer == nullptr) {
-        return betunkentOlvas(eleje, vege, allapot, ertek);
+                                         std::ios_base::iostate& allapot, double& ide) const {
+    // This facet's streams are istreams; one that reads through its buffer gets the
+    // number from the buffer's text, and the iterator, never read, stands where the
+    // buffer now does.
+    if (puffer_ != nullptr && static_cast<const std::ios&>(io).rdbuf() == puffer_) {
+        allapot |= pufferbolOlvas(*puffer_, ide);
+        return eleje;
     }
-    puffer->szamKezdodik();
-    const iter_type tovabb = pufferbolOlvas(eleje, vege, allapot, ertek, *puffer);
-    if ((allapot & std::ios_base::failbit) != 0) {
-        puffer->szamSikertelen();
-    }
-    return tovabb;
+    return betunkentOlvas(eleje, vege, allapot, ide);
 }
 
 const std::locale& olvasoLocale() {
@@ -208,123 +251,6 @@ const std::locale& olvasoLocale() {
     return locale;
 }
 
-namespace {
-
-// The most of a word's bytes that HelyKoveto keeps once they left its buffer: enough for
-// any word shown, and a bound on a word that never ends.
-constexpr std::size_t szoMultHatar = 4096;
-
-// White space as the extraction skips it in the classic locale.
-bool feherBajt(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
-SzamPuffer::SzamPuffer(std::streambuf& forras, std::size_t darab)
-    : forras_(forras), puffer_(std::max<std::size_t>(darab, 1)) {
-    setg(puffer_.data(), puffer_.data(), puffer_.data());
-}
-
-SzamPuffer::int_type SzamPuffer::underflow() {
-    if (gptr() < egptr()) {
-        return traits_type::to_int_type(*gptr());
-    }
-    elhagyas();
-    alap_ += static_cast<std::size_t>(egptr() - eback());
-    const std::streamsize n =
-        forras_.sgetn(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-    const std::size_t kapott = n > 0 ? static_cast<std::size_t>(n) : 0;
-    setg(puffer_.data(), puffer_.data(), puffer_.data() + kapott);
-    return kapott > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
-}
-
-SzamPufferrel::SzamPufferrel(std::istream& folyam, SzamPuffer& puffer)
-    : folyam_(folyam), forras_(folyam.rdbuf()) {
-    folyam_.rdbuf(&puffer);
-    folyam_.pword(pufferHely()) = &puffer;
-}
-
-SzamPufferrel::~SzamPufferrel() {
-    folyam_.pword(pufferHely()) = nullptr;
-    folyam_.rdbuf(forras_);
-}
-
-HelyKoveto::HelyKoveto(std::streambuf& forras, std::size_t darab) : SzamPuffer(forras, darab) {}
-
-std::size_t HelyKoveto::hely() const {
-    return alap() + static_cast<std::size_t>(gptr() - eback());
-}
-
-// Counts the lines of the buffer from where counting stopped up to vege.
-void HelyKoveto::sorokSzamol(const char* vege) {
-    for (const char* p = eback() + (szamolt_ - alap()); p < vege; ++p) {
-        if (*p == '\n') {
-            ++sor_;
-            sorEleje_ = alap() + static_cast<std::size_t>(p - eback()) + 1;
-        }
-    }
-    szamolt_ = alap() + static_cast<std::size_t>(vege - eback());
-}
-
-void HelyKoveto::szamKezdodik() {
-    if (sikertelen_) {
-        return;
-    }
-    sorokSzamol(gptr());
-    const char elotte = gptr() > eback() ? gptr()[-1] : elozo_;
-    jel_ = hely();
-    // A number right after another one, as the 5 of 2,5 is not, continues its word.
-    if (!volt_ || feherBajt(elotte)) {
-        szoEleje_ = jel_;
-        szoMult_.clear();
-    }
-    volt_ = true;
-    jelSor_ = sor_;
-    jelOszlop_ = jel_ - sorEleje_ + 1;
-}
-
-void HelyKoveto::elhagyas() {
-    sorokSzamol(egptr());
-    if (volt_ && gyujt_ && egptr() > eback()) {
-        // The word's bytes in this piece go before the buffer is read over.
-        const std::size_t tol = szoEleje_ > alap() ? szoEleje_ - alap() : 0;
-        const std::size_t meret = static_cast<std::size_t>(egptr() - eback());
-        if (tol < meret && szoMult_.size() < szoMultHatar) {
-            szoMult_.append(eback() + tol, std::min(meret - tol, szoMultHatar - szoMult_.size()));
-        }
-    }
-    if (egptr() > eback()) {
-        elozo_ = egptr()[-1];
-    }
-}
-
-MegallasiHely HelyKoveto::megallas(std::size_t hossz) {
-    MegallasiHely m;
-    if (!sikertelen_) {
-        return m;
-    }
-    // The word from its start: what left the buffer, what is in it, and what follows
-    // up to white space, which is read on without keeping it a second time.
-    std::string szo = szoMult_;
-    const std::size_t tol = szoEleje_ > alap() ? szoEleje_ - alap() : 0;
-    const char* const innen = eback() + tol;
-    if (innen < gptr()) {
-        szo.append(innen, static_cast<std::size_t>(gptr() - innen));
-    }
-    gyujt_ = false;
-    const std::size_t kell = jel_ - szoEleje_ + hossz + 1;
-    for (int_type c = sgetc();
-         c != traits_type::eof() && !feherBajt(traits_type::to_char_type(c)) && szo.size() < kell;
-         c = snextc()) {
-        szo.push_back(traits_type::to_char_type(c));
-    }
-    const std::size_t elotte = std::min(jel_ - szoEleje_, szo.size());
-    m.van = true;
-    m.sor = jelSor_;
-    m.oszlop = jelOszlop_;
-    m.beolvasott = szo.substr(0, std::min(elotte, hossz));
-    m.szoveg = szo.substr(elotte, hossz);
-    m.csonka = szo.size() > elotte + hossz;
-    return m;
+std::locale olvasoLocale(ForrasPuffer& puffer) {
+    return std::locale(std::locale::classic(), new SzamOlvaso(&puffer));
 }

@@ -3,6 +3,7 @@
 // never change.
 #include "szamtartalek.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -184,8 +185,11 @@ bool szamtartalek::ertekel(const char* eleje, const char* vege, double& ertek) {
     // Only the characters of the reader's grammar reach strtod, which would also take hex
     // digits, infinities and NaNs, which the standard extraction does not.
     const std::string szoveg(eleje, vege);
+    const auto nyelvtani = [](char c) {
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    };
     char* hol = nullptr;
-    const double v = szoveg.find_first_not_of("0123456789+-.eE") == std::string::npos
+    const double v = std::all_of(szoveg.begin(), szoveg.end(), nyelvtani)
                          ? std::strtod(szoveg.c_str(), &hol)
                          : 0.0;
     if (szoveg.empty() || hol != szoveg.c_str() + szoveg.size()) {

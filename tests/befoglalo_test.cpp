@@ -24,7 +24,7 @@ bool benne(const BefoglaloKor& k, const Pont& p, double tures) {
 
 // The smallest of the circles on two or three of the points that holds them all.
 BefoglaloKor nyersErovel(const std::vector<Pont>& p) {
-    BefoglaloKor legjobb{p[0], p.size() == 1 ? 0 : INFINITY};
+    BefoglaloKor legjobb{p[0], p.size() == 1 ? 0 : HUGE_VAL};
     const auto probal = [&](const BefoglaloKor& k) {
         if (k.r >= legjobb.r) {
             return;
@@ -147,8 +147,8 @@ TEST(BefoglaloTest, SameInputGivesTheSameBits) {
 }
 
 TEST(BefoglaloTest, HullKeepsTheCornersOnly) {
-    const std::vector<Pont> p{Pont(0, 0), Pont(2, 0), Pont(1, 0), Pont(2, 2),  Pont(1, 1),
-                              Pont(0, 2), Pont(0, 1), Pont(2, 2), Pont(NAN, 5)};
+    const std::vector<Pont> p{Pont(0, 0), Pont(2, 0), Pont(1, 0), Pont(2, 2),           Pont(1, 1),
+                              Pont(0, 2), Pont(0, 1), Pont(2, 2), Pont(std::nan(""), 5)};
     const std::vector<Pont> h = konvexBurok(p);
     ASSERT_EQ(h.size(), 4U);
     const double sarkok[4][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};  // counter-clockwise

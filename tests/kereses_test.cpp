@@ -9,9 +9,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,128 @@ TEST(KeresesTest, SearchNamesTheSamePositionAsTheDistanceInLongLists) {
     EXPECT_EQ(elsoKulsoPont(Kor(0, 0, 5), minta), 3u);
     EXPECT_EQ(elsoKulsoPont(Kor(0, 0, lepes(5, -1)), minta), 1u);
     EXPECT_EQ(elsoKulsoPont(Kor(1, 1, 7.5), minta), 3u);
+}
+
+// The blocks' answer as the point-by-point test decides it, by bit patterns as the search
+// compares: the start of the block that holds the first point that fails, or the list's
+// size rounded down to whole blocks.
+std::size_t vartBlokk(const std::vector<Pont>& p, double kx, double ky, double kuszob) {
+    const std::uint64_t also = bitMinta(DBL_MIN);
+    const std::uint64_t szeles = bitMinta(kuszob) - also;
+    for (std::size_t j = 0; j < p.size(); ++j) {
+        const double dx = kx - p[j].x;
+        const double dy = ky - p[j].y;
+        if (bitMinta(dx * dx + dy * dy) - also > szeles) {
+            return j / keresesBlokk * keresesBlokk;
+        }
+    }
+    return p.size() / keresesBlokk * keresesBlokk;
+}
+
+using BlokkKereso = std::size_t (*)(const Pont*, std::size_t, double, double, double);
+
+struct BlokkMeres {
+    long korok = 0;         // lists and thresholds compared
+    long elteresek = 0;     // answers that differ from the point-by-point one
+    long hataron = 0;       // thresholds equal to a sum of the list
+    long reszben = 0;       // answers inside the list: a block that fails
+    long kulonlegesek = 0;  // lists with a zero, subnormal, infinite or NaN sum
+};
+
+// Lists of 0 to 100 points about centres of every scale, with sums at zero, subnormal,
+// infinite and NaN here and there, each against thresholds at one of its sums (most often
+// its largest normal one, so that a whole block passes up to it), one and two units in the
+// last place either side, and the ends of the normal range. A widened run gives the blocks
+// each threshold one unit in the last place wider than the point-by-point test gets: a
+// loop that compared so would be wrong, and the comparison must see it.
+BlokkMeres blokkokOsszevetese(BlokkKereso kereso, bool tagitott, int listak) {
+    std::mt19937_64 veletlen(2027);
+    std::uniform_real_distribution<double> egyseg(-1, 1);
+    const double skalak[] = {1e-160, 1e-150, 1e-5, 1, 3, 1e5, 1e150, 1e154, 1e300};
+    const double kozepek[] = {0, 1, -7.25, 1e-155, 1e150, 1e300};
+    BlokkMeres m;
+    std::vector<Pont> p;
+    for (int l = 0; l < listak; ++l) {
+        const double kx = kozepek[veletlen() % 6] * egyseg(veletlen);
+        const double ky = kozepek[veletlen() % 6] * egyseg(veletlen);
+        const double skala = skalak[veletlen() % 9];
+        const std::size_t n = veletlen() % 101;
+        p.clear();
+        bool kulonleges = false;
+        for (std::size_t j = 0; j < n; ++j) {
+            Pont q(kx + skala * egyseg(veletlen), ky + skala * egyseg(veletlen));
+            switch (veletlen() % 64) {
+                case 0:
+                    q = Pont(kx, ky);
+                    break;  // zero
+                case 1:
+                    q = Pont(kx + 0x1p-540, ky);
+                    break;  // subnormal, or zero
+                case 2:
+                    q = Pont(vegtelen, ky);
+                    break;  // infinite
+                case 3:
+                    q = Pont(kx, nan);
+                    break;  // NaN
+                case 4:
+                    q = Pont(kx - 1.5e154, ky + 1.5e154);
+                    break;  // overflows
+                default:
+                    break;
+            }
+            const double dx = kx - q.x;
+            const double dy = ky - q.y;
+            const double s = dx * dx + dy * dy;
+            kulonleges = kulonleges || !(s >= DBL_MIN && s <= DBL_MAX);
+            p.push_back(q);
+        }
+        m.kulonlegesek += kulonleges ? 1 : 0;
+        // The sums' largest normal one, or one at random.
+        double alap = DBL_MIN;
+        const std::size_t valasztott = n == 0 ? 0 : veletlen() % n;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double dx = kx - p[j].x;
+            const double dy = ky - p[j].y;
+            const double s = dx * dx + dy * dy;
+            if (s >= DBL_MIN && s <= DBL_MAX &&
+                (veletlen() % 2 == 0 ? s > alap : j == valasztott)) {
+                alap = s;
+            }
+        }
+        const double kuszobok[] = {lepes(alap, -2), lepes(alap, -1), alap,   lepes(alap, 1),
+                                   lepes(alap, 2),  DBL_MIN,         DBL_MAX};
+        for (const double kuszob : kuszobok) {
+            if (!(kuszob >= DBL_MIN && kuszob <= DBL_MAX)) {
+                continue;
+            }
+            const double tagabb = tagitott ? std::min(lepes(kuszob, 1), DBL_MAX) : kuszob;
+            const std::size_t vart = vartBlokk(p, kx, ky, kuszob);
+            const std::size_t kapott = kereso(p.data(), p.size(), kx, ky, tagabb);
+            ++m.korok;
+            m.elteresek += kapott != vart ? 1 : 0;
+            m.hataron += kuszob == alap ? 1 : 0;
+            m.reszben += vart < p.size() / keresesBlokk * keresesBlokk ? 1 : 0;
+        }
+    }
+    return m;
+}
+
+TEST(KeresesTest, BlocksPassExactlyThePointsThatThePointByPointTestPasses) {
+    for (const BlokkKereso kereso : {&atmenoBlokkok, &atmenoBlokkokHordozhato}) {
+        const BlokkMeres m = blokkokOsszevetese(kereso, false, 200000);
+        EXPECT_EQ(m.elteresek, 0);
+        EXPECT_GT(m.korok, 1000000);
+        EXPECT_GT(m.hataron, 100000);
+        EXPECT_GT(m.reszben, 100000);
+        EXPECT_GT(m.kulonlegesek, 100000);
+    }
+}
+
+// The same comparison tells a block loop that is one unit in the last place too wide.
+TEST(KeresesTest, BlocksComparisonCatchesAThresholdOneUnitTooWide) {
+    for (const BlokkKereso kereso : {&atmenoBlokkok, &atmenoBlokkokHordozhato}) {
+        EXPECT_GT(blokkokOsszevetese(kereso, true, 20000).elteresek, 100);
+    }
 }
 
 }  // namespace

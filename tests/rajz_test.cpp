@@ -146,18 +146,19 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
     f.pontok = {Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)};
     f.korok = {Kor(0, 0, 2), Kor(0, 0, 4.9), Kor(1, 1, 3)};
     const std::string kep = kepe(f);
-    // The farthest point from (0,0) is (3,4); from (1,1), (3,4) too.
+    // The farthest point from (0,0) is (3,4); from (1,1), (3,4) too, at the root of 13,
+    // 3.6055512..., which six digits up write as 3.60556: 3.60555 would leave it outside.
     EXPECT_NE(kep.find("<title>1. kor: a kozeppontja korul r=5 sugarral tartalmazna minden "
                        "pontot (a rajz szamitasa)</title>"),
               std::string::npos);
-    EXPECT_NE(kep.find("<title>3. kor: a kozeppontja korul r=3.60555 sugarral"), std::string::npos);
+    EXPECT_NE(kep.find("<title>3. kor: a kozeppontja korul r=3.60556 sugarral"), std::string::npos);
     // The outlines' hover texts start with the console program's lines, and a failing
     // circle's outline tells the radius it would need on a second line.
     EXPECT_NE(kep.find("<title>2. kor adatai: kp=(0,0) r=4.9\n2. kor: a kozeppontja korul r=5 "
                        "sugarral tartalmazna minden pontot (a rajz szamitasa)</title>"),
               std::string::npos);
     EXPECT_NE(kep.find("<title>3. kor adatai: kp=(1,1) r=3\n3. kor: a kozeppontja korul "
-                       "r=3.60555 sugarral"),
+                       "r=3.60556 sugarral"),
               std::string::npos);
     // The answer's does not.
     f.korok = {Kor(0, 0, 2), Kor(0, 0, 5)};

@@ -1,6 +1,8 @@
 // The marks drawn one by one: dots, the smallest circle, the circles, the first points
 // outside and the answer, each with the console program's text as its hover.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "paletta.h"
 #include "rajzolo.h"
@@ -14,6 +16,32 @@ void pontJel(Lap& lap, double x, double y, const std::string& sugar, const std::
     lap.svg.nyit("circle",
                  {{"class", "p"}, {"cx", oldalSzam(x)}, {"cy", oldalSzam(y)}, {"r", sugar}});
     lap.svg.szovegElem("title", {}, hover);
+    lap.svg.zar();
+}
+
+// Above every dot, the hit areas of those whose centres later ones cover: not painted,
+// taking the pointer all the same, each with its dot's hover, about the dot's centre as
+// written.
+void talalatokRajz(Lap& lap, const Terv& t) {
+    const auto van = [](const std::vector<PontJel>& jelek) {
+        return std::any_of(jelek.begin(), jelek.end(),
+                           [](const PontJel& p) { return p.talalat > 0; });
+    };
+    if (!van(t.pontok) && !van(t.kiemelt)) {
+        return;
+    }
+    lap.svg.nyit("g", {{"id", "talalatok"}, {"fill", "none"}, {"pointer-events", "all"}});
+    for (const std::vector<PontJel>* jelek : {&t.pontok, &t.kiemelt}) {
+        for (const PontJel& p : *jelek) {
+            if (p.talalat > 0) {
+                lap.svg.nyit(
+                    "circle",
+                    {{"cx", oldalSzam(p.x)}, {"cy", oldalSzam(p.y)}, {"r", oldalSzam(p.talalat)}});
+                lap.svg.szovegElem("title", {}, p.hover);
+                lap.svg.zar();
+            }
+        }
+    }
     lap.svg.zar();
 }
 
@@ -35,6 +63,7 @@ void pontokRajz(Lap& lap, const Terv& t) {
     }
     lap.svg.zar();
     lap.svg.zar();
+    talalatokRajz(lap, t);
 }
 
 // The reference: the smallest circle that would have held every point.

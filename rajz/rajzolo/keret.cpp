@@ -1,13 +1,27 @@
 // The frame of the plot: its clip, the grid with the axes, and the tick labels.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "betu.h"
 #include "rajzolo.h"
+#include "szamiras.h"
 
 namespace {
+
+// Numbers in their shortest forms that read back, separated by commas.
+std::string szamsor(std::initializer_list<double> szamok) {
+    std::string s;
+    for (const double v : szamok) {
+        if (!s.empty()) {
+            s += ",";
+        }
+        legrovidebbIr(s, v);
+    }
+    return s;
+}
 
 // The tick labels: the x axis's baseline below the plot by a row of 12 px text and a gap,
 // the y axis's right ends left of the plot by a gap. An axis's offset or scale note: the
@@ -70,11 +84,17 @@ void racsRajz(Lap& lap, const Vaszon& v) {
         const std::string ys = oldalSzam(y);
         lap.svg.elem("line", {{"class", "tengely"}, {"x1", b}, {"y1", ys}, {"x2", j}, {"y2", ys}});
     }
-    lap.svg.elem("rect", {{"class", "keret"},
-                          {"x", oldalSzam(v.bal() - 0.5)},
-                          {"y", oldalSzam(v.fent() - 0.5)},
-                          {"width", oldalSzam(std::round(v.m.rajzSzelesseg()) + 1)},
-                          {"height", oldalSzam(std::round(v.m.rajzMagassag()) + 1)}});
+    // The frame says, for a page that zooms and pans, the rectangle of the plane the plot
+    // shows (as --view takes it) and where the plot lies on the page, exactly.
+    lap.svg.elem("rect",
+                 {{"class", "keret"},
+                  {"x", oldalSzam(v.bal() - 0.5)},
+                  {"y", oldalSzam(v.fent() - 0.5)},
+                  {"width", oldalSzam(std::round(v.m.rajzSzelesseg()) + 1)},
+                  {"height", oldalSzam(std::round(v.m.rajzMagassag()) + 1)},
+                  {"data-nezet", szamsor({v.m.xAlso(), v.m.yAlso(), v.m.xFelso(), v.m.yFelso()})},
+                  {"data-rajzterulet",
+                   szamsor({v.bal(), v.fent(), v.m.rajzSzelesseg(), v.m.rajzMagassag()})}});
     lap.svg.zar();
 }
 

@@ -56,6 +56,11 @@ std::size_t SvgKoltseg::kiemeltPont() const {
     return 160;
 }
 
+// An unpainted <circle> with its centre, radius and <title>.
+std::size_t SvgKoltseg::talalat() const {
+    return 64;
+}
+
 std::size_t SvgKoltseg::raszter() const {
     return raszterBajt;
 }

@@ -20,6 +20,7 @@ public:
     std::size_t tok() const override;
     std::size_t kivulJel() const override;
     std::size_t kiemeltPont() const override;
+    std::size_t talalat() const override;
     std::size_t raszter() const override;
     std::size_t durvaCella() const override;
     std::size_t szoveg(std::size_t bajt) const override { return bajt; }

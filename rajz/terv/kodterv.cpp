@@ -18,8 +18,12 @@ Kod kodRaszter(const Valasz& v, const Lekepezes& m, const Feladvany& f,
         if (!rajzolhato(k) || i == v.kor || vektorban[i]) {
             continue;
         }
-        kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
-        ++eredmeny.korok;
+        // An outline outside the view is not drawn; its line to the first point outside
+        // may still cross it.
+        if (korNezetben(m, k)) {
+            kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
+            ++eredmeny.korok;
+        }
         const std::optional<KivulJel> kivul = bukott(v, i) ? kivulJel(v, m, f, i) : std::nullopt;
         if (!kivul) {
             continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "korjelek.h"
 #include "szovegek.h"
 #include "veges.h"
 
@@ -47,13 +48,14 @@ KorHely valaszHelye(const Kor& k, std::size_t i, const Lekepezes& m, const Pontj
 KorokHelye korokHelye(const Valasz& v, const std::vector<Kor>& korok, const BefoglaloKor& legkisebb,
                       const std::vector<Pont>& burok, const Lekepezes& m, const Pontjai& p) {
     KorokHelye h;
-    if (v.kor && rajzolhato(korok[*v.kor])) {
+    if (v.kor && rajzolhato(korok[*v.kor]) && korNezetben(m, korok[*v.kor])) {
         h.valasz = valaszHelye(korok[*v.kor], *v.kor, m, p);
         h.valaszPontkent = m.hossz(korok[*v.kor].getr()) < lathatoSugar;
     }
     const double r = m.hossz(legkisebb.r);
     // One of doubles beyond their range would leave points outside: none is drawn.
-    if (!burok.empty() && r >= lathatoSugar && !tulNagy(legkisebb)) {
+    if (!burok.empty() && r >= lathatoSugar && !tulNagy(legkisebb) &&
+        korNezetben(m, Kor(legkisebb.kp, legkisebb.r))) {
         KorHely k{m.oldalX(legkisebb.kp.x), m.oldalY(legkisebb.kp.y), r, legkisebbHover(legkisebb)};
         const std::optional<KorHely>& a = h.valasz;
         // Its dotted line within the answer's thick one.

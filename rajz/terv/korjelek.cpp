@@ -2,12 +2,14 @@
 #include "korjelek.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "buborek.h"
 #include "elrendezes.h"
 #include "szovegek.h"
+#include "szukseges.h"
 #include "veges.h"
 
 namespace {
@@ -44,8 +46,12 @@ std::size_t sorok(KorJel& j, const std::vector<Kor>& korok) {
 // Adds circle i to the outline already on its pixels (a dot's key has no radius), or as
 // a new one.
 void korHozzaad(Korvonalak& kv, JelTerkep& terkep, KorJel j) {
-    const auto [hol, uj] =
-        terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, j.pontkent ? 0 : j.r), kv.jelek.size());
+    const double meret = j.pontkent ? 0 : j.r;
+    // An outline whose centre or radius lies beyond the keys' range, as one that crosses a
+    // view far from its centre, is drawn on its own.
+    const auto [hol, uj] = KeppontHalmaz::kulcsban(j.x, j.y, meret)
+                               ? terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, meret), kv.jelek.size())
+                               : std::make_pair(kv.jelek.size(), true);
     kv.korvonalja[j.kor] = static_cast<std::uint16_t>(hol);
     if (!uj) {
         KorJel& k = kv.jelek[hol];
@@ -96,13 +102,18 @@ bool kivulHozzaad(std::vector<KivulJel>& kivul, JelTerkep& terkep, const KivulJe
 
 }  // namespace
 
+bool korNezetben(const Lekepezes& m, const Kor& k) {
+    return korvonalNezetben(lathatoResz(m), k) && std::isfinite(m.oldalX(k.getkp().x)) &&
+           std::isfinite(m.oldalY(k.getkp().y)) && std::isfinite(m.hossz(k.getr()));
+}
+
 Korvonalak korvonalak(const Valasz& v, const Lekepezes& m, const std::vector<Kor>& korok,
                       std::size_t legfeljebb) {
     Korvonalak kv;
     JelTerkep terkep;
     for (std::size_t i = 0; i < korok.size() && kv.jelek.size() <= legfeljebb; ++i) {
         kv.korvonalja.push_back(Korvonalak::nincs);
-        if (i != v.kor && rajzolhato(korok[i])) {
+        if (i != v.kor && rajzolhato(korok[i]) && korNezetben(m, korok[i])) {
             korHozzaad(kv, terkep, korJel(m, korok[i], i));
         }
     }
@@ -115,17 +126,25 @@ std::optional<KivulJel> kivulJel(const Valasz& v, const Lekepezes& m, const Fela
     if (!rajzolhato(f.korok[i]) || j >= f.pontok.size() || !rajzolhato(f.pontok[j])) {
         return std::nullopt;
     }
-    const Pont c = f.korok[i].getkp();
-    return KivulJel{i,
-                    j,
-                    m.oldalX(c.x),
-                    m.oldalY(c.y),
-                    m.oldalX(f.pontok[j].x),
-                    m.oldalY(f.pontok[j].y),
-                    korSzin(i),
-                    1,
-                    {},
-                    {}};
+    // Only the part within the view is drawn, and the ring where the point is in it.
+    const Nezet n = lathatoResz(m);
+    const std::optional<std::pair<Pont, Pont>> resz =
+        szakaszNezetben(n, f.korok[i].getkp(), f.pontok[j]);
+    if (!resz) {
+        return std::nullopt;
+    }
+    KivulJel k{i,
+               j,
+               m.oldalX(resz->first.x),
+               m.oldalY(resz->first.y),
+               m.oldalX(resz->second.x),
+               m.oldalY(resz->second.y),
+               korSzin(i),
+               1,
+               {},
+               {}};
+    k.gyuruvel = nezetben(n, f.pontok[j]);
+    return k;
 }
 
 std::vector<KivulJel> kivulJelek(const Valasz& v, const Lekepezes& m, const Feladvany& f,
@@ -154,7 +173,7 @@ VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany&
     const std::size_t vizsgalt = std::min(v.elsoKulso.size(), kv.korvonalja.size());
     for (std::size_t i = 0; i < vizsgalt && darab.size() < legfeljebb && vektorKivul < legfeljebb;
          ++i) {
-        if (!bukott(v, i) || !rajzolhato(f.korok[i])) {
+        if (!bukott(v, i) || !rajzolhato(f.korok[i]) || kv.korvonalja[i] == Korvonalak::nincs) {
             continue;
         }
         vk.vektorban[i] = true;
@@ -180,13 +199,37 @@ VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany&
     return vk;
 }
 
+SzuksegesSugarak szuksegesSugarak(const std::vector<KorJel>& korok,
+                                  const std::vector<KivulJel>& kivul, const Valasz& v,
+                                  const Feladvany& f, const std::vector<Pont>& burok) {
+    SzuksegesSugarak szuksegesek;
+    const SzuksegesSugar szukseges(f.pontok, burok);
+    const auto hozzaad = [&](std::size_t kor, const std::vector<std::size_t>& tobbi) {
+        for (const std::size_t i : tobbi) {
+            szuksegesek.try_emplace(i, 0);
+        }
+        szuksegesek.try_emplace(kor, 0);
+    };
+    for (const KorJel& j : korok) {
+        if (bukott(v, j.kor)) {
+            hozzaad(j.kor, j.tobbi);
+        }
+    }
+    for (const KivulJel& k : kivul) {
+        hozzaad(k.kor, k.tobbi);
+    }
+    for (auto& [kor, sugar] : szuksegesek) {
+        sugar = szukseges(f.korok[kor].getkp());
+    }
+    return szuksegesek;
+}
+
 void kivulHoverek(std::vector<KivulJel>& kivul, const Feladvany& f,
-                  const std::vector<Pont>& burok) {
+                  const SzuksegesSugarak& szuksegesek) {
     for (KivulJel& k : kivul) {
         // The line tells the radius its circles would need, as their outline does.
-        k.hover =
-            kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
-            szuksegesHover(k.kor, k.tobbi, szuksegesSugar(f.korok[k.kor].getkp(), burok), f.korok);
+        k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
+                  szuksegesHover(k.kor, k.tobbi, szuksegesek, f.korok);
     }
 }
 
@@ -194,6 +237,9 @@ std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<
     std::vector<Gyuru> gyuruk;
     JelTerkep terkep;
     for (const KivulJel& k : kivul) {
+        if (!k.gyuruvel) {
+            continue;
+        }
         const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), gyuruk.size());
         if (uj) {
             gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});
@@ -221,14 +267,14 @@ std::size_t korvonalSorok(std::vector<KorJel>& jelek, const std::vector<Kor>& ko
 }
 
 void korHoverek(std::vector<KorJel>& jelek, const Valasz& v, const Feladvany& f,
-                const std::vector<Pont>& burok) {
+                const SzuksegesSugarak& szuksegesek) {
     for (KorJel& j : jelek) {
         if (j.sorok.empty()) {
             sorok(j, f.korok);
         }
         if (bukott(v, j.kor)) {
-            j.szukseges = szuksegesSugar(f.korok[j.kor].getkp(), burok);
+            j.szukseges = szuksegesek.at(j.kor);
         }
-        j.hover = korHover(j, f.korok);
+        j.hover = korHover(j, f.korok, szuksegesek);
     }
 }

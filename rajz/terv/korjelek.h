@@ -28,6 +28,10 @@ static_assert(legtobbKorvonal < Korvonalak::nincs, "an outline's index in 16 bit
 Korvonalak korvonalak(const Valasz& v, const Lekepezes& m, const std::vector<Kor>& korok,
                       std::size_t legfeljebb);
 
+// Some of the circle's outline lies in the view that m shows, at page figures that are
+// finite: only then is it drawn.
+bool korNezetben(const Lekepezes& m, const Kor& k);
+
 // Circle i's first point outside, if the search found one that can be placed; in the
 // circle's own colour.
 std::optional<KivulJel> kivulJel(const Valasz& v, const Lekepezes& m, const Feladvany& f,
@@ -37,6 +41,13 @@ std::optional<KivulJel> kivulJel(const Valasz& v, const Lekepezes& m, const Fela
 // merged per segment and colour, until there are more than `legfeljebb`.
 std::vector<KivulJel> kivulJelek(const Valasz& v, const Lekepezes& m, const Feladvany& f,
                                  const std::vector<KorJel>& korok, std::size_t legfeljebb);
+
+// The radius that each failing circle the hovers name would need around its own centre,
+// the outlines' and the lines' circles with their later ones, as the console program's
+// test holds it (szukseges.h).
+SzuksegesSugarak szuksegesSugarak(const std::vector<KorJel>& korok,
+                                  const std::vector<KivulJel>& kivul, const Valasz& v,
+                                  const Feladvany& f, const std::vector<Pont>& burok);
 
 // With the haze: the explained circles (those that failed) that keep their outline and
 // evidence in vector, the first ones in file order, `legfeljebb` distinct ones at most;
@@ -55,15 +66,17 @@ VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany&
 std::size_t korvonalSorok(std::vector<KorJel>& jelek, const std::vector<Kor>& korok);
 
 // The hovers of the lines to the first points outside, with the radius their circles
-// would need around their centres (given the hull).
-void kivulHoverek(std::vector<KivulJel>& kivul, const Feladvany& f, const std::vector<Pont>& burok);
+// would need around their centres.
+void kivulHoverek(std::vector<KivulJel>& kivul, const Feladvany& f,
+                  const SzuksegesSugarak& szuksegesek);
 
-// One ring a pixel on the first points outside, naming each circle that fails there.
+// One ring a pixel on the first points outside that lie in the view, naming each circle
+// that fails there.
 std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<Pont>& pontok);
 
 // The radius each failing outline's circles would need around its centre, and the
 // outlines' hovers, with their lines of the listing where they have none yet.
 void korHoverek(std::vector<KorJel>& jelek, const Valasz& v, const Feladvany& f,
-                const std::vector<Pont>& burok);
+                const SzuksegesSugarak& szuksegesek);
 
 #endif  // KORJELEK_H

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "buborek.h"
@@ -55,6 +57,11 @@ SurusegTerv surusegTerv(const std::vector<Pont>& pontok, const Lekepezes& m) {
     return s;
 }
 
+// A hit area keeps this part of the way clear to another dot's square, and is at least a
+// tenth of a pixel wide, as the page writes it.
+constexpr double legfeljebbResze = 0.9;
+constexpr double legkisebbTalalat = 0.1;
+
 }  // namespace
 
 double jelSugar(double alap, std::size_t darab) {
@@ -65,8 +72,9 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
                                std::size_t legfeljebb) {
     std::vector<PontJel> jelek;
     JelTerkep terkep;
+    const Nezet n = lathatoResz(m);
     for (std::size_t i = 0; i < pontok.size() && jelek.size() <= legfeljebb; ++i) {
-        if (!rajzolhato(pontok[i])) {
+        if (!rajzolhato(pontok[i]) || !nezetben(n, pontok[i])) {
             continue;
         }
         const double x = m.oldalX(pontok[i].x);
@@ -97,12 +105,17 @@ std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& po
     return bajt;
 }
 
-PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok, const Lekepezes& m,
-                    bool suruseg, bool kicsi) {
+PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
+                    const std::vector<Pont>& bent, const Lekepezes& m, bool suruseg, bool kicsi) {
     PontReteg r;
+    r.kimaradt = static_cast<std::size_t>(
+        std::count_if(pontok.begin(), pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+    const Nezet n = lathatoResz(m);
+    r.nezetenKivul =
+        static_cast<std::size_t>(std::count_if(pontok.begin(), pontok.end(), [&](const Pont& p) {
+            return rajzolhato(p) && !nezetben(n, p);
+        }));
     if (!suruseg) {
-        r.kimaradt = static_cast<std::size_t>(std::count_if(
-            pontok.begin(), pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
         const double alap = kicsi ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {
             j.r = jelSugar(alap, j.darab);
@@ -111,8 +124,7 @@ PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
         return r;
     }
     jelek = {};  // not drawn: their memory goes before the density's is taken
-    r.suruseg = surusegTerv(pontok, m);
-    r.kimaradt = r.suruseg->s.kimaradt;
+    r.suruseg = surusegTerv(bent, m);
     return r;
 }
 
@@ -146,7 +158,8 @@ std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const 
 
 std::vector<PontJel> kiemeltJelek(const std::vector<KivulJel>& kivul, const BefoglaloKor& legkisebb,
                                   const std::vector<Pont>& burok, const std::vector<Pont>& pontok,
-                                  const Suruseg& s, const Lekepezes& m) {
+                                  const std::vector<Pont>& bent, const Suruseg& s,
+                                  const Lekepezes& m, const Koltseg& koltseg) {
     std::vector<Pont> fontosak;
     for (const KivulJel& k : kivul) {
         fontosak.push_back(pontok[k.pont]);
@@ -154,8 +167,12 @@ std::vector<PontJel> kiemeltJelek(const std::vector<KivulJel>& kivul, const Befo
     const std::vector<Pont> rajta = hatarolok(legkisebb, burok);
     fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
     fontosak.insert(fontosak.end(), burok.begin(), burok.end());
+    const Nezet n = lathatoResz(m);
+    fontosak.erase(std::remove_if(fontosak.begin(), fontosak.end(),
+                                  [&](const Pont& p) { return !nezetben(n, p); }),
+                   fontosak.end());
     std::vector<PontJel> kiemelt;
-    for (const Pont& p : kiemeltPontok(fontosak, pontok, s, m, legtobbKiemeltPont)) {
+    for (const Pont& p : kiemeltPontok(fontosak, bent, s, m, legtobbKiemeltPont)) {
         kiemelt.push_back({m.oldalX(p.x),
                            m.oldalY(p.y),
                            0,
@@ -164,5 +181,65 @@ std::vector<PontJel> kiemeltJelek(const std::vector<KivulJel>& kivul, const Befo
                            ketSor(pontSzoveg(p), pontMasodikSor(p)),
                            {}});
     }
+    // Their hit areas in what the budget keeps for them beyond what they take.
+    std::size_t maradt = (legtobbKiemeltPont - kiemelt.size()) * koltseg.kiemeltPont();
+    for (const PontJel& j : kiemelt) {
+        maradt += koltseg.kiemeltPont() -
+                  std::min(koltseg.kiemeltPont(), koltseg.talalat() + j.hover.size());
+    }
+    talalatok(kiemelt, kiemeltSugar, koltseg, maradt);
     return kiemelt;
+}
+
+std::size_t talalatok(std::vector<PontJel>& jelek, double alap, const Koltseg& k,
+                      std::size_t legfeljebb) {
+    // The pointer at a place takes the topmost mark that meets the pixel-sized square
+    // about it. A dot's square is about its centre as the page writes it, to a tenth.
+    const auto irt = [](double v) { return std::round(v * 10) / 10; };
+    // How far a place lies from the square about another dot's centre.
+    const auto negyzettol = [](double dx, double dy) {
+        return std::hypot(std::max(std::fabs(dx) - 0.5, 0.0), std::max(std::fabs(dy) - 0.5, 0.0));
+    };
+    // The dots by cells wider than the farthest reach of a dot into a square, so that every
+    // dot that reaches one lies in its cell's block of nine.
+    const double cella = jelSugar(alap, SIZE_MAX) + 1;
+    const auto cellaja = [cella](double v) { return std::floor(v / cella); };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellak;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        cellak[KeppontHalmaz::kulcs(cellaja(jelek[i].x), cellaja(jelek[i].y))].push_back(i);
+    }
+    std::size_t bajt = 0;
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+        PontJel& j = jelek[i];
+        bool fedett = false;
+        double szabad = jelSugar(alap, j.darab);  // as far as no other dot's square
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it =
+                    cellak.find(KeppontHalmaz::kulcs(cellaja(j.x) + dx, cellaja(j.y) + dy));
+                if (it == cellak.end()) {
+                    continue;
+                }
+                for (const std::size_t masik : it->second) {
+                    if (masik == i) {
+                        continue;
+                    }
+                    const double kx = irt(jelek[masik].x) - irt(j.x);
+                    const double ky = irt(jelek[masik].y) - irt(j.y);
+                    szabad = std::min(szabad, legfeljebbResze * negyzettol(kx, ky));
+                    fedett = fedett ||
+                             (masik > i && negyzettol(kx, ky) < jelSugar(alap, jelek[masik].darab));
+                }
+            }
+        }
+        // To a tenth, as the page writes it, never nearer. A dot within another's square
+        // cannot be told from it but by zooming in.
+        szabad = std::floor(szabad * 10) / 10;
+        const std::size_t ara = k.talalat() + j.hover.size();
+        if (fedett && szabad >= legkisebbTalalat && bajt + ara <= legfeljebb) {
+            j.talalat = szabad;
+            bajt += ara;
+        }
+    }
+    return bajt;
 }

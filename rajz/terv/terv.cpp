@@ -2,11 +2,13 @@
 #include "terv.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "dontes.h"
+#include "elrendezes.h"
 #include "feliratterv.h"
 #include "kodterv.h"
 #include "korhelye.h"
@@ -30,6 +32,36 @@ Hatarok kiterjedes(const Feladvany& f, bool vanBurok, const BefoglaloKor& legkis
     return h;
 }
 
+// A view's box.
+Hatarok nezetHatarai(const Nezet& n) {
+    Hatarok h;
+    h.bovit(n.xmin, n.xmax, n.ymin, n.ymax);
+    return h;
+}
+
+// The canvas: the view asked for, drawn as it is, or the extent of it all. A circle
+// beyond the doubles is not drawn, and needs no room.
+Vaszon vaszonja(const Feladvany& f, const std::vector<Pont>& burok, const BefoglaloKor& legkisebb) {
+    if (f.nezet) {
+        return vaszon(Lekepezes::pontosan(nezetHatarai(*f.nezet)));
+    }
+    return vaszon(Lekepezes(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb)));
+}
+
+// The points in view, where some drawable ones lie outside it; else none, and the list
+// itself serves.
+std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes& m) {
+    const Nezet n = lathatoResz(m);
+    const auto kivul = [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); };
+    if (std::none_of(pontok.begin(), pontok.end(), kivul)) {
+        return {};
+    }
+    std::vector<Pont> bent;
+    std::copy_if(pontok.begin(), pontok.end(), std::back_inserter(bent),
+                 [&](const Pont& p) { return !kivul(p); });
+    return bent;
+}
+
 // The marks one by one, as far as the decision counts them: the dots with their hovers,
 // the outlines with their lines of the listing where they can all be outlines, and the
 // first points outside of every circle examined before the answer, or of all of them
@@ -46,6 +78,11 @@ Egyenkent egyenkent(const Valasz& v, const Lekepezes& m, const Feladvany& f, con
     Egyenkent e;
     e.pontok = pontJelek(f.pontok, m, legtobbPontJel);
     e.pontBajt = pontHoverek(e.pontok, f.pontok, legtobbPontJel);
+    // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
+    // their hit areas would cost the budget what a picture near its limit has not.
+    if (e.pontok.size() <= sokPont) {
+        e.pontBajt += talalatok(e.pontok, pontSugar, k);
+    }
     e.korvonalak = korvonalak(v, m, f.korok, legtobbKorvonal);
     e.kivul = kivulJelek(v, m, f, e.korvonalak.jelek, k.keret() / k.kivulJel());
     if (e.korvonalak.jelek.size() <= legtobbKorvonal) {
@@ -60,15 +97,20 @@ struct KorReteg {
     std::vector<KorJel> korok;
     std::vector<KivulJel> kivul;
     std::optional<Kod> kod;
+    std::size_t nezetenKivul = 0;  // drawable circles outside the view
 };
 
 KorReteg korReteg(Korvonalak kv, std::vector<KivulJel> kivul, const RetegDontes& d, const Valasz& v,
                   const Lekepezes& m, const Feladvany& f) {
+    const auto kivule = [&](const Kor& c) { return rajzolhato(c) && !korNezetben(m, c); };
+    const auto nezetenKivul =
+        static_cast<std::size_t>(std::count_if(f.korok.begin(), f.korok.end(), kivule));
     if (!d.korKod) {
-        return {std::move(kv.jelek), std::move(kivul), std::nullopt};
+        return {std::move(kv.jelek), std::move(kivul), std::nullopt, nezetenKivul};
     }
     VektorKorok vk = vektorbanMarad(v, m, f, std::move(kv), d.vektorKor);
-    return {std::move(vk.korok), std::move(vk.kivul), kodRaszter(v, m, f, vk.vektorban)};
+    return {std::move(vk.korok), std::move(vk.kivul), kodRaszter(v, m, f, vk.vektorban),
+            nezetenKivul};
 }
 
 // What the picture left out, merged or aggregated, for the caption. Circles merge only
@@ -78,6 +120,8 @@ Szamlalok szamlalok(const PontReteg& p, const KorReteg& k, const std::vector<Kor
     sz.kimaradtPont = p.kimaradt;
     sz.kimaradtKor = static_cast<std::size_t>(
         std::count_if(korok.begin(), korok.end(), [](const Kor& c) { return !rajzolhato(c); }));
+    sz.nezetenKivulPont = p.nezetenKivul;
+    sz.nezetenKivulKor = k.nezetenKivul;
     sz.surusegPont = p.suruseg ? p.suruseg->s.pontDarab : 0;
     for (const PontJel& j : p.pontok) {
         sz.osszevontPont += j.darab - 1;
@@ -102,8 +146,7 @@ Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
-    // A circle beyond the doubles is not drawn, and needs no room.
-    const Vaszon v = vaszon(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb));
+    const Vaszon v = vaszonja(f, burok, legkisebb);
     const Lekepezes& m = v.m;
 
     Egyenkent e = egyenkent(valasz, m, f, koltseg);
@@ -111,16 +154,19 @@ Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
         retegDontes(koltseg, e.pontok.size(), e.korvonalak.jelek.size(), e.kivul.size(),
                     f.pontFajl.size() + f.korFajl.size(), e.pontBajt + e.korBajt);
     const bool sok = e.pontok.size() > sokPont;
-    PontReteg p = pontReteg(std::move(e.pontok), f.pontok, m, d.pontSuruseg, sok);
+    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, m);
+    const std::vector<Pont>& bent = bentiek.empty() ? f.pontok : bentiek;
+    PontReteg p = pontReteg(std::move(e.pontok), f.pontok, bent, m, d.pontSuruseg, sok);
     KorReteg k = korReteg(std::move(e.korvonalak), std::move(e.kivul), d, valasz, m, f);
     std::vector<PontJel> kiemelt;
     if (p.suruseg) {
         surusegRaszter(*p.suruseg, m);
-        kiemelt = kiemeltJelek(k.kivul, legkisebb, burok, f.pontok, p.suruseg->s, m);
+        kiemelt = kiemeltJelek(k.kivul, legkisebb, burok, f.pontok, bent, p.suruseg->s, m, koltseg);
     }
-    kivulHoverek(k.kivul, f, burok);
+    SzuksegesSugarak szuksegesek = szuksegesSugarak(k.korok, k.kivul, valasz, f, burok);
+    kivulHoverek(k.kivul, f, szuksegesek);
     std::vector<Gyuru> gy = gyuruk(k.kivul, f.pontok);
-    korHoverek(k.korok, valasz, f, burok);
+    korHoverek(k.korok, valasz, f, szuksegesek);
     const Pontjai pontjai{p.pontok, kiemelt};
     KorokHelye h = korokHelye(valasz, f.korok, legkisebb, burok, m, pontjai);
     kozepNyitasok(k.korok, pontjai);
@@ -141,6 +187,7 @@ Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
     t.legkisebbKor = std::move(h.legkisebb);
     t.valaszPontkent = h.valaszPontkent;
     t.legkisebbAValaszAlatt = h.legkisebbAValaszAlatt;
+    t.szuksegesek = std::move(szuksegesek);
     return t;
 }
 

@@ -51,6 +51,9 @@ CASES = [
      "1.7e308 1.7e308 1.7e308\n-1e308 0 1e300\n"),
     ("offset-negative", "1000000000 -1000000000\n1000000000.05 -1000000000.05\n",
      "1000000000.02 -1000000000.02 0.1\n"),
+    # Dots a pixel to three apart, which cover each other's centres.
+    ("dots-a-few-pixels-apart",
+     "0 0\n100 100\n50 50\n50.15 50\n50.4 50\n50.4 50.3\n60 60\n60.13 60.13\n", "50 50 1\n"),
     # A single point on the answer's outline: its dot is drawn above the thick line.
     ("point-on-the-answer", "3 4\n", "0 0 5\n"),
     # The circles before the answer each fail at a point of their own.
@@ -89,15 +92,18 @@ def screenshot(picture, width, height, png):
     chromium(width, height, "--screenshot=" + png, "file://" + os.path.abspath(picture))
 
 
-# Asks the browser which element it gives the pointer at each dot's centre: the dot itself,
-# another dot, or what else (its tag, class and the id of its group).
+# Asks the browser which element it gives the pointer at each dot's centre: the dot itself
+# or its hit area, another point's dot or hit area, or what else (its tag, class and the id
+# of its group).
 HIT_TEST = """<pre id="osztas"></pre><script>
 const dots = [...document.querySelectorAll("#pontok circle")];
+const areas = [...document.querySelectorAll("#talalatok circle")];
+const hover = e => e.querySelector("title").textContent;
 const hits = dots.map(dot => {
   const box = dot.getBoundingClientRect();
   const e = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-  if (e === dot) return "self";
-  if (dots.includes(e)) return "dot";
+  if (e === dot || (areas.includes(e) && hover(e) === hover(dot))) return "self";
+  if (dots.includes(e) || areas.includes(e)) return "another point's: " + hover(e);
   if (!e) return "nothing";
   const g = e.closest("g[id]");
   return e.tagName + "." + (e.getAttribute("class") || "") + " in #" + (g ? g.id : "");
@@ -107,8 +113,9 @@ document.getElementById("osztas").textContent = JSON.stringify(hits);
 
 
 def hit_test(picture, width, height, folder):
-    """Nothing drawn above a dot takes the pointer from it: at each dot's centre the browser
-    finds that dot, or another dot over it, and so its hover is a point's."""
+    """Nothing drawn above a dot takes the pointer from it, nor another dot where the dots
+    are full size: at each dot's centre the browser finds that dot or its hit area, and so
+    its own hover."""
     with open(picture, encoding="utf-8") as f:
         document = f.read()
     page = os.path.join(folder, "talalat.html")
@@ -118,7 +125,10 @@ def hit_test(picture, width, height, folder):
     dom = chromium(width, height, "--dump-dom", "file://" + page).decode()
     start = dom.index('<pre id="osztas">') + len('<pre id="osztas">')
     hits = json.loads(html.unescape(dom[start:dom.index("</pre>", start)]))
-    taken = [h for h in hits if h not in ("self", "dot")]
+    # Above sokPont (500) dots they are small and may cover a centre a pixel away: there
+    # another point's dot will do.
+    taken = [h for h in hits if h != "self" and not (len(hits) > 500 and
+                                                    h.startswith("another point's"))]
     if taken:
         return ["%d of %d dots' centres give the pointer to another element: %r"
                 % (len(taken), len(hits), sorted(set(taken)))]

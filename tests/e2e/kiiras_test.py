@@ -315,8 +315,8 @@ LONG = b"n" * 251 + b".svg"  # 255 bytes, the most a name may have here
 
 
 def usage_error(reason):
-    return error_line(reason + b". Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL "
-                      b"(reszletek: --help)")
+    return error_line(reason + b". Hasznalat: korok-rajz [-o FAJL] [--view XMIN,YMIN,XMAX,YMAX] "
+                      b"PONTFAJL KORFAJL (reszletek: --help)")
 
 
 def option_form(*args):

@@ -32,7 +32,8 @@ from e2e_kozos import (DIRECTORY, K_LISTING, K_TXT, NO_CIRCLE, P_LISTING, P_TXT,
                        WORKED, WORKED_ANSWER_LINE, as_bytes, listed)
 
 SVG = "{http://www.w3.org/2000/svg}"
-USAGE = "Hasznalat: korok-rajz [-o FAJL] PONTFAJL KORFAJL"
+USAGE = "Hasznalat: korok-rajz [-o FAJL] [--view XMIN,YMIN,XMAX,YMAX] PONTFAJL KORFAJL"
+HELP = re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)\n  -h, --help  ez a leiras\n(?s:.*)")
 
 
 @dataclass
@@ -238,17 +239,29 @@ def caption_wrapped(root, _):
     return failures
 
 
-def needed_radius_digits(root, _):
-    """A needed radius that six digits would write as the circle's own is written in the
-    digits that tell them apart, in the outline's hover and the number's."""
-    needed = ("1. kor: a kozeppontja korul r=0.29000000000000004 sugarral tartalmazna minden "
-              "pontot (a rajz szamitasa)")
-    failures = []
-    for name in ("korok", "korszamok"):
-        hovers = texts(group(root, name), "title")
-        if not any(needed in h.split("\n") for h in hovers):
-            failures.append("%s hovers %r" % (name, hovers))
-    return failures
+def needed_radius(line):
+    """The line that the hovers of circle 1's outline and number must hold."""
+    def check(root, _):
+        failures = []
+        for name in ("korok", "korszamok"):
+            hovers = texts(group(root, name), "title")
+            if not any(line in h.split("\n") for h in hovers):
+                failures.append("%s hovers %r" % (name, hovers))
+        return failures
+    return check
+
+
+def needed_text(kor, sugar):
+    return ("%d. kor: a kozeppontja korul r=%s sugarral tartalmazna minden pontot (a rajz "
+            "szamitasa)" % (kor, sugar))
+
+
+def teacher_needed_radius(root, _):
+    """Circle 3's needed radius, 5.3851648..., is written as 5.38517: the console program
+    given 5.38516 finds no circle holding every point, given 5.38517 it does."""
+    hovers = texts(group(root, "korok"), "title") + texts(group(root, "kivul"), "title")
+    line = needed_text(3, "5.38517")
+    return [] if any(line in h.split("\n") for h in hovers) else ["hovers %r" % hovers]
 
 
 TEACHER_P = "1 2\n3 1\n-2 0\n0 -3\n2 -2\n-1 3\n4 3\n-3 -2\n1 0\n0 4.5\n"
@@ -483,6 +496,91 @@ def density_picture(root, _):
     return failures
 
 
+def first_lines(root, name):
+    """The first lines of a layer's hovers; none where the layer is left out."""
+    layer = next((g for g in root.iter(SVG + "g") if g.get("id") == name), None)
+    return [] if layer is None else [t.split("\n")[0] for t in texts(layer, "title")]
+
+
+def view_picture(view_line, x_ticks, y_ticks, dots=(), circles=(), lines=(), rings=(),
+                 notes=()):
+    """A picture of a view: the caption's view line with what lies outside it, round ticks
+    over its range (with the axes' notes), and exactly the dots, outlines, lines to the
+    first points outside and rings that fall within it, by their hovers' first lines;
+    every dot within the plot, and no figure beyond the doubles written."""
+    def check(root, picture):
+        failures = caption_lines(view_line)(root, picture)
+        ticks = [t for t in group(root, "osztasok").iter(SVG + "text")
+                 if t.get("class") in (None, "megjegyzes")]
+        found = ["".join(t.itertext()) for t in ticks]
+        if found != list(x_ticks) + list(y_ticks) + list(notes):
+            failures.append("ticks %r" % found)
+        for name, expected in (("pontok", dots), ("korok", circles), ("kivul", lines),
+                               ("gyuruk", rings)):
+            if sorted(first_lines(root, name)) != sorted(expected):
+                failures.append("%s %r" % (name, first_lines(root, name)))
+        if b"inf" in picture or b"nan" in picture:
+            failures.append("a figure beyond the doubles is written")
+        return failures + (within_the_plot(root, picture) if dots else [])
+    return check
+
+
+def halves(first, last, step=0.5):
+    return ["%.1f" % (first + i * step) for i in range(int(round((last - first) / step)) + 1)]
+
+
+def grid_of_200000():
+    """200000 points, each on a pixel of its own: a density unless a view holds few."""
+    return "".join("%d %d\n" % (i % 500, i // 500) for i in range(200000))
+
+
+def zoomed_into_the_grid(root, picture):
+    """Zoomed into 400 of 200000 points: dots with their hovers, no density."""
+    expected = ["(%d,%d)" % (x, y) for y in range(10, 30) for x in range(10, 30)]
+    failures = view_picture(
+        "Nezet: x: 10 .. 29.5, y: 10 .. 29.5; kivule esik, nem rajzolva: 199600 pont, 2 kor",
+        [str(v) for v in range(10, 30, 2)], [str(v) for v in range(10, 30, 2)],
+        dots=expected, circles=["2. kor adatai: kp=(20,20) r=5"],
+        lines=["1. kor: kivul esik (0,0)", "2. kor: kivul esik (0,0)"])(root, picture)
+    if any(i.get("id") == "suruseg" for i in root.iter(SVG + "image")):
+        failures.append("a density image")
+    return failures
+
+
+def dots_found_at_their_centres(expected_areas):
+    """Dots 1 to 3 pixels apart: with the pointer at each dot's centre, the last circle
+    drawn that meets the pixel-sized square about it (as a browser finds what the pointer
+    is on, an edge that touches it counting), among the dots and the hit areas above them,
+    is that point's own, by its hover; the hit areas are those of the dots whose squares
+    later dots meet."""
+    def check(root, _):
+        def circles(name):
+            layer = next((g for g in root.iter(SVG + "g") if g.get("id") == name), None)
+            return [] if layer is None else [
+                (float(c.get("cx")), float(c.get("cy")), float(c.get("r")),
+                 "".join(c.find(SVG + "title").itertext()).split("\n")[0])
+                for c in layer.iter(SVG + "circle")]
+        dots = circles("pontok")
+        areas = circles("talalatok")
+        failures = []
+        if sorted(a[3] for a in areas) != sorted(expected_areas):
+            failures.append("hit areas %r" % areas)
+        for x, y, _, hover in dots:
+            found = [c[3] for c in dots + areas
+                     if math.hypot(max(abs(c[0] - x) - 0.5, 0), max(abs(c[1] - y) - 0.5, 0))
+                     <= c[2]]
+            if found[-1] != hover:
+                failures.append("at the centre of %s the pointer finds %s" % (hover, found[-1]))
+        return failures
+    return check
+
+
+VIEW_USAGE = "a nezet teglalapja ures, XMIN < XMAX es YMIN < YMAX kell: "
+VIEW_FORM = "a nezet negy veges szam vesszovel elvalasztva, XMIN,YMIN,XMAX,YMAX, nem: "
+TEACHER_VIEW_K = "0 0 3\n1 1 4\n2 0 5\n0.5 0.5 5.2\n0 0 6\n"
+TEN_TICKS = ["-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8", "1.0"]
+
+
 def many_points():
     return " ".join("%d %d" % (i % 200, i // 200) for i in range(20000))
 
@@ -535,9 +633,122 @@ CASES = {
     "answer-after-failing-circles": Case(
         ["p.txt", "k.txt"], {"p.txt": P_TXT, "k.txt": "0 0 2\n0 0 4.9\n1 1 7.5\n9 9 100\n"},
         check=caption_lines("3. kor tartalmazza valamennyi pontot."), same_answer=True),
+    # A view of the plane: only what lies in it is drawn, at round ticks for its range;
+    # the answer and the evidence are those of every point and circle. Circle 1's outline
+    # crosses the view's corner, the others hold it whole; the three lines to the first
+    # points outside cross it, their points and rings lie beyond it.
+    "view-of-the-worked-example": Case(
+        ["--view", "-1,-1,2.5,2", "p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: -1 .. 2.5, y: -1 .. 2; kivule esik, nem rajzolva: 8 pont, 4 kor",
+            halves(-1, 2.5), halves(-1, 2), dots=["(1,2)", "(1,0)"],
+            circles=["1. kor adatai: kp=(0,0) r=3"],
+            lines=["1. kor: kivul esik (3,1)", "2. kor: kivul esik (0,-3)",
+                   "3. kor: kivul esik (-3,-2)"]),
+        same_answer=True, repeatable=True),
+    "view-holding-no-point": Case(
+        ["--view=100,100,101,101", "p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: 100 .. 101, y: 100 .. 101; kivule esik, nem rajzolva: 10 pont, 5 kor",
+            ["%.1f" % (100 + i / 10) for i in range(11)],
+            ["%.1f" % (100 + i / 10) for i in range(11)]),
+        same_answer=True),
+    # Far from the data, a span of a millionth of its place: the ticks count from a note.
+    "view-far-outside-the-data": Case(
+        ["--view", "1e12,-1e12,1.000001e12,-0.999999e12", "p.txt", "k.txt"],
+        {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: 1e+12 .. 1.000001e+12, y: -1e+12 .. -9.99999e+11; kivule esik, nem "
+            "rajzolva: 10 pont, 5 kor", [str(i * 100000) for i in range(11)],
+            [str(i * 100000) for i in range(11)], notes=["x: +1e12", "y: -1e12"]),
+        same_answer=True),
+    # A span of 2e-10 about the point (1,0): its dot alone.
+    "view-of-a-tiny-span": Case(
+        ["--view", "0.9999999999,-1e-10,1.0000000001,1e-10", "p.txt", "k.txt"],
+        {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: 0.9999999999 .. 1.0000000001, y: -1e-10 .. 1e-10; kivule esik, nem "
+            "rajzolva: 9 pont, 5 kor", TEN_TICKS, TEN_TICKS, dots=["(1,0)"],
+            notes=["x: \u00d71e-10 +1", "y: \u00d71e-10"]),
+        same_answer=True),
+    # A span of 2e300: every point on one dot, the circles on one pixel.
+    "view-of-a-huge-span": Case(
+        ["--view", "-1e300,-1e300,1e300,1e300", "p.txt", "k.txt"],
+        {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: -1e+300 .. 1e+300, y: -1e+300 .. 1e+300; kivule esik, nem rajzolva: "
+            "0 pont, 0 kor", TEN_TICKS, TEN_TICKS, dots=["(1,2)"],
+            circles=["1. kor adatai: kp=(0,0) r=3"],
+            lines=["1., 2., 3. kor: kivul esik (3,1)"], rings=["1., 2., 3. kor: kivul esik (3,1)"],
+            notes=["x: \u00d71e300", "y: \u00d71e300"]),
+        same_answer=True),
+    # A view about the origin far smaller than any circle: the first circle's line from its
+    # centre, and nothing else.
+    "view-of-a-subnormal-span": Case(
+        ["--view", "-1e-300,-1e-300,1e-300,1e-300", "p.txt", "k.txt"],
+        {"p.txt": TEACHER_P, "k.txt": TEACHER_VIEW_K},
+        check=view_picture(
+            "Nezet: x: -1e-300 .. 1e-300, y: -1e-300 .. 1e-300; kivule esik, nem rajzolva: "
+            "10 pont, 5 kor", TEN_TICKS, TEN_TICKS, lines=["1. kor: kivul esik (3,1)"],
+            notes=["x: \u00d71e-300", "y: \u00d71e-300"]),
+        same_answer=True),
+    # Deep into two outlines a thousandth apart, whose centres lie millions of pixels
+    # off the page: each drawn, neither merged into the other.
+    "view-deep-into-two-outlines": Case(
+        ["--view", "99.99,-0.01,100.01,0.01", "p.txt", "k.txt"],
+        {"p.txt": "300 0\n", "k.txt": "0 0 100\n0.001 0 100\n0 0 400\n"},
+        check=view_picture(
+            "Nezet: x: 99.99 .. 100.01, y: -0.01 .. 0.01; kivule esik, nem rajzolva: 1 pont, "
+            "1 kor", ["%.3f" % (99.99 + i * 0.002) for i in range(11)],
+            ["%.3f" % (-0.01 + i * 0.002) if i != 5 else "0.000" for i in range(11)],
+            circles=["1. kor adatai: kp=(0,0) r=100", "2. kor adatai: kp=(0.001,0) r=100"],
+            lines=["1. kor: kivul esik (300,0)", "2. kor: kivul esik (300,0)"]),
+        same_answer=True),
+    "view-into-200000-points-draws-dots": Case(
+        ["--view", "10,10,29.5,29.5", "p.txt", "k.txt"],
+        {"p.txt": grid_of_200000, "k.txt": "250 200 100\n20 20 5\n250 200 400\n"},
+        check=zoomed_into_the_grid, same_answer=True),
+    "view-of-zero-width-refused": Case(
+        ["--view", "1,0,1,5", "p.txt", "k.txt"], WORKED, status=2,
+        stderr=usage_error(VIEW_USAGE + "1,0,1,5")),
+    "view-of-negative-height-refused": Case(
+        ["--view=0,5,1,-5", "p.txt", "k.txt"], WORKED, status=2,
+        stderr=usage_error(VIEW_USAGE + "0,5,1,-5")),
+    "view-of-three-numbers-refused": Case(
+        ["--view", "0,0,1", "p.txt", "k.txt"], WORKED, status=2,
+        stderr=usage_error(VIEW_FORM + "0,0,1")),
+    "view-beyond-the-doubles-refused": Case(
+        ["--view", "0,0,1e999,1", "p.txt", "k.txt"], WORKED, status=2,
+        stderr=usage_error(VIEW_FORM + "0,0,1e999,1")),
+    "view-without-its-value": Case(
+        ["p.txt", "k.txt", "--view"], WORKED, status=2,
+        stderr=usage_error("a --view utan a nezet kell: XMIN,YMIN,XMAX,YMAX")),
+    # Dots a pixel or three apart: each found at its centre, by its hit area where a
+    # later dot covers it.
+    "dots-a-few-pixels-apart-found-at-their-centres": Case(
+        ["p.txt", "k.txt"],
+        {"p.txt": "0 0\n100 100\n50 50\n50.15 50\n50.4 50\n50.4 50.3\n60 60\n60.13 60.13\n",
+         "k.txt": "50 50 1\n"},
+        check=dots_found_at_their_centres(["(50,50)", "(50.15,50)", "(50.4,50)", "(60,60)"]),
+        same_answer=True),
+    # Six digits rounded up would write the circle's own radius: the needed one's own
+    # digits tell them apart.
     "needed-radius-that-rounds-to-the-radius": Case(
+        ["p.txt", "k.txt"], {"p.txt": "0.2900007 0\n0 0.1\n", "k.txt": "0 0 0.2900006\n"},
+        check=needed_radius(needed_text(1, "0.2900007")), same_answer=True),
+    # A needed radius a rounding above the circle's own: six digits up, not the nearest.
+    "needed-radius-just-above-the-radius": Case(
         ["p.txt", "k.txt"], {"p.txt": "0.2 0.21\n0 0.1\n", "k.txt": "0 0 0.29\n"},
-        check=needed_radius_digits, same_answer=True),
+        check=needed_radius(needed_text(1, "0.290001")), same_answer=True),
+    # Two circles on one outline, a thousandth apart: each needs its own radius around its
+    # own centre, 5 and 5.001, the second's holding (-5,0), which 5 would leave outside.
+    "needed-radius-of-each-merged-circle": Case(
+        ["p.txt", "k.txt"], {"p.txt": "5 0\n-5 0\n0 5\n", "k.txt": "0 0 1\n0.001 0 1\n"},
+        check=needed_radius(needed_text(2, "5.001")), same_answer=True),
+    # The nearest six digits, 5.38516, would leave (-3,-2) outside.
+    "needed-radius-holds-at-six-digits": Case(
+        ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": "0 0 3\n1 1 4\n2 0 5\n"},
+        check=teacher_needed_radius, same_answer=True),
     "failing-circles-before-the-answer-explained": Case(
         ["p.txt", "k.txt"], {"p.txt": TEACHER_P, "k.txt": TEACHER_K},
         check=failing_before_the_answer, same_answer=True),
@@ -681,9 +892,10 @@ CASES = {
                                        stderr=usage_error("a -o utan a kimeneti fajl neve kell")),
     "unknown-option": Case(["-x", "p.txt", "k.txt"], WORKED, status=2,
                            stderr=usage_error("ismeretlen kapcsolo: -x")),
-    # Help starts with the usage line.
-    "help": Case(["--help"],
-                 stdout=re.compile(re.escape((USAGE + "\n").encode()) + rb"(?s:.*)")),
+    # Help starts with the usage line and names both its spellings; -h is --help, as many
+    # users type it.
+    **{name: Case([option], stdout=HELP) for name, option in (("help", "--help"),
+                                                               ("help-short", "-h"))},
     "version": Case(["--version"], stdout=b"korok-rajz 1.0\n"),
 
     # Input errors: status 1, the console program's messages with the system's reason,
@@ -840,7 +1052,10 @@ def run_case(case, args, wrapper):
             if case.check:
                 failures += case.check(root, picture)
             if case.same_answer:
-                files = [a for a in case.args if a not in ("-o", "--", case.output_file)]
+                files = [a for n, a in enumerate(case.args)
+                         if a not in ("-o", "--", case.output_file) and
+                         not str(a).startswith("--view=") and a != "--view" and
+                         case.args[n - 1:n] != ["--view"]]
                 expected = answer_of_console_program(args.korok, folder, *files, wrapper)
                 if caption(root)[0] != expected:
                     failures.append("caption answer %r, the console program's %r"

@@ -1,7 +1,7 @@
-// Runs libstdc++'s standard extraction of doubles and SzamOlvaso side by side over one file and
-// reports the first extraction after which they differ: in the value stored (to the
-// bit), the stream's state or the next character. Shared by the differential unit test
-// and its fuzz target.
+// Runs libstdc++'s standard extraction of doubles and the number reader side by side over
+// one file and reports the first extraction after which they differ: in the value stored
+// (to the bit), the stream's state or the next character. Shared by the differential unit
+// test and its fuzz target.
 #ifndef SZAMOLVASO_SEGED_H
 #define SZAMOLVASO_SEGED_H
 
@@ -9,10 +9,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
+#include "fajlforras.h"
 #include "szamolvaso.h"
 
 // How the two streams buffer the file: the library's default, small buffers that put
@@ -24,32 +24,40 @@ inline constexpr Pufferezes pufferezesek[] = {Pufferezes::alap, Pufferezes::egyB
                                               Pufferezes::hetBajt, Pufferezes::hatvannegyBajt,
                                               Pufferezes::nelkule};
 
-// How SzamOlvaso's stream reads: through its file buffer alone, character by character,
-// or through a SzamPuffer or a HelyKoveto, from their text at once, in pieces as small as
-// the buffering.
-enum class Olvasas { betunkent, puffer, koveto };
+// How the number reader reads: as a stream's facet through the stream's file buffer
+// alone, character by character; as the facet of a stream that reads through a
+// ForrasPuffer, from its text at once, in pieces as small as the buffering, with the
+// places noted (koveto) or not; or, as the picture reads, from the ForrasPuffer itself
+// without a stream (kozvetlen), its white space skipped and its numbers read by
+// szamBeolvas, the state kept as a stream keeps it.
+enum class Olvasas { betunkent, puffer, koveto, kozvetlen };
 
-inline constexpr Olvasas olvasasok[] = {Olvasas::betunkent, Olvasas::puffer, Olvasas::koveto};
+inline constexpr Olvasas olvasasok[] = {Olvasas::betunkent, Olvasas::puffer, Olvasas::koveto,
+                                        Olvasas::kozvetlen};
 
 class Ikerolvaso {
 public:
     Ikerolvaso(const std::string& fajlnev, Pufferezes p, Olvasas o = Olvasas::betunkent) {
         beallit(minta_, mintaPuffer_, p);
-        beallit(gyors_, gyorsPuffer_, p);
-        gyors_.imbue(olvasoLocale());
         minta_.open(fajlnev, std::ios::binary);
-        gyors_.open(fajlnev, std::ios::binary);
-        const std::size_t darab = p == Pufferezes::alap             ? SzamPuffer::alapDarab
+        const std::size_t darab = p == Pufferezes::alap             ? ForrasPuffer::alapDarab
                                   : p == Pufferezes::hetBajt        ? 7
                                   : p == Pufferezes::hatvannegyBajt ? 64
                                                                     : 1;
-        if (o == Olvasas::puffer) {
-            puffer_ = std::make_unique<SzamPuffer>(*gyors_.rdbuf(), darab);
-        } else if (o == Olvasas::koveto) {
-            puffer_ = std::make_unique<HelyKoveto>(*gyors_.rdbuf(), darab);
+        if (o == Olvasas::betunkent) {
+            beallit(gyors_, gyorsPuffer_, p);
+            gyors_.imbue(olvasoLocale());
+            gyors_.open(fajlnev, std::ios::binary);
+            return;
         }
-        if (puffer_) {
-            pufferrel_.emplace(gyors_, *puffer_);
+        puffer_ = std::make_unique<ForrasPuffer>(std::make_unique<FajlForras>(fajlnev), darab);
+        if (o != Olvasas::puffer) {
+            puffer_->kovet();
+        }
+        kozvetlen_ = o == Olvasas::kozvetlen;
+        if (!kozvetlen_) {
+            gyors_.imbue(olvasoLocale(*puffer_));
+            gyors_.std::ios::rdbuf(puffer_.get());
         }
     }
 
@@ -60,15 +68,15 @@ public:
             double mintaErtek = 12345.678;
             double gyorsErtek = 12345.678;
             minta_ >> mintaErtek;
-            gyors_ >> gyorsErtek;
+            const std::ios_base::iostate gyorsAllapot = gyorsOlvas(gyorsErtek);
             const int mintaKovetkezo = minta_.rdbuf()->sgetc();
-            const int gyorsKovetkezo = gyorsFolyam().rdbuf()->sgetc();
+            const int gyorsKovetkezo = gyorsPuffer()->sgetc();
             if (std::memcmp(&mintaErtek, &gyorsErtek, sizeof mintaErtek) != 0 ||
-                minta_.rdstate() != gyors_.rdstate() || mintaKovetkezo != gyorsKovetkezo) {
+                minta_.rdstate() != gyorsAllapot || mintaKovetkezo != gyorsKovetkezo) {
                 std::ostringstream leiras;
                 leiras.precision(17);
                 leiras << "extraction " << szam << ": value " << mintaErtek << " vs " << gyorsErtek
-                       << ", state " << minta_.rdstate() << " vs " << gyors_.rdstate() << ", next "
+                       << ", state " << minta_.rdstate() << " vs " << gyorsAllapot << ", next "
                        << mintaKovetkezo << " vs " << gyorsKovetkezo;
                 return leiras.str();
             }
@@ -79,15 +87,36 @@ public:
                 }
                 minta_.clear();
                 gyors_.clear();
+                kozvetlenAllapot_ = std::ios_base::goodbit;
                 minta_.rdbuf()->sbumpc();
-                gyorsFolyam().rdbuf()->sbumpc();
+                gyorsPuffer()->sbumpc();
             }
         }
     }
 
 private:
-    // The stream's buffer, which a std::ifstream's own rdbuf does not name.
-    std::istream& gyorsFolyam() { return gyors_; }
+    // One number by the reader's way, and the state that a stream would then be in: the
+    // picture's way fails at the end of the source, as the extraction's sentry does, and
+    // reads nothing once the state is not good.
+    std::ios_base::iostate gyorsOlvas(double& ertek) {
+        if (!kozvetlen_) {
+            gyors_ >> ertek;
+            return gyors_.rdstate();
+        }
+        if (kozvetlenAllapot_ != std::ios_base::goodbit) {
+            kozvetlenAllapot_ |= std::ios_base::failbit;
+        } else if (!puffer_->feherAtlep()) {
+            kozvetlenAllapot_ |= std::ios_base::eofbit | std::ios_base::failbit;
+        } else {
+            kozvetlenAllapot_ |= szamBeolvas(*puffer_, ertek);
+        }
+        return kozvetlenAllapot_;
+    }
+
+    // The buffer that the reader reads, which a std::ifstream's own rdbuf does not name.
+    std::streambuf* gyorsPuffer() {
+        return puffer_ ? static_cast<std::streambuf*>(puffer_.get()) : gyors_.rdbuf();
+    }
 
     static void beallit(std::ifstream& be, char (&puffer)[64], Pufferezes p) {
         switch (p) {
@@ -112,8 +141,9 @@ private:
     char gyorsPuffer_[64];
     std::ifstream minta_;
     std::ifstream gyors_;
-    std::unique_ptr<SzamPuffer> puffer_;
-    std::optional<SzamPufferrel> pufferrel_;
+    std::unique_ptr<ForrasPuffer> puffer_;
+    bool kozvetlen_ = false;
+    std::ios_base::iostate kozvetlenAllapot_ = std::ios_base::goodbit;
 };
 
 #endif  // SZAMOLVASO_SEGED_H

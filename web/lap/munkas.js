@@ -26,21 +26,49 @@ class Darab {
     }
     this.tar[this.hossz++] = bajt;
   }
+
+  // A whole write's bytes at once.
+  hozzaadTobb(bajtok) {
+    if (this.hossz + bajtok.length > this.tar.length) {
+      let meret = this.tar.length * 2;
+      while (meret < this.hossz + bajtok.length) {
+        meret *= 2;
+      }
+      const nagyobb = new Uint8Array(meret);
+      nagyobb.set(this.tar.subarray(0, this.hossz));
+      this.tar = nagyobb;
+    }
+    this.tar.set(bajtok, this.hossz);
+    this.hossz += bajtok.length;
+  }
 }
 
 function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
   return new Promise((kesz) => {
     const darabok = [];
-    const ir = (fajta) => (bajt) => {
-      if (bajt === null || bajt === undefined) {
-        return;
-      }
+    const darab = (fajta) => {
       let utolso = darabok[darabok.length - 1];
       if (!utolso || utolso.fajta !== fajta) {
         utolso = new Darab(fajta);
         darabok.push(utolso);
       }
-      utolso.hozzaad(bajt & 255);
+      return utolso;
+    };
+    const ir = (fajta) => (bajt) => {
+      if (bajt !== null && bajt !== undefined) {
+        darab(fajta).hozzaad(bajt & 255);
+      }
+    };
+    // Standard output and standard error take each write's bytes in one copy, not one call
+    // a byte as the runtime's own device gives them.
+    const egeszIras = (m, leiro, fajta) => {
+      m.FS.getStream(leiro).stream_ops.write = (folyam, puffer, hol, hossz) => {
+        if (hossz === 0) {
+          return 0;
+        }
+        darab(fajta).hozzaadTobb(new Uint8Array(puffer.buffer, puffer.byteOffset + hol, hossz));
+        return hossz;
+      };
     };
     const visszhang = ir("be");
     // Each read of standard input ends at a line's end, as a terminal gives it, so that
@@ -75,6 +103,8 @@ function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
       preRun: [
         (m) => {
           m.FS.init(olvas, ir("ki"), ir("hiba"));
+          egeszIras(m, 1, "ki");
+          egeszIras(m, 2, "hiba");
           m.FS.mkdir("/munka");
           m.FS.chdir("/munka");
           for (const [nev, tartalom] of fajlok) {
@@ -107,16 +137,22 @@ onmessage = async (e) => {
     modulok = uzenet.modulok;
     return;
   }
-  const { sorszam, pontok, korok } = uzenet;
+  const { sorszam, pontok, korok, nezet, csakKep } = uzenet;
   const fajlok = [
     [pontok.nev, pontok.tartalom],
     [korok.nev, korok.tartalom],
   ];
   const eleje = performance.now();
-  const konzol = await futtat(korokProgram, modulok.korok, [], pontok.nev + "\n" + korok.nev + "\n",
-                              fajlok);
+  // A new view of the same files needs only the picture.
+  const konzol = csakKep ? null : await futtat(korokProgram, modulok.korok, [],
+                                               pontok.nev + "\n" + korok.nev + "\n", fajlok);
   const kozben = performance.now();
-  const kep = await futtat(korokRajzProgram, modulok.rajz, ["--", pontok.nev, korok.nev], "", fajlok);
+  const kep = await futtat(korokRajzProgram, modulok.rajz,
+                           [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev], "",
+                           fajlok);
   const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
-  postMessage({ sorszam, konzol, kep, ido });
+  // The pieces' bytes move to the page rather than being copied: a million points make a
+  // transcript of tens of megabytes, whose copy would hold the page.
+  const bajtok = [...new Set([...(konzol ? konzol.darabok : []), ...kep.darabok].map((d) => d.bajtok.buffer))];
+  postMessage({ sorszam, konzol, kep, ido }, bajtok);
 };

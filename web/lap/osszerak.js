@@ -6,6 +6,7 @@
 const fs = require("fs");
 const zlib = require("zlib");
 const path = require("path");
+const crypto = require("crypto");
 
 const [kimenet, lapMappa, mintaMappa, modulMappa] = process.argv.slice(2);
 const olvas = (mappa, nev) => fs.readFileSync(path.join(mappa, nev));
@@ -35,4 +36,30 @@ const reszek = {
 };
 const lap = olvas(lapMappa, "index.html").toString("utf8")
   .replace(/@([A-Z_]+)@/g, (egesz, nev) => (nev in reszek ? reszek[nev] : egesz));
-fs.writeFileSync(kimenet, lap);
+
+// The page's security policy allows only the page itself: its one style element and its
+// one script by their hashes (the other script elements are data, never run), the
+// compilation of its own modules, its worker made from its own text (a blob: address),
+// the pictures' embedded rasters (data: addresses), and reading back the files it made
+// for saving (blob: addresses, which only the page itself can make). Nothing is fetched
+// from anywhere else, no form sent, no other base address taken.
+const hash = (szoveg) => "'sha256-" + crypto.createHash("sha256").update(szoveg, "utf8")
+  .digest("base64") + "'";
+const egyetlen = (minta) => {
+  const talalatok = [...lap.matchAll(minta)];
+  if (talalatok.length !== 1) {
+    throw new Error("osszerak.js: " + talalatok.length + " matches of " + minta);
+  }
+  return talalatok[0][1];
+};
+const szabaly = [
+  "default-src 'none'",
+  "script-src " + hash(egyetlen(/<script>([\s\S]*?)<\/script>/g)) + " 'wasm-unsafe-eval'",
+  "style-src " + hash(egyetlen(/<style>([\s\S]*?)<\/style>/g)),
+  "worker-src blob:",
+  "img-src data:",
+  "connect-src blob:",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+fs.writeFileSync(kimenet, lap.replace("@CSP@", szabaly));

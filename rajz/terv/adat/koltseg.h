@@ -24,6 +24,8 @@ public:
     virtual std::size_t tok() const = 0;
     virtual std::size_t kivulJel() const = 0;
     virtual std::size_t kiemeltPont() const = 0;
+    // A dot's hit area beyond its hover.
+    virtual std::size_t talalat() const = 0;
     // An embedded raster of the whole plot, and a hover cell of the density.
     virtual std::size_t raszter() const = 0;
     virtual std::size_t durvaCella() const = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,10 @@ struct PontJel {
     double r = pontSugar;
     std::string hover;
     Kulonbozok kulonbozok;
+    // Where a dot drawn after it meets the pixel-sized square about its centre, in which
+    // the pointer takes the topmost mark: the radius of its own hit area, drawn above every
+    // dot about its centre, clear of every other dot's square; else 0.
+    double talalat = 0;
 };
 
 // The count written beside a heavy dot: "×200000" at its place.
@@ -137,6 +142,11 @@ struct DarabCimke {
 // The later circles of a merged mark named by their numbers, at most: a hover of twenty
 // lines is read, not scrolled, and the mark's count says how many more.
 constexpr std::size_t legtobbTobbi = 20;
+
+// The radius each circle whose needed radius the picture writes would need around its own
+// centre, by circle: the smallest double with which the console program's test holds every
+// point (szukseges.h).
+using SzuksegesSugarak = std::unordered_map<std::size_t, double>;
 
 // A circle drawn in vector: its outline, or a dot when it is under a pixel.
 struct KorJel {
@@ -173,6 +183,7 @@ struct KivulJel {
     std::size_t darab = 1;           // the circles whose line this is
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones of the same outline
     std::string hover;               // the circles, the point, and the radius each would need
+    bool gyuruvel = true;            // the point lies in the view: its ring is drawn
 };
 
 // A ring on a first point outside, once a pixel, naming every circle that fails there; in
@@ -259,6 +270,9 @@ struct Szamlalok {
     // place for it: the first of them, and how many.
     std::vector<std::size_t> szamozatlan;
     std::size_t szamozatlanDarab = 0;
+    // The drawable points and circles that lie outside the view, not drawn.
+    std::size_t nezetenKivulPont = 0;
+    std::size_t nezetenKivulKor = 0;
 };
 
 // Circles without their number named in the caption, at most.
@@ -321,8 +335,9 @@ struct Terv {
     std::vector<Cimke> szamok;            // numbers of the outlines
     std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
-    std::vector<KulcsSor> kulcs;  // the key's rows, a kind of mark drawn each
-    std::vector<Sor> felirat;     // the caption's lines
+    std::vector<KulcsSor> kulcs;   // the key's rows, a kind of mark drawn each
+    std::vector<Sor> felirat;      // the caption's lines
+    SzuksegesSugarak szuksegesek;  // of the failing circles the hovers name
 
     // The kinds of marks the key explains, in its order.
     std::vector<Jelfajta> jelfajtak() const {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "betu.h"
+#include "elrendezes.h"
+#include "szamiras.h"
 #include "szovegek.h"
 #include "valaszmondat.h"
 
@@ -99,6 +101,22 @@ void szamlaloSorok(std::vector<Sor>& sorok, const Terv& t) {
     }
 }
 
+// The view drawn, as the mapping shows it, and what of the points and circles lies outside
+// it; the answer and the evidence are still those of them all.
+std::string nezetSor(const Terv& t) {
+    const Nezet n = lathatoResz(t.vaszon.m);
+    std::string sor = "Nezet: x: ";
+    legrovidebbIr(sor, n.xmin);
+    sor += " .. ";
+    legrovidebbIr(sor, n.xmax);
+    sor += ", y: ";
+    legrovidebbIr(sor, n.ymin);
+    sor += " .. ";
+    legrovidebbIr(sor, n.ymax);
+    return sor + "; kivule esik, nem rajzolva: " + std::to_string(t.szamlalok.nezetenKivulPont) +
+           " pont, " + std::to_string(t.szamlalok.nezetenKivulKor) + " kor";
+}
+
 }  // namespace
 
 std::vector<Sor> feliratSorok(const Terv& t, const Feladvany& f) {
@@ -106,6 +124,9 @@ std::vector<Sor> feliratSorok(const Terv& t, const Feladvany& f) {
     std::vector<Sor> sorok;
     sorok.push_back({valaszSzoveg(t.valasz), "", {}});
     sorok.push_back(fajlSor(f));
+    if (f.nezet) {
+        sorok.push_back({nezetSor(t), "", {}});
+    }
     if (!t.burok.empty()) {
         sorok.push_back({legkisebbSzoveg(t.legkisebb) +
                              (t.legkisebbAValaszAlatt ? "; a rajzon a valasz korvonala alatt" : ""),

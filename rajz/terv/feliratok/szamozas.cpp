@@ -131,7 +131,7 @@ Szamozas cimkek(const Terv& t, const Feladvany& f) {
                 racs.hely(k.x, k.y, k.r, karakterek(szoveg) * szamKarakter, szovegMagassag,
                           elsok ? Elhelyezes::mindenkepp : Elhelyezes::jeltelen)) {
             std::string hover =
-                k.szukseges ? szuksegesHover(k.kor, k.tobbi, *k.szukseges, f.korok) : "";
+                k.szukseges ? szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok) : "";
             sz.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi, std::move(szoveg),
                                  k.szin, std::move(hover)});
         }

@@ -3,10 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "buborek.h"
 #include "raszter.h"
 #include "szamiras.h"
+#include "szamolvaso.h"
+
+namespace {
+
+// The significant digits of szamIr's numbers.
+constexpr std::size_t hatJegy = 6;
+
+// A number's text read as the console program reads a circle's radius from its file.
+double visszaolvas(const std::string& szoveg) {
+    std::istringstream be(szoveg);
+    be.imbue(olvasoLocale());
+    double v = 0;
+    be >> v;
+    return v;
+}
+
+}  // namespace
 
 std::string pontSzoveg(const Pont& p) {
     std::string s;
@@ -55,6 +74,36 @@ std::string korSor(const Kor& k, std::size_t i) {
     return ketSor(korSzoveg(k, i), korMasodikSor(k));
 }
 
+std::string hatJegyFelfele(double r) {
+    std::string hat;
+    szamIr(hat, r);
+    if (visszaolvas(hat) >= r) {
+        return hat;
+    }
+    // The six digits as a whole number and a power of ten, one more in the last digit.
+    const std::size_t e = hat.find('e');
+    const std::string mantissza = hat.substr(0, e);
+    long long kitevo = e == std::string::npos ? 0 : std::stoll(hat.substr(e + 1));
+    std::string jegyek;
+    for (std::size_t i = 0; i < mantissza.size(); ++i) {
+        if (mantissza[i] == '.') {
+            kitevo -= static_cast<long long>(mantissza.size() - i - 1);
+        } else {
+            jegyek += mantissza[i];
+        }
+    }
+    jegyek.erase(0, std::min(jegyek.find_first_not_of('0'), jegyek.size()));
+    while (jegyek.size() < hatJegy) {
+        jegyek += '0';
+        --kitevo;
+    }
+    const std::string felfele =
+        std::to_string(std::stoll(jegyek) + 1) + "e" + std::to_string(kitevo);
+    std::string ki;
+    szamIr(ki, visszaolvas(felfele));
+    return ki;
+}
+
 std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar) {
     std::string s = std::to_string(kor + 1) + ". kor: a kozeppontja korul ";
     if (!std::isfinite(sugar)) {
@@ -63,11 +112,12 @@ std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar) {
                "szamitasa)";
     }
     s += "r=";
-    std::string hat;
+    const std::string hat = hatJegyFelfele(sugar);
     std::string sajat;
-    szamIr(hat, sugar);
     szamIr(sajat, korSugar);
-    if (hat == sajat && sugar != korSugar) {
+    // Six digits that would name the circle's own radius, or a figure beyond the doubles,
+    // give way to the needed radius's own digits.
+    if ((hat == sajat && sugar != korSugar) || !std::isfinite(visszaolvas(hat))) {
         legrovidebbIr(s, sugar);
     } else {
         s += hat;
@@ -111,13 +161,14 @@ std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, st
     return s;
 }
 
-std::string korHover(const KorJel& k, const std::vector<Kor>& korok) {
+std::string korHover(const KorJel& k, const std::vector<Kor>& korok,
+                     const SzuksegesSugarak& szuksegesek) {
     std::string s;
     for (std::size_t n = 0; n < k.sorok.size(); ++n) {
         s += (n > 0 ? "\n" : "") + k.sorok[n];
         if (k.szukseges) {
             const std::size_t i = n == 0 ? k.kor : k.tobbi[n - 1];
-            s += "\n" + szuksegesSzoveg(i, *k.szukseges, korok[i].getr());
+            s += "\n" + szuksegesSzoveg(i, szuksegesek.at(i), korok[i].getr());
         }
     }
     if (k.darab > k.sorok.size()) {
@@ -126,11 +177,11 @@ std::string korHover(const KorJel& k, const std::vector<Kor>& korok) {
     return s;
 }
 
-std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar,
-                           const std::vector<Kor>& korok) {
-    std::string hover = szuksegesSzoveg(kor, sugar, korok[kor].getr());
+std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi,
+                           const SzuksegesSugarak& szuksegesek, const std::vector<Kor>& korok) {
+    std::string hover = szuksegesSzoveg(kor, szuksegesek.at(kor), korok[kor].getr());
     for (const std::size_t i : tobbi) {
-        hover += "\n" + szuksegesSzoveg(i, sugar, korok[i].getr());
+        hover += "\n" + szuksegesSzoveg(i, szuksegesek.at(i), korok[i].getr());
     }
     return hover;
 }

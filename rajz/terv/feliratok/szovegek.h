@@ -35,9 +35,14 @@ std::string darabSzoveg(std::size_t darab);
 // Circle i's line of the listing, with the exact forms below it where they say more.
 std::string korSor(const Kor& k, std::size_t i);
 
-// The radius circle i (of radius `korSugar`) would need around its own centre, the
-// picture's figure: where six digits would write it as the circle's own radius, in the
-// digits that tell them apart.
+// The smallest number at six significant digits, as the console program writes numbers,
+// whose value as its reader reads it is at least r.
+std::string hatJegyFelfele(double r);
+
+// The radius circle i (of radius `korSugar`) would need around its own centre, given as
+// the smallest double that holds every point: the smallest figure at six digits that
+// reads back at least as large, so that it holds too; where those six digits would write
+// the circle's own radius, the needed radius's own digits.
 std::string szuksegesSzoveg(std::size_t kor, double sugar, double korSugar);
 
 // The smallest circle that holds every point, in the shortest forms that read back.
@@ -57,12 +62,13 @@ std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, st
 // An outline's or a circle dot's hover: the line of each circle it lists (`sorok`, of
 // `kor` and the `tobbi`), with the radius a failing one would need, and how many more
 // circles it stands for.
-std::string korHover(const KorJel& k, const std::vector<Kor>& korok);
+std::string korHover(const KorJel& k, const std::vector<Kor>& korok,
+                     const SzuksegesSugarak& szuksegesek);
 
 // The hover of a failing circle's number: the radius that it and the later ones of its
 // outline would need.
-std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi, double sugar,
-                           const std::vector<Kor>& korok);
+std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobbi,
+                           const SzuksegesSugarak& szuksegesek, const std::vector<Kor>& korok);
 
 // The hover of a line to a first point outside, or of a ring there: the circles that
 // fail at the point, and the point.

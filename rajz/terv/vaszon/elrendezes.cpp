@@ -57,6 +57,13 @@ Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) 
 }
 
 Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso)
+    : Lekepezes(h, bal, felso, margoSzorzo) {}
+
+Lekepezes Lekepezes::pontosan(const Hatarok& h) {
+    return Lekepezes(h, 70, 20, 1);
+}
+
+Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso, double margo)
     : kozepX_(h.ures ? 0 : kozep(h.xmin, h.xmax)),
       kozepY_(h.ures ? 0 : kozep(h.ymin, h.ymax)),
       felX_(h.ures ? 0 : felHossz(h.xmin, h.xmax, kozepX_)),
@@ -70,9 +77,9 @@ Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso)
         felX_ = fel_;
         felY_ = fel_;
     }
-    fel_ = korlatoz(fel_ * margoSzorzo);
-    felX_ = std::max(korlatoz(felX_ * margoSzorzo), fel_ / laposHatar);
-    felY_ = std::max(korlatoz(felY_ * margoSzorzo), fel_ / laposHatar);
+    fel_ = korlatoz(fel_ * margo);
+    felX_ = std::max(korlatoz(felX_ * margo), fel_ / laposHatar);
+    felY_ = std::max(korlatoz(felY_ * margo), fel_ / laposHatar);
 }
 
 // Where a value lies between the centre and the edge of the longer axis: from -1 to 1
@@ -114,12 +121,21 @@ double Lekepezes::yFelso() const {
     return korlatoz(2 * (kozepY_ / 2 + felY_ / 2));
 }
 
+Nezet lathatoResz(const Lekepezes& m) {
+    return {m.xAlso(), m.yAlso(), m.xFelso(), m.yFelso()};
+}
+
 std::uint64_t KeppontHalmaz::kulcs(double x, double y, double meret) {
     // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
     const auto mezo = [](double v) {
         return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 2097151.0)));
     };
     return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
+}
+
+bool KeppontHalmaz::kulcsban(double x, double y, double meret) {
+    const auto mezoben = [](double v) { return v >= 0 && v <= 2097151.0; };
+    return mezoben(x) && mezoben(y) && mezoben(2 * meret);
 }
 
 std::uint64_t KeppontHalmaz::szakaszKulcs(double x0, double y0, double x1, double y1,

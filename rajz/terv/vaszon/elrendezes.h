@@ -14,6 +14,7 @@
 
 #include "Kor.h"
 #include "Pont.h"
+#include "nezet.h"
 #include "veges.h"
 
 // The smallest box that holds every drawable point and every drawable whole circle.
@@ -42,6 +43,10 @@ public:
     // depend on it.
     explicit Lekepezes(const Hatarok& h, double bal = 70, double felso = 20);
 
+    // The box itself, without the margin: a view asked for. Only a box flatter than the
+    // tenth is widened about its centre, as above.
+    static Lekepezes pontosan(const Hatarok& h);
+
     double oldalX(double x) const;
     double oldalY(double y) const;
     double hossz(double r) const;  // a length of the plane on the page
@@ -67,6 +72,8 @@ public:
     static constexpr double rajzFel = 400;
 
 private:
+    Lekepezes(const Hatarok& h, double bal, double felso, double margo);
+
     double arany(double ertek, double kozep) const;
 
     double kozepX_;
@@ -77,6 +84,9 @@ private:
     double bal_;
     double felso_;
 };
+
+// The rectangle of the plane that m shows.
+Nezet lathatoResz(const Lekepezes& m);
 
 // The centre of the pixel of a page coordinate, where a line one pixel wide is sharp.
 inline double pixelKozep(double v) {
@@ -95,6 +105,10 @@ public:
 
     // The keys themselves, for a caller that keeps what it merged under them.
     static std::uint64_t kulcs(double x, double y, double meret = 0);
+    // Whether kulcs tells the place apart from every other: each field within its range,
+    // as a mark on the page is; beyond it, as a circle of a view that its centre lies far
+    // from, kulcs holds it at the range's edge.
+    static bool kulcsban(double x, double y, double meret = 0);
     static std::uint64_t szakaszKulcs(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:

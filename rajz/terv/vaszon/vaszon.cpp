@@ -71,7 +71,10 @@ Tengelyek tengelyek(const Lekepezes& m) {
 }
 
 Vaszon vaszon(const Hatarok& h) {
-    const Lekepezes m(h);
+    return vaszon(Lekepezes(h));
+}
+
+Vaszon vaszon(const Lekepezes& m) {
     const Tengelyek t = tengelyek(m);
     Vaszon v{m.helyezve(t.bal, t.felso), t, {}, {}, {}, {}};
     const Lekepezes& mh = v.m;

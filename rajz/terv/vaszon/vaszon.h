@@ -42,5 +42,6 @@ struct Vaszon {
 };
 
 Vaszon vaszon(const Hatarok& h);
+Vaszon vaszon(const Lekepezes& m);
 
 #endif  // VASZON_H

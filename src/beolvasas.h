@@ -1,0 +1,27 @@
+// The picture program's reading of its inputs: the points and circles of a file read from
+// the source buffer itself, in one loop over its text, by the console program's loaders'
+// rules number for number (the standard extraction's, which szamBeolvas applies), and
+// where reading stopped, for the picture to say so. No stream and no extraction's sentry
+// is paid per number.
+#ifndef BEOLVASAS_H
+#define BEOLVASAS_H
+
+#include <vector>
+
+#include "Kor.h"
+#include "Pont.h"
+#include "fajlforras.h"
+#include "feltolt.h"
+
+// Reads coordinate pairs up to the first number that cannot be read and replaces the
+// contents of p with them, as pontokOlvas by a file's name does; vege tells where reading
+// stopped. May throw: feltoltHiba, for a read that failed, with the system's reason in
+// vege.ok and p left as it was.
+void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege);
+
+// Reads circle records as korokOlvas by a file's name does, with vege as for pontokOlvas.
+// May throw: Kor::KorHiba, with k holding the records before the faulty one and vege left
+// as it was; feltoltHiba as for pontokOlvas.
+void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege);
+
+#endif  // BEOLVASAS_H
