@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,9 +155,10 @@ TEST(SzuksegesSugarTest, SixDigitsUpward) {
 
 // A point that no radius holds, as one with a coordinate beyond the doubles: none is named.
 TEST(SzuksegesSugarTest, NoRadiusHoldsAPointThatIsNotFinite) {
-    const std::vector<Pont> pontok{Pont(1, 1), Pont(INFINITY, 0)};
+    const double vegtelen = std::numeric_limits<double>::infinity();
+    const std::vector<Pont> pontok{Pont(1, 1), Pont(vegtelen, 0)};
     const std::vector<Pont> burok = konvexBurok(pontok);
-    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), INFINITY);
+    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), vegtelen);
 }
 
 }  // namespace
