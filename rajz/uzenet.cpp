@@ -170,6 +170,7 @@ void celJelzes(const std::string& nev, const std::string& mit) {
 }
 
 void ugyanazAFajl(const std::string& kimenet, const std::string& bemenet) {
-    hibaKiir("A(z) " + lathato(kimenet) + " kimenet ugyanaz a fajl, mint a(z) " + lathato(bemenet) +
+    const std::string mi = kimenet == "-" ? "A" : "A(z) " + lathato(kimenet);
+    hibaKiir(mi + " kimenet ugyanaz a fajl, mint a(z) " + lathato(bemenet) +
              " bemenet; nem irom felul");
 }

@@ -155,10 +155,9 @@ TEST(SzuksegesSugarTest, SixDigitsUpward) {
 
 // A point that no radius holds, as one with a coordinate beyond the doubles: none is named.
 TEST(SzuksegesSugarTest, NoRadiusHoldsAPointThatIsNotFinite) {
-    const double vegtelen = std::numeric_limits<double>::infinity();
-    const std::vector<Pont> pontok{Pont(1, 1), Pont(vegtelen, 0)};
+    const std::vector<Pont> pontok{Pont(1, 1), Pont(std::numeric_limits<double>::infinity(), 0)};
     const std::vector<Pont> burok = konvexBurok(pontok);
-    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), vegtelen);
+    EXPECT_EQ(SzuksegesSugar(pontok, burok)(Pont(0, 0)), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

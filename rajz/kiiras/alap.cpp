@@ -1,19 +1,14 @@
 // The writer's basic steps.
 #include "alap.h"
 
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-void lezar(int& fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
 
 std::string leiroUt(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
@@ -60,15 +55,69 @@ bool csakHozzafuzheto(int mappa) {
     return ioctl(mappa, FS_IOC_GETFLAGS, &jelzok) == 0 && (jelzok & FS_APPEND_FL) != 0;
 }
 
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev) {
-    const std::size_t per = ut.rfind('/');
-    mappa = per == std::string::npos ? "." : per == 0 ? "/" : ut.substr(0, per);
-    nev = per == std::string::npos ? ut : ut.substr(per + 1);
-    if (nev.empty()) {
-        nev = ".";
-    }
-}
-
 bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+namespace {
+
+// Makes a descriptor opened with O_NONBLOCK wait again, as a redirection's does; false
+// with errno set when that fails.
+bool varakozo(int fd) {
+    const int jelzok = fcntl(fd, F_GETFL);
+    return jelzok >= 0 && fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK) == 0;
+}
+
+// A regular file under another process's lease, opened for writing through a handle on it
+// (by /proc), so that the open waits for the lease and no FIFO can take the file's place.
+Leiro berletAlatt(int mappa, const std::string& nev) {
+    const Leiro fogantyu(openat(mappa, nev.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat allapot {};
+    if (!fogantyu.nyitva() || fstat(fogantyu.fd(), &allapot) != 0) {
+        return Leiro();
+    }
+    if (!S_ISREG(allapot.st_mode)) {
+        errno = ESTALE;
+        return Leiro();
+    }
+    Leiro fd(open(leiroUt(fogantyu.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    // Without /proc, the lease is what stands in the way.
+    if (!fd.nyitva() && errno == ENOENT) {
+        errno = EWOULDBLOCK;
+    }
+    return fd;
+}
+
+}  // namespace
+
+Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl) {
+    constexpr int mod = O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    if (!csakFajl) {
+        return Leiro(openat(mappa, nev.c_str(), mod));
+    }
+    Leiro fd(openat(mappa, nev.c_str(), mod | O_NONBLOCK));
+    if (!fd.nyitva()) {
+        return errno == EWOULDBLOCK ? berletAlatt(mappa, nev) : Leiro();
+    }
+    if (!varakozo(fd.fd())) {
+        const int hiba = errno;
+        fd.lezar();
+        errno = hiba;
+    }
+    return fd;
+}
+
+bool csatolasiPont(int fd, const struct stat& mappa) {
+    struct statx sx {};
+    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &sx) == 0 &&
+        (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    // Where statx cannot tell, a mount of another file system shows in its device.
+    struct stat allapot {};
+    return fstat(fd, &allapot) == 0 && allapot.st_dev != mappa.st_dev;
+}
+
+bool ujNemKeszulhet(int kod) {
+    return kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOSPC || kod == EDQUOT;
 }

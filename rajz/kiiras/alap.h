@@ -1,4 +1,4 @@
-// What every part of the writer uses: closing, the path of a descriptor's file, writing all
+// What every part of the writer uses: the path of a descriptor's file, writing all
 // of the bytes, and the size limit.
 #ifndef KIIRAS_ALAP_H
 #define KIIRAS_ALAP_H
@@ -9,8 +9,7 @@
 #include <string>
 
 #include "kiiras.h"
-
-void lezar(int& fd);
+#include "leiro.h"
 
 // The path that reaches an open descriptor's file itself, whatever its name is now.
 std::string leiroUt(int fd);
@@ -28,9 +27,23 @@ bool meretBelefer(off_t meret);
 // replaced nor removed. Unknown, so false, where the folder's flags cannot be read.
 bool csakHozzafuzheto(int mappa);
 
-// The path split at its last slash: the folder ("." when there is none) and the name; a
-// name that ends in a slash names a folder, or nothing a picture can be.
-void szetvalaszt(const std::string& ut, std::string& mappa, std::string& nev);
+// Whether the file held is the root of a mount of its own (a file bind-mounted over its
+// name, as a container's single-file volume is), which no rename can replace.
+bool csatolasiPont(int fd, const struct stat& mappa);
+
+// Whether the error of making a new file in a folder says that no new file can be made
+// there at all (no right to, a read-only or immutable folder, no free inode or quota),
+// while a file that stands there may still be written.
+bool ujNemKeszulhet(int kod);
+
+// Opens what stands at nev in the folder for writing, as a redirection opens it but without
+// truncating nor following a link there. Where csakFajl, a FIFO put there meanwhile is never
+// waited on: the open does not wait, which fails on a FIFO without a reader (ENXIO) and
+// gives one with a reader, which the caller then finds is not the file it held; a regular
+// file under another process's lease, which such an open does not wait for, is opened
+// through a handle on it, waiting for the lease as a redirection waits. Not open, with
+// errno set, where it failed.
+Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
 
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);

@@ -1,14 +1,15 @@
-// Deciding once what stands at the target's name: opened as the kernel opens it, with the
-// link protections applied, and decided on by the state of what was opened.
+// Deciding once what stands at the target's name: walked to as the kernel walks it, with
+// the link protections applied at every link, and decided on by the state of what was
+// opened.
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
+#include <utility>
 
 #include "alap.h"
+#include "bejaras.h"
 #include "kiiras.h"
 #include "sajat.h"
 #include "szabvanyos.h"
@@ -19,104 +20,35 @@ namespace {
 // How often a name that changed between two looks is looked at again.
 constexpr int probak = 8;
 
-// Opens a folder: for reading, so that it can be synced and its flags read, or, when the
-// process may only pass through it, as a handle. Returns the descriptor or -1.
-int mappaNyit(int hol, const std::string& mappa, std::uint64_t felold) {
-    open_how hogyan{};
-    hogyan.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    hogyan.resolve = felold;
-    int fd = static_cast<int>(syscall(SYS_openat2, hol, mappa.c_str(), &hogyan, sizeof hogyan));
-    if (fd < 0 && errno == EACCES) {
-        hogyan.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-        fd = static_cast<int>(syscall(SYS_openat2, hol, mappa.c_str(), &hogyan, sizeof hogyan));
-    }
-    if (fd < 0 && errno == ENOSYS && felold == 0) {
-        fd = openat(hol, mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 && errno == EACCES) {
-            fd = openat(hol, mappa.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        }
-    }
-    return fd;
-}
-
-// A handle (O_PATH) on what the name leads to, as the kernel follows it; atNyitott tells
-// whether the way passed a link of /proc that stands for an open file. -1 with errno.
-int fogantyu(int mappa, const std::string& nev, bool& atNyitott) {
-    open_how hogyan{};
-    hogyan.flags = O_PATH | O_CLOEXEC;
-    hogyan.resolve = RESOLVE_NO_MAGICLINKS;
-    const int fd =
-        static_cast<int>(syscall(SYS_openat2, mappa, nev.c_str(), &hogyan, sizeof hogyan));
-    atNyitott = fd < 0 && errno == ELOOP;
-    if (fd >= 0 || (errno != ELOOP && errno != ENOSYS)) {
-        return fd;
-    }
-    const bool nincsOpenat2 = errno == ENOSYS;
-    // A loop of links stays ELOOP here too.
-    const int nyitott = openat(mappa, nev.c_str(), O_PATH | O_CLOEXEC);
-    // Where openat2 is refused (an old kernel, a sandbox), a file that is one of the
-    // process's own descriptors is taken for one reached through /proc.
-    struct stat allapot {};
-    if (nincsOpenat2 && nyitott >= 0 && fstat(nyitott, &allapot) == 0) {
-        atNyitott = sajatLeiro(allapot, nev) >= 0 || zartLeiroNeve(allapot, nev);
-    }
-    return nyitott;
-}
-
-// Where the held file stands: the folder and name given, when the name is the file itself,
-// else where the kernel says it is (its name in /proc), looked up without following any
-// link and checked to be the same file. False when that cannot be known.
-bool helyKeres(Cel& cel, const struct stat& bejegyzes) {
-    if (!S_ISLNK(bejegyzes.st_mode) && azonos(bejegyzes, cel.allapot)) {
-        return true;
-    }
-    std::string ut(4096, '\0');
-    const ssize_t n = readlink(leiroUt(cel.fd).c_str(), ut.data(), ut.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= ut.size() || ut[0] != '/') {
-        return false;
-    }
-    ut.resize(static_cast<std::size_t>(n));
-    std::string mappa, nev;
-    szetvalaszt(ut, mappa, nev);
-    const int fd = mappaNyit(AT_FDCWD, mappa, RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS);
-    struct stat ott {};
-    if (fd < 0 || fstatat(fd, nev.c_str(), &ott, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !azonos(ott, cel.allapot)) {
-        if (fd >= 0) {
-            close(fd);
-        }
-        return false;
-    }
-    lezar(cel.mappa);
-    cel.mappa = fd;
-    cel.nev = nev;
-    return true;
-}
-
-// Whether the process could write the file, as a redirection would find, by its effective
-// user and groups: asked of the file held, without opening it, so that nothing watching
-// it or holding a lease on it sees an open.
-int irhato(const Cel& cel, const std::string& ut) {
-    if (faccessat(AT_FDCWD, leiroUt(cel.fd).c_str(), W_OK, AT_EACCESS) == 0) {
+// Whether the process may write the file at hol/nev, by its effective user and groups. A
+// sandbox that refuses the newer call (faccessat2) with EPERM leaves the older one, which
+// asks by the real user and groups: the same answer where they are the effective ones.
+int irhatoUt(int hol, const char* nev) {
+    if (faccessat(hol, nev, W_OK, AT_EACCESS) == 0) {
         return 0;
     }
-    // Without /proc, the name is asked: the answer only decides whether to refuse.
-    if (errno == ENOENT && faccessat(AT_FDCWD, ut.c_str(), W_OK, AT_EACCESS) == 0) {
-        return 0;
+    if (errno != EPERM || getuid() != geteuid() || getgid() != getegid()) {
+        return errno;
     }
-    return errno;
+    return syscall(SYS_faccessat, hol, nev, W_OK) == 0 ? 0 : errno;
 }
 
-// Opens for writing what the name leads to, as a redirection opens it but without
-// truncating, and decides on what was opened. ujra is set when that is not what was held.
-KiirasHiba irasraNyit(Cel& cel, const std::string& ut, bool& ujra) {
-    const int fd = open(ut.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// Whether the process could write the file, as a redirection would find: asked of the
+// file held, without opening it, so that nothing watching it or holding a lease on it
+// sees an open; without /proc, of its name in the folder.
+int irhato(const Cel& cel) {
+    const int hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
+    return hiba == ENOENT ? irhatoUt(cel.mappa.fd(), cel.nev.c_str()) : hiba;
+}
+
+// Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
+// set when it is not the file that was held.
+KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
-    if (fd < 0 || fstat(fd, &nyitott) != 0) {
+    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
         return rendszerHiba(errno);
     }
-    lezar(cel.fd);
-    cel.fd = fd;
+    cel.fd = std::move(fd);
     ujra = !azonos(nyitott, cel.allapot) ||
            (nyitott.st_mode & S_IFMT) != (cel.allapot.st_mode & S_IFMT);
     cel.allapot = nyitott;
@@ -124,28 +56,44 @@ KiirasHiba irasraNyit(Cel& cel, const std::string& ut, bool& ujra) {
     return {};
 }
 
-// What a link of /proc leads to: one of the process's own descriptors, written where it
-// writes, or else what it stands for, opened as a redirection opens it.
-KiirasHiba nyitottFajl(Cel& cel, const std::string& ut, bool& ujra) {
+// Opens for writing what stands at the name in its folder, as a redirection opens it but
+// without truncating nor following a link that stands there now. What changed meanwhile
+// (a link or nothing stands there, or another file) is looked at again, also a FIFO put
+// where a regular file was held, which is never waited on (ENXIO without a reader); a
+// FIFO that was held is waited on, as a redirection waits.
+KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
+    const bool fajl = S_ISREG(cel.allapot.st_mode);
+    Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
+    if (!fd.nyitva() &&
+        (errno == ELOOP || errno == ENOENT || (fajl && (errno == ENXIO || errno == ESTALE)))) {
+        ujra = true;
+        return {};
+    }
+    return irasraVesz(cel, std::move(fd), ujra);
+}
+
+// What a link of /proc leads to: a standard descriptor closed when the program started
+// fails as writing it fails; one of the process's own descriptors open for writing is
+// written where it writes; anything else is the file it stands for, opened through the
+// handle held as a redirection opens it.
+KiirasHiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
     if (S_ISDIR(cel.allapot.st_mode)) {
         return rendszerHiba(EISDIR);
     }
-    if (const int sajat = sajatLeiro(cel.allapot, ut); sajat >= 0) {
-        lezar(cel.fd);
-        cel.fd = fcntl(sajat, F_DUPFD_CLOEXEC, 3);
-        cel.fajta = CelFajta::leiro;
-        return rendszerHiba(cel.fd < 0 ? errno : 0);
-    }
-    // The /dev/null held in place of a closed standard descriptor stands for that closed
-    // descriptor, which fails so when it is written; never opened again for writing.
-    if (helyettesFajl(cel.allapot)) {
+    if (helyettesLeiro(sajat)) {
         return rendszerHiba(EBADF);
     }
-    return irasraNyit(cel, ut, ujra);
+    if (sajat >= 0 && irhatoLeiro(sajat, cel.allapot)) {
+        cel.fd = Leiro(fcntl(sajat, F_DUPFD_CLOEXEC, 3));
+        cel.fajta = CelFajta::leiro;
+        return rendszerHiba(cel.fd.fd() < 0 ? errno : 0);
+    }
+    Leiro fd(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    return irasraVesz(cel, std::move(fd), ujra);
 }
 
-// Decides by what the handle holds, which the name reached without a link of /proc.
-KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, bool& ujra) {
+// Decides by what the handle holds at the name in its folder.
+KiirasHiba dont(Cel& cel, bool& ujra) {
     const mode_t mod = cel.allapot.st_mode;
     if (S_ISDIR(mod)) {
         return rendszerHiba(EISDIR);
@@ -154,76 +102,59 @@ KiirasHiba dont(Cel& cel, const std::string& ut, const struct stat& bejegyzes, b
     if (S_ISSOCK(mod)) {
         return rendszerHiba(ENXIO);
     }
-    const bool hely = helyKeres(cel, bejegyzes);
     struct stat mappa {};
-    if (hely && fstat(cel.mappa, &mappa) == 0) {
-        if (KiirasHiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod != 0) {
-            return hiba;
-        }
+    if (fstat(cel.mappa.fd(), &mappa) != 0) {
+        return rendszerHiba(errno);
+    }
+    if (KiirasHiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod != 0) {
+        return hiba;
     }
     if (!S_ISREG(mod)) {
-        return irasraNyit(cel, ut, ujra);
+        return irasraNyit(cel, ujra);
     }
-    if (const int hiba = irhato(cel, ut); hiba != 0) {
+    if (const int hiba = irhato(cel); hiba != 0) {
         return rendszerHiba(hiba);
     }
-    if (!hely || cel.allapot.st_nlink != 1) {
-        return irasraNyit(cel, ut, ujra);
+    // A name that is a mount point is written in place, as a rename cannot replace it.
+    if (cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd.fd(), mappa)) {
+        return irasraNyit(cel, ujra);
     }
     cel.fajta = CelFajta::csere;
     return {};
 }
 
 KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
-    std::string mappa;
-    szetvalaszt(ut, mappa, cel.nev);
-    if (KiirasHiba hiba = mappaKovetheto(mappa); hiba.kod != 0) {
+    Bejart bejart;
+    if (KiirasHiba hiba = bejar(ut, bejart); hiba.kod != 0) {
         return hiba;
     }
-    cel.mappa = mappaNyit(AT_FDCWD, mappa, 0);
-    struct stat mappaAllapot {
-    }, bejegyzes{};
-    if (cel.mappa < 0 || fstat(cel.mappa, &mappaAllapot) != 0) {
+    cel.mappa = std::move(bejart.mappa);
+    cel.nev = bejart.nev;
+    // Nothing stands there: a new file is made there when the picture is written, also
+    // where a link leads, as a redirection makes it.
+    if (!bejart.fajl.nyitva()) {
+        cel.fajta = bejart.linkVezetett ? CelFajta::linkUj : CelFajta::ujFajl;
+        return {};
+    }
+    cel.fd = std::move(bejart.fajl);
+    if (fstat(cel.fd.fd(), &cel.allapot) != 0) {
         return rendszerHiba(errno);
     }
-    if (fstatat(cel.mappa, cel.nev.c_str(), &bejegyzes, AT_SYMLINK_NOFOLLOW) != 0) {
-        cel.fajta = CelFajta::ujFajl;
-        return rendszerHiba(errno == ENOENT ? 0 : errno);
-    }
-    const bool link = S_ISLNK(bejegyzes.st_mode);
-    if (link) {
-        if (KiirasHiba hiba = linkKovetheto(mappaAllapot, bejegyzes); hiba.kod != 0) {
-            return hiba;
-        }
-    }
-    bool atNyitott = false;
-    cel.fd = fogantyu(cel.mappa, cel.nev, atNyitott);
-    if (cel.fd < 0) {
-        // A link that leads to nothing yet: the file is made where it leads, as a
-        // redirection makes it, when the picture is written.
-        if (errno == ENOENT && link) {
-            cel.fajta = CelFajta::linkUj;
-            return {};
-        }
-        ujra = errno == ENOENT;
-        return rendszerHiba(ujra ? 0 : errno);
-    }
-    if (fstat(cel.fd, &cel.allapot) != 0) {
-        return rendszerHiba(errno);
-    }
-    return atNyitott ? nyitottFajl(cel, ut, ujra) : dont(cel, ut, bejegyzes, ujra);
+    return bejart.atNyitott ? nyitottFajl(cel, bejart.sajatSzam, ujra) : dont(cel, ujra);
 }
 
 }  // namespace
 
-Cel::~Cel() {
-    lezar(fd);
-    lezar(mappa);
-}
+Cel::~Cel() = default;
 
 KiirasHiba celKeres(const std::string& nev, Cel& cel) {
     if (nev == "-") {
+        // Standard output is compared with the inputs as the target is: a regular file
+        // that is an input (korok-rajz p.txt k.txt >> p.txt) is refused before it is read.
         cel.fajta = CelFajta::szabvanyosKimenet;
+        if (fstat(STDOUT_FILENO, &cel.allapot) != 0) {
+            cel.allapot = {};
+        }
         return {};
     }
     for (int i = 0; i < probak; ++i) {
@@ -233,15 +164,19 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
             return hiba;
         }
         // What changed between the looks is looked at again.
-        lezar(cel.fd);
-        lezar(cel.mappa);
+        cel.fd.lezar();
+        cel.mappa.lezar();
     }
     return rendszerHiba(EAGAIN);
 }
 
 bool ugyanaz(const Cel& cel, const struct stat& bemenet) {
-    if (cel.fajta == CelFajta::szabvanyosKimenet || cel.fajta == CelFajta::ujFajl ||
-        cel.fajta == CelFajta::linkUj) {
+    // An input that the shell emptied for standard output (korok-rajz p.txt k.txt > p.txt)
+    // has no byte left to lose, and is read as the empty file it is.
+    if (cel.fajta == CelFajta::szabvanyosKimenet) {
+        return S_ISREG(cel.allapot.st_mode) && azonos(bemenet, cel.allapot) && bemenet.st_size > 0;
+    }
+    if (cel.fajta == CelFajta::ujFajl || cel.fajta == CelFajta::linkUj) {
         return false;
     }
     return azonos(bemenet, cel.allapot);

@@ -10,6 +10,7 @@
 
 #include "alap.h"
 #include "jellemzok.h"
+#include "jelzok.h"
 #include "kiiras.h"
 #include "ujfajl.h"
 
@@ -30,6 +31,17 @@ public:
 private:
     struct sigaction regi_ {};
 };
+
+// Reserves room for meret bytes from the file's start without changing its size: 0, or
+// the errno (EOPNOTSUPP and the like where the file system cannot).
+int helyFoglal(int fd, off_t meret) {
+    while (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, meret) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
 
 void jelez(const Cel& cel, const std::string& mit) {
     if (cel.jelez) {
@@ -66,128 +78,87 @@ int zarol(const Cel& cel, int fd) {
     return 0;
 }
 
-// A regular file written in place under its lock: truncated only once the whole picture
-// is known to fit under the size limit.
+// A regular file written in place under its lock, touched only once the whole picture is
+// known to fit under the size limit and, where the file system can reserve room ahead
+// (fallocate), on the disk: the old bytes are then written over from the start and what
+// is left of them cut off at the end. Where it cannot, the file is truncated first, as a
+// redirection truncates it.
 KiirasHiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
     if (const int hiba = zarol(cel, fd); hiba != 0) {
         return rendszerHiba(hiba);
     }
-    if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
+    const auto meret = static_cast<off_t>(tartalom.size());
+    if (!meretBelefer(meret)) {
         return rendszerHiba(EFBIG);
     }
-    if (ftruncate(fd, 0) != 0) {
+    const int hely = helyFoglal(fd, meret);
+    if (hely == ENOSPC || hely == EDQUOT) {
+        return rendszerHiba(hely);
+    }
+    if (hely != 0 && ftruncate(fd, 0) != 0) {
         return rendszerHiba(errno);
     }
-    return ir(fd, tartalom, true);
+    if (!mindetIr(fd, tartalom) || ftruncate(fd, meret) != 0 || fsync(fd) != 0) {
+        return rendszerHiba(errno);
+    }
+    return {};
 }
 
 // One of the process's own descriptors: written where it writes (at its offset, or at the
 // end where it appends), nothing truncated. On a regular file the picture must fit whole.
 KiirasHiba leiroraIr(const Cel& cel, const std::string& tartalom) {
     struct stat allapot {};
-    if (fstat(cel.fd, &allapot) != 0) {
+    if (fstat(cel.fd.fd(), &allapot) != 0) {
         return rendszerHiba(errno);
     }
     if (S_ISREG(allapot.st_mode)) {
-        const bool hozzafuz = (fcntl(cel.fd, F_GETFL) & O_APPEND) != 0;
-        const off_t hol = hozzafuz ? allapot.st_size : lseek(cel.fd, 0, SEEK_CUR);
+        const bool hozzafuz = (fcntl(cel.fd.fd(), F_GETFL) & O_APPEND) != 0;
+        const off_t hol = hozzafuz ? allapot.st_size : lseek(cel.fd.fd(), 0, SEEK_CUR);
         if (hol >= 0 && !meretBelefer(hol + static_cast<off_t>(tartalom.size()))) {
             return rendszerHiba(EFBIG);
         }
     }
-    return ir(cel.fd, tartalom, S_ISREG(allapot.st_mode));
+    return ir(cel.fd.fd(), tartalom, S_ISREG(allapot.st_mode));
 }
 
 // A device or FIFO opened at the start, written as it is; a character device or a FIFO
 // keeps nothing to sync.
 KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
-    return ir(cel.fd, tartalom, S_ISBLK(cel.allapot.st_mode));
-}
-
-// Removes the file that this run made where a link led, after its write failed, so that
-// a failed run leaves nothing new: by its name in its folder, as the kernel names the
-// descriptor's file, and only while that name is still the file made.
-void ujatTorol(int fd, const struct stat& keszult) {
-    std::string ut(4096, '\0');
-    const ssize_t n = readlink(leiroUt(fd).c_str(), ut.data(), ut.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= ut.size() || ut[0] != '/') {
-        return;
-    }
-    ut.resize(static_cast<std::size_t>(n));
-    std::string mappaUt, nev;
-    szetvalaszt(ut, mappaUt, nev);
-    const int mappa = open(mappaUt.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat ott {};
-    if (mappa >= 0 && fstatat(mappa, nev.c_str(), &ott, AT_SYMLINK_NOFOLLOW) == 0 &&
-        azonos(ott, keszult)) {
-        unlinkat(mappa, nev.c_str(), 0);
-    }
-    if (mappa >= 0) {
-        close(mappa);
-    }
-}
-
-// The file that a link leading to nothing yet leads to, made now as a redirection makes
-// it, and written: it must be new and empty. Made by this run (it was not there at the
-// first open), it is removed again when the picture cannot be written into it.
-KiirasHiba linkeltUj(const Cel& cel, const std::string& tartalom) {
-    if (!meretBelefer(static_cast<off_t>(tartalom.size()))) {
-        return rendszerHiba(EFBIG);
-    }
-    int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    const bool keszit = fd < 0 && errno == ENOENT;
-    if (keszit) {
-        fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    }
-    struct stat allapot {};
-    if (fd < 0 || fstat(fd, &allapot) != 0) {
-        return rendszerHiba(errno);
-    }
-    const bool uj = S_ISREG(allapot.st_mode) && allapot.st_size == 0;
-    KiirasHiba hiba = uj ? ir(fd, tartalom, true) : rendszerHiba(EEXIST);
-    if (hiba.kod != 0 && uj && keszit) {
-        ujatTorol(fd, allapot);
-    }
-    close(fd);
-    return hiba;
+    return ir(cel.fd.fd(), tartalom, S_ISBLK(cel.allapot.st_mode));
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
-// which must still be that file.
+// which must still be that file. A FIFO put at the name meanwhile is never waited on: it
+// is not the file held (ENXIO, where it has no reader).
 KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const int fd = openat(cel.mappa, cel.nev.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
     struct stat allapot {};
-    if (fd < 0 || fstat(fd, &allapot) != 0) {
-        return rendszerHiba(errno);
+    if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
+        return rendszerHiba(errno == ENXIO ? ESTALE : errno);
     }
-    KiirasHiba hiba = allapot.st_dev == cel.allapot.st_dev && allapot.st_ino == cel.allapot.st_ino
-                          ? helybenIr(cel, fd, tartalom)
-                          : rendszerHiba(ESTALE);
-    close(fd);
-    return hiba;
+    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is
 // written in full, so a failure never leaves half a picture under the target's name. Its
-// mode, owner, group and attributes are read when it takes the place; where the new file
+// mode, owner, group and attributes are read when the picture is written; where the new file
 // could not keep them all, or the folder lets nothing be renamed, or the old file gained
 // a name meanwhile, the old file is written in place instead.
-KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
-    if (csakHozzafuzheto(cel.mappa)) {
+KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
+    if (csakHozzafuzheto(cel.mappa.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
-    UjKepFajl uj(cel.mappa, 0600);
+    UjKepFajl uj(cel.mappa.fd(), 0600, nevvel);
+    // Where no new file can be made (a folder the user may not write, a read-only or
+    // immutable one, no free inode), the file is written in place, as a redirection writes.
     if (uj.hiba().kod != 0) {
-        return uj.hiba();
-    }
-    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
-        return hiba;
+        return ujNemKeszulhet(uj.hiba().kod) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
     }
     struct stat regi {};
-    if (fstat(cel.fd, &regi) != 0) {
+    if (fstat(cel.fd.fd(), &regi) != 0) {
         return rendszerHiba(errno);
     }
     // A file that gained a name meanwhile is written in place; one whose name was taken
@@ -196,37 +167,52 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom) {
         return helybenNyitva(cel, tartalom, "");
     }
     Jellemzok jellemzok;
-    if (const int hiba = jellemzokOlvas(cel.fd, cel.mappa, cel.nev, jellemzok); hiba != 0) {
+    if (const int hiba = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev, jellemzok);
+        hiba != 0) {
         return helybenNyitva(cel, tartalom,
                              std::string("a jellemzoit nem tudom kiolvasni (") +
                                  std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
     }
+    // The owner, group and mode come before the bytes, so that the write takes from the
+    // new file the set-ID bits that it would take from the old one, by the kernel's rules.
     if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+        return helybenNyitva(cel, tartalom, "");
+    }
+    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
+        return hiba;
+    }
+    if (!jelzokAtad(uj.fd(), cel.fd.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
     if (fsync(uj.fd()) != 0) {
         return rendszerHiba(errno);
     }
-    if (KiirasHiba hiba = uj.helyere(cel.nev, false); hiba.kod != 0) {
-        return hiba;
+    // An unnamed file that may not be named is made again with a hidden name; a name
+    // that became a mount point meanwhile cannot be renamed onto (EBUSY).
+    if (KiirasHiba hiba = uj.helyere(cel.nev, HelyMod::csere); hiba.kod != 0) {
+        if (!nevvel && uj.nevTiltott()) {
+            return csere(cel, tartalom, true);
+        }
+        return hiba.kod == EBUSY && hiba.ok.empty() ? helybenNyitva(cel, tartalom, "") : hiba;
     }
-    return mappaSzinkron(cel.mappa);
+    return mappaSzinkron(cel.mappa.fd());
 }
 
 // A new file, made as a redirection makes it, 0666 less the umask or as the folder's
-// default ACL says, and named only once it is whole.
-KiirasHiba ujFajl(const Cel& cel, const std::string& tartalom) {
-    UjKepFajl uj(cel.mappa, 0666);
+// default ACL says, and named only once it is whole, as mod says; one that may not be
+// named is made again with a hidden name.
+KiirasHiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool nevvel = false) {
+    UjKepFajl uj(cel.mappa.fd(), 0666, nevvel);
     if (uj.hiba().kod != 0) {
         return uj.hiba();
     }
     if (KiirasHiba hiba = ir(uj.fd(), tartalom, true); hiba.kod != 0) {
         return hiba;
     }
-    if (KiirasHiba hiba = uj.helyere(cel.nev, true); hiba.kod != 0) {
-        return hiba;
+    if (KiirasHiba hiba = uj.helyere(cel.nev, mod); hiba.kod != 0) {
+        return !nevvel && uj.nevTiltott() ? ujKep(cel, tartalom, mod, true) : hiba;
     }
-    return mappaSzinkron(cel.mappa);
+    return mappaSzinkron(cel.mappa.fd());
 }
 
 }  // namespace
@@ -237,13 +223,15 @@ KiirasHiba kepIr(Cel& cel, const std::string& tartalom) {
         case CelFajta::szabvanyosKimenet:
             return rendszerHiba(mindetIr(STDOUT_FILENO, tartalom) ? 0 : errno);
         case CelFajta::ujFajl:
-            return ujFajl(cel, tartalom);
+            return ujKep(cel, tartalom, HelyMod::ures);
+        // Where a link led to nothing: a file or FIFO that appeared there meanwhile is
+        // another's, and is neither written nor waited on.
         case CelFajta::linkUj:
-            return linkeltUj(cel, tartalom);
+            return ujKep(cel, tartalom, HelyMod::csakUj);
         case CelFajta::csere:
             return csere(cel, tartalom);
         case CelFajta::helyben:
-            return helybenIr(cel, cel.fd, tartalom);
+            return helybenIr(cel, cel.fd.fd(), tartalom);
         case CelFajta::kozvetlen:
             return kozvetlenul(cel, tartalom);
         case CelFajta::leiro:

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "alap.h"
+#include "jogvesztes.h"
+#include "leiro.h"
 
 namespace {
 
@@ -101,22 +103,18 @@ int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki)
         return hiba;
     }
     // No /proc: the file by its name, which must still be the file held.
-    int fd = openat(mappa, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
+    const Leiro fd(
+        openat(mappa, nev.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     struct stat nyitott {
     }, tartott{};
-    int eredmeny = fstat(fd, &nyitott) != 0 || fstat(handle, &tartott) != 0 ? errno : 0;
-    if (eredmeny == 0 && (nyitott.st_dev != tartott.st_dev || nyitott.st_ino != tartott.st_ino)) {
-        eredmeny = ESTALE;
+    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0 || fstat(handle, &tartott) != 0) {
+        return errno;
     }
-    if (eredmeny == 0) {
-        ki.clear();
-        eredmeny = mindetOlvas("", fd, ki);
+    if (!azonos(nyitott, tartott)) {
+        return ESTALE;
     }
-    lezar(fd);
-    return eredmeny;
+    ki.clear();
+    return mindetOlvas("", fd.fd(), ki);
 }
 
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) {
@@ -134,14 +132,17 @@ bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) 
             return false;
         }
     }
+    // What a write would remove from the old file, the new one does not get.
     for (const auto& [nev, ertek] : jellemzok) {
-        if (fsetxattr(fd, nev.c_str(), ertek.data(), ertek.size(), 0) != 0) {
+        if (!irasTorli(nev) && fsetxattr(fd, nev.c_str(), ertek.data(), ertek.size(), 0) != 0) {
             return false;
         }
     }
-    // Last, as a change of owner drops the set-user-ID and set-group-ID bits.
+    // Last, as a change of owner drops the set-user-ID and set-group-ID bits. A
+    // set-group-ID bit that the change of mode drops (the process is not in the group) is
+    // one that the write drops too.
+    const mode_t mod = regi.st_mode & 07777;
     struct stat uj {};
-    return fchmod(fd, regi.st_mode & 07777) == 0 && fstat(fd, &uj) == 0 &&
-           uj.st_uid == regi.st_uid && uj.st_gid == regi.st_gid &&
-           (uj.st_mode & 07777) == (regi.st_mode & 07777);
+    return fchmod(fd, mod) == 0 && fstat(fd, &uj) == 0 && uj.st_uid == regi.st_uid &&
+           uj.st_gid == regi.st_gid && ((uj.st_mode & 07777) | (mod & S_ISGID)) == mod;
 }

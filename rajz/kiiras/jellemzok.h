@@ -17,8 +17,10 @@ using Jellemzok = std::vector<std::pair<std::string, std::string>>;
 // the folder. Returns 0, or the errno of why they cannot be read.
 int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki);
 
-// Gives the new file the old one's owner and group, exactly its extended attributes and
-// its mode. False when any of them could not be kept (the process may not set that owner,
+// Gives the new file, before its bytes are written, the old one's owner and group, exactly
+// its extended attributes less what a write removes (jogvesztes.h), and its mode: the
+// kernel's own write then takes from it the set-ID bits that writing the old file would
+// take. False when any of them could not be kept (the process may not set that owner,
 // group or attribute): the new file would then lose what the old one had.
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok);
 

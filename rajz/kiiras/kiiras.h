@@ -1,10 +1,12 @@
 // How the picture goes to the name given with -o, as careful tools write. The name is
-// opened as the kernel opens it, with the link protections of a careful system applied
-// whatever this machine's setting; what was opened is what is decided on, and nothing is
-// truncated before the inputs are read. A new file or a regular file of one name is
+// reached as the kernel reaches it, but a name at a time on the descriptors held, with the
+// link protections of a careful system applied to every link whatever this machine's
+// setting; what was opened is what is decided on, and nothing is truncated before the
+// inputs are read. A new file, also where a link leads, or a regular file of one name is
 // replaced whole by an unnamed file that gets its name only when it is whole, with the old
-// file's mode, owner, group and extended attributes read when it replaces it; a file of
-// several names, or one whose owner, group or attributes a new file could not keep, is
+// file's mode, owner, group and extended attributes read when it replaces it, less what a
+// write takes; a file of several names, one whose owner, group or attributes a new file
+// could not keep, one in a folder that takes no new file and one mounted over its name is
 // written in place under a lock; a device or FIFO is opened at the start and written; a
 // link that stands for an open file (/proc/self/fd/N, /dev/stdout) reaches that file and
 // is written where that descriptor writes.
@@ -16,10 +18,12 @@
 #include <functional>
 #include <string>
 
+#include "leiro.h"
+
 enum class CelFajta {
     szabvanyosKimenet,  // "-"
     ujFajl,             // nothing stands there yet
-    linkUj,             // a symbolic link that leads to nothing yet
+    linkUj,             // where a symbolic link leads, nothing yet
     csere,              // a regular file of one name, held by a handle
     helyben,            // a regular file written in place, opened at the start
     kozvetlen,          // a device or FIFO, opened at the start
@@ -44,9 +48,9 @@ public:
     Cel& operator=(const Cel&) = delete;
 
     CelFajta fajta = CelFajta::szabvanyosKimenet;
-    int mappa = -1;
+    Leiro mappa;
     std::string nev;
-    int fd = -1;
+    Leiro fd;
     struct stat allapot {};
     // Told what the writing waits for or why it writes in place, in the program's words.
     std::function<void(const std::string&)> jelez;
@@ -64,7 +68,8 @@ bool szabvanyosLeirokNyit();
 KiirasHiba celKeres(const std::string& nev, Cel& cel);
 
 // True when an input of that state (by the descriptor it is read from) is the target:
-// the same device and inode.
+// the same device and inode; for standard output, when it is a regular file and the input
+// has bytes to read.
 bool ugyanaz(const Cel& cel, const struct stat& bemenet);
 
 // Writes the picture to the target. Returns kod 0, or why not (a size limit is EFBIG,

@@ -5,17 +5,8 @@
 
 #include <sys/stat.h>
 
-#include <string>
-
-// Whether the name, which reached the file of that state, stands for a standard descriptor
-// that was closed when the program started (/dev/stdout, /proc/self/fd/1 of a closed
-// output): the /dev/null that the program holds there.
-bool zartLeiroNeve(const struct stat& fajl, const std::string& nev);
-
-// The process's own descriptor, open for writing, whose file is the one of that state,
-// which the name nev reached through a link of /proc: the descriptor whose number the name
-// ends in when it is that file, else the only one that is. -1 when there is none.
-// None of those held in place of a closed standard descriptor is taken.
-int sajatLeiro(const struct stat& fajl, const std::string& nev);
+// Whether the descriptor is open for writing on the file of that state: never one that
+// the program holds in place of a closed standard descriptor.
+bool irhatoLeiro(int fd, const struct stat& fajl);
 
 #endif  // KIIRAS_SAJAT_H

@@ -11,9 +11,8 @@
 
 namespace {
 
-// Which of 0-2 the program holds in place of a closed one, and the file it holds them on.
+// Which of 0-2 the program holds in place of a closed one.
 bool helyettes[STDERR_FILENO + 1] = {};
-struct stat helyettesAllapot {};
 
 }  // namespace
 
@@ -25,7 +24,7 @@ bool szabvanyosLeirokNyit() {
         // The lowest free descriptor, which is this one. Open the other way, so that it
         // still fails as a closed one does (EBADF) when it is read or written.
         const int uj = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (uj != fd || fstat(uj, &helyettesAllapot) != 0) {
+        if (uj != fd) {
             if (uj >= 0) {
                 close(uj);
             }
@@ -38,8 +37,4 @@ bool szabvanyosLeirokNyit() {
 
 bool helyettesLeiro(int fd) {
     return fd >= STDIN_FILENO && fd <= STDERR_FILENO && helyettes[fd];
-}
-
-bool helyettesFajl(const struct stat& fajl) {
-    return (helyettes[0] || helyettes[1] || helyettes[2]) && azonos(fajl, helyettesAllapot);
 }

@@ -4,13 +4,7 @@
 #ifndef KIIRAS_SZABVANYOS_H
 #define KIIRAS_SZABVANYOS_H
 
-#include <sys/stat.h>
-
 // Whether the descriptor is one that the program holds in place of a closed one.
 bool helyettesLeiro(int fd);
-
-// Whether the file of that state is the /dev/null that the program holds on a closed
-// standard descriptor.
-bool helyettesFajl(const struct stat& fajl);
 
 #endif  // KIIRAS_SZABVANYOS_H

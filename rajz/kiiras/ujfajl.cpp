@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #include "alap.h"
@@ -40,15 +41,31 @@ std::string rejtettNev() {
     return nev;
 }
 
+// What stands where a link led and nothing stood when the target was decided: another's,
+// made meanwhile, which the picture never replaces nor enters.
+KiirasHiba foglalt() {
+    KiirasHiba hiba = rendszerHiba(EEXIST);
+    hiba.ok = "ahova a link vezet, ott kozben mas keletkezett; nem irok bele";
+    return hiba;
+}
+
+// Whether linkat was refused as such (a sandbox's EPERM, a kernel without it), rather than
+// for this name or folder.
+bool tiltott(int hiba) {
+    return hiba == EPERM || hiba == ENOSYS;
+}
+
 }  // namespace
 
-UjKepFajl::UjKepFajl(int mappa, mode_t mod) : mappa_(mappa) {
-    fd_ = openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod);
-    if (fd_ >= 0) {
+UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) {
+    fd_ = Leiro(rejtettNevvel ? -1 : openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod));
+    if (fd_.nyitva()) {
         return;
     }
-    // File systems without unnamed files say so in one of these ways.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    // File systems without unnamed files say so in one of these ways, and a sandbox that
+    // refuses them with EPERM; a folder that takes no new file says so again below.
+    if (!rejtettNevvel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL &&
+        errno != EPERM) {
         hiba_ = errno;
         return;
     }
@@ -64,18 +81,30 @@ UjKepFajl::UjKepFajl(int mappa, mode_t mod) : mappa_(mappa) {
 UjKepFajl::~UjKepFajl() {
     const MindenJelZar zar;
     nevElvesz();
-    lezar(fd_);
+    fd_.lezar();
 }
 
-KiirasHiba UjKepFajl::helyere(const std::string& nev, bool ures) {
+KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
     const MindenJelZar zar;
     if (!neves_) {
-        if (ures && linkel(nev.c_str()) == 0) {
-            return {};
+        // Straight to the name, where nothing is to stand there.
+        if (mod != HelyMod::csere) {
+            const int hiba = linkel(nev.c_str());
+            if (hiba == 0) {
+                return {};
+            }
+            nevTiltott_ = tiltott(hiba);
+            if (mod == HelyMod::csakUj || nevTiltott_) {
+                return hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+            }
         }
         if (const int hiba = rejtettLinkel(); hiba != 0) {
+            nevTiltott_ = tiltott(hiba);
             return rendszerHiba(hiba);
         }
+    }
+    if (mod == HelyMod::csakUj) {
+        return csakUjra(nev);
     }
     if (renameat(mappa_, rejtett_.c_str(), mappa_, nev.c_str()) == 0) {
         nevVege();
@@ -90,13 +119,31 @@ KiirasHiba UjKepFajl::helyere(const std::string& nev, bool ures) {
     return hiba;
 }
 
+// The hidden name given to nev only while nothing stands there: by a rename that replaces
+// nothing, or where the file system has none, by a second name and the hidden one removed.
+KiirasHiba UjKepFajl::csakUjra(const std::string& nev) {
+    if (renameat2(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), RENAME_NOREPLACE) == 0) {
+        nevVege();
+        return {};
+    }
+    // A sandbox may refuse the newer call with EPERM; linkat too refuses an occupied name.
+    int hiba = errno;
+    if ((hiba == EINVAL || hiba == ENOSYS || hiba == EPERM) &&
+        linkat(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), 0) == 0) {
+        hiba = 0;
+    }
+    // The hidden name goes in both ways: beside the second name, or after a failure.
+    nevElvesz();
+    return hiba == 0 ? KiirasHiba{} : hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+}
+
 // Where the file system has no unnamed files: a fresh hidden name, as mkstemp makes.
 void UjKepFajl::nevvel(mode_t mod) {
     const MindenJelZar zar;
     for (int i = 0; i < nevProbak; ++i) {
         rejtett_ = rejtettNev();
-        fd_ = openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod);
-        if (fd_ >= 0) {
+        fd_ = Leiro(openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod));
+        if (fd_.nyitva()) {
             nevJegyez();
             return;
         }
@@ -110,8 +157,8 @@ void UjKepFajl::nevvel(mode_t mod) {
 // Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by
 // the descriptor where the process may do that.
 int UjKepFajl::linkel(const char* nev) const {
-    if (linkat(AT_FDCWD, leiroUt(fd_).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && linkat(fd_, "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
+    if (linkat(AT_FDCWD, leiroUt(fd_.fd()).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && linkat(fd_.fd(), "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
         return 0;
     }
     return errno;

@@ -10,12 +10,20 @@
 
 #include "jelek.h"
 #include "kiiras.h"
+#include "leiro.h"
+
+// How the whole file takes the name: in the place of what stands there (only the folder's
+// entry is replaced), straight to it when nothing stands there yet and else in its place,
+// or only while nothing stands there (where a link led: what appeared there meanwhile is
+// another's, and is never replaced nor written).
+enum class HelyMod { csere, ures, csakUj };
 
 class UjKepFajl {
 public:
     // Makes the file in the folder with the mode, as open(2) takes it (less the umask, or
-    // as the folder's default ACL says).
-    UjKepFajl(int mappa, mode_t mod);
+    // as the folder's default ACL says): unnamed where it can, with a hidden name where
+    // the file system has no unnamed files or where rejtettNevvel says so.
+    UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel = false);
     // Removes the file's hidden name, if it still has one.
     ~UjKepFajl();
     UjKepFajl(const UjKepFajl&) = delete;
@@ -23,14 +31,19 @@ public:
 
     // Kod 0 when the file was made, else why not.
     KiirasHiba hiba() const { return {hiba_, ok_}; }
-    int fd() const { return fd_; }
+    int fd() const { return fd_.fd(); }
 
-    // Puts the whole, synced file in the place of nev: straight to it when nothing stands
-    // there (ures) and the file has no name yet, else by a hidden name and a rename, which
-    // replaces only the folder's entry, never what a link there leads to. Every signal
-    // that can be blocked is blocked meanwhile. A hidden name that cannot be removed after
-    // a failed rename is named in the reason.
-    KiirasHiba helyere(const std::string& nev, bool ures);
+    // Puts the whole, synced file at nev as mod says: an unnamed file straight by its
+    // name where it may, else by a hidden name and a rename, which replaces only the
+    // folder's entry, never what a link there leads to. Every signal that can be blocked
+    // is blocked meanwhile. A hidden name that cannot be removed after a failed rename is
+    // named in the reason.
+    KiirasHiba helyere(const std::string& nev, HelyMod mod);
+
+    // Whether the unnamed file could not be given a name at all (a sandbox or file system
+    // that refuses linkat with EPERM or ENOSYS): a file with a hidden name from the start
+    // is then the way.
+    bool nevTiltott() const { return nevTiltott_; }
 
 private:
     void nevvel(mode_t mod);
@@ -39,15 +52,17 @@ private:
     void nevJegyez();
     void nevVege();
     void nevElvesz();
+    KiirasHiba csakUjra(const std::string& nev);
 
     const JelFigyelo figyelo_;
     int mappa_;
-    int fd_ = -1;
+    Leiro fd_;
     int hiba_ = 0;
     std::string ok_;
     std::string rejtett_;
     bool neves_ = false;  // whether the hidden name stands in the folder
-    int hely_ = -1;       // its place in the signals' list
+    bool nevTiltott_ = false;
+    int hely_ = -1;  // its place in the signals' list
 };
 
 #endif  // KIIRAS_UJFAJL_H

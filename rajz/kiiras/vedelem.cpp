@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -40,33 +39,6 @@ KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
     }
     if (vedettMappa(mappa) && !megbizhato(mappa, fajl)) {
         return elutasitva(S_ISFIFO(fajl.st_mode) ? "a cso" : "a fajl");
-    }
-    return {};
-}
-
-KiirasHiba mappaKovetheto(const std::string& ut) {
-    std::size_t eleje = 0;
-    while (eleje < ut.size()) {
-        const std::size_t vege = std::min(ut.find('/', eleje), ut.size());
-        // The folder the name stands in, and the name, as the path has led so far.
-        const std::string hol = eleje == 0 ? "." : ut.substr(0, eleje);
-        const std::string bejegyzesUt = ut.substr(0, vege);
-        const bool ures = vege == eleje;
-        eleje = vege + 1;
-        struct stat mappa {
-        }, bejegyzes{};
-        if (ures) {
-            continue;
-        }
-        // A folder that is not there or cannot be passed is left for the open to report.
-        if (stat(hol.c_str(), &mappa) != 0 || lstat(bejegyzesUt.c_str(), &bejegyzes) != 0) {
-            break;
-        }
-        if (S_ISLNK(bejegyzes.st_mode)) {
-            if (KiirasHiba hiba = linkKovetheto(mappa, bejegyzes); hiba.kod != 0) {
-                return hiba;
-            }
-        }
     }
     return {};
 }

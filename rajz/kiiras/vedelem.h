@@ -8,17 +8,10 @@
 
 #include <sys/stat.h>
 
-#include <string>
-
 #include "kiiras.h"
 
 // Whether the link (its lstat) in the folder (its stat) may be followed.
 KiirasHiba linkKovetheto(const struct stat& mappa, const struct stat& link);
-
-// Whether the folders of the path may be passed: no link on the way, as the path names it,
-// that the protections refuse to follow. Links that a link's own text leads through are
-// the kernel's to follow.
-KiirasHiba mappaKovetheto(const std::string& ut);
 
 // Whether what stands in the folder may be written, as an open with O_CREAT finds.
 KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl);

@@ -11,7 +11,8 @@ while the new picture's hidden name stands before the rename (strace holds the p
 there): the program blocks every signal over that window, so each must end it only once
 the rename is done. The program must end by the signal, leave no name behind, and leave
 the target holding the old picture or the whole new one with its mode. A SIGHUP that the
-program was started to ignore stays ignored.
+program was started to ignore stays ignored. SIGTERM while the picture is written through
+a link of the user's own that leads to nothing yet leaves nothing where the link leads.
 
   kiiras_megszakitas_test.py --list
   kiiras_megszakitas_test.py --program PATH [--case NAME]...
@@ -21,6 +22,7 @@ A case that needs strace is skipped with status 77 without it.
 
 import concurrent.futures
 import os
+import platform
 import random
 import resource
 import signal
@@ -100,32 +102,65 @@ def unnamed_file(pid, folder):
     return None
 
 
-def wait_for(process, folder, moment, old_inode):
-    """Polls until the new picture's unnamed file is open ("temporary"), holds bytes
+def at(process, folder, moment, old_inode):
+    """Whether the new picture's unnamed file is open ("temporary"), holds bytes
     ("writing"), a hidden name stands in the folder ("named"), a hidden file holds bytes
-    ("fallback"), or the new picture has replaced the target ("renamed"), or the process
-    ends. True when that was seen with the process still running."""
+    ("fallback"), or the new picture has replaced the target ("renamed")."""
+    if moment == "renamed":
+        return os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode
+    if moment == "named":
+        return bool(others(folder))
+    if moment == "fallback":
+        for name in others(folder):
+            try:
+                if os.stat(os.path.join(folder, name)).st_size > 0:
+                    return True
+            except FileNotFoundError:
+                pass
+        return False
+    size = unnamed_file(process.pid, folder)
+    return size is not None and (moment == "temporary" or size > 0)
+
+
+def wait_for(process, folder, moment, old_inode):
+    """Polls until the moment is seen or the process ends. True when the moment was seen
+    with the process still running."""
     while process.poll() is None:
-        if moment == "renamed":
-            if os.stat(os.path.join(folder, "kep.svg")).st_ino != old_inode:
-                return True
-        elif moment == "named":
-            if others(folder):
-                return True
-        elif moment == "fallback":
-            for name in others(folder):
-                try:
-                    if os.stat(os.path.join(folder, name)).st_size > 0:
-                        return True
-                except FileNotFoundError:
-                    pass
-        else:
-            size = unnamed_file(process.pid, folder)
-            if size is not None and (moment == "temporary" or size > 0):
-                return True
+        if at(process, folder, moment, old_inode):
+            return True
         # A short rest between looks spares the processor for the tests that run beside
         # this one; every moment lasts longer than it.
         time.sleep(POLL_REST)
+    return False
+
+
+def stopped(process):
+    """Stops the program, a child of the test's own, and waits until it stands stopped or
+    has ended (left to be reaped). True when it stands stopped."""
+    try:
+        os.kill(process.pid, signal.SIGSTOP)
+    except ProcessLookupError:
+        return False
+    state = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WSTOPPED | os.WNOWAIT)
+    return state.si_code == os.CLD_STOPPED
+
+
+def sent_at(process, folder, moment, old_inode, signum):
+    """Sends signum to the program once it stands at the moment, untraced. A moment lasts a
+    few milliseconds, less than a busy machine may keep the test from running between its
+    look and its kill (the program would have ended meanwhile, and a kill finds it still
+    unreaped): so the program is stopped once the moment is seen, looked at again while
+    it cannot move on, sent the signal and let go. The signal acts on it there, as soon as
+    it runs again. True when it was sent at the moment."""
+    while wait_for(process, folder, moment, old_inode):
+        if not stopped(process):
+            return False
+        hit = at(process, folder, moment, old_inode)
+        if hit:
+            os.kill(process.pid, signum)
+        os.kill(process.pid, signal.SIGCONT)
+        if hit:
+            return True
     return False
 
 
@@ -161,13 +196,16 @@ def interrupted_run(program, folder, signum, moment, picture, ignore=()):
         elif moment == "fallback":
             command = without_unnamed_files(log, folder) + command
         process = start(command, folder, ignore=ignore)
-        target = traced_program(process, program) if moment in TRACED else process.pid
-        hit = target is not None and wait_for(process, folder, moment, old_inode)
-        if hit:
-            try:
-                os.kill(target, signum)
-            except ProcessLookupError:  # it ended meanwhile
-                hit = False
+        if moment in TRACED:
+            target = traced_program(process, program)
+            hit = target is not None and wait_for(process, folder, moment, old_inode)
+            if hit:
+                try:
+                    os.kill(target, signum)
+                except ProcessLookupError:  # it ended meanwhile
+                    hit = False
+        else:
+            hit = sent_at(process, folder, moment, old_inode, signum)
         _, err = process.communicate(timeout=600)
     failures = []
     if others(folder):
@@ -242,6 +280,57 @@ def named_case(signums):
     return run
 
 
+# The number of write(2), by which /proc/PID/syscall names it, where the test knows it.
+WRITE_CALL = {"x86_64": 1, "aarch64": 64}.get(platform.machine())
+
+
+def at_write(pid):
+    """Whether the process stands at a write (as strace holds it before the call)."""
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            return f.read().split()[0] == str(WRITE_CALL)
+    except (OSError, IndexError):
+        return False
+
+
+def through_a_dangling_link(signum):
+    """kep.svg, a link of the user's own to made.svg, where nothing stands: signum sent while
+    the program stands at the picture's first write (strace holds it there) ends the
+    program by it and leaves nothing at made.svg, the link as it was."""
+    def run(program):
+        if WRITE_CALL is None or not can_trace(program):
+            print("skipped, needs strace on a machine whose write(2) the test knows")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_megszakitas_") as folder, \
+                tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+            small_inputs(folder)
+            os.symlink("made.svg", os.path.join(folder, "kep.svg"))
+            command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+                "-e", "trace=write", "-e",
+                "inject=write:delay_enter=%d:when=1" % HOLD_MICROSECONDS,
+                program, "-o", "kep.svg", "p.txt", "k.txt"]
+            process = start(command, folder)
+            pid = traced_program(process, program)
+            hit = False
+            while pid is not None and process.poll() is None and not hit:
+                hit = at_write(pid)
+                if hit:
+                    os.kill(pid, signum)
+                time.sleep(POLL_REST)
+            process.communicate(timeout=600)
+            failures = []
+            if not hit:
+                failures.append("the program was never seen at its write")
+            elif process.returncode != -signum:
+                failures.append("status %d, expected %d" % (process.returncode, -signum))
+            if sorted(os.listdir(folder)) != ["k.txt", "kep.svg", "p.txt"]:
+                failures.append("the folder holds %r" % sorted(os.listdir(folder)))
+            if os.readlink(os.path.join(folder, "kep.svg")) != "made.svg":
+                failures.append("kep.svg is no longer the link to made.svg")
+            return failures
+    return run
+
+
 UNTRACED = ["temporary", "writing", "renamed"]
 NAMED_SIGNALS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP] + ending_signals()
 HALF = len(NAMED_SIGNALS) // 2
@@ -255,6 +344,8 @@ CASES["interrupted-while-named-by-every-ending-signal-first-half"] = named_case(
     NAMED_SIGNALS[:HALF])
 CASES["interrupted-while-named-by-every-ending-signal-second-half"] = named_case(
     NAMED_SIGNALS[HALF:])
+CASES["interrupted-by-sigterm-through-a-dangling-link-leaves-nothing"] = \
+    through_a_dangling_link(signal.SIGTERM)
 CASES["ignored-sighup-stays-ignored"] = moments_case(signal.SIGHUP, ["temporary"], ignored=True)
 
 

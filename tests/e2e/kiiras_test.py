@@ -18,8 +18,14 @@ reading (its points come from a FIFO), limit the file size, fill a small tmpfs m
 in a mount namespace of the run's own, close standard descriptors and name them, write
 through /proc/self/fd, /proc/PID/fd, dev/stdout and dev/fd/N (links made as the
 system's /dev has them) from a shell's script, keep extended attributes and a folder's
-default ACL, use a path of 4,088 bytes and hold the lock of a file written in place. The interruptions are
-kiiras_megszakitas_test.py's.
+default ACL, use a path of 4,088 bytes and hold the lock of a file written in place. Others
+plant another user's link or file while the program is held (by strace, or by its reading
+from a FIFO), bind-mount a file over the name or fill a small file system's inodes in a
+mount namespace of the run's own, make a folder that takes no new file, and make calls
+fail with EPERM as a sandbox does. One runs the program as root of a user namespace of its
+own (unshare -r), two put a FIFO at the name of a file to be written in place (while the
+program reads, or before its open), and one fills the small file system under a file
+written in place. The interruptions are kiiras_megszakitas_test.py's.
 
   kiiras_test.py --list
   kiiras_test.py --program PATH [--case NAME]...
@@ -80,16 +86,20 @@ def listing(folder):
 
 
 def snapshot(folder):
-    """What each entry is: its lstat, and a regular file's bytes."""
+    """What each entry is: its lstat, and a regular file's bytes; each looked at relative
+    to the folder, so that a path as long as the system allows is looked at too."""
     state = {}
-    for name in listing(folder):
-        path = os.path.join(folder, name)
-        st = os.lstat(path)
-        content = None
-        if stat.S_ISREG(st.st_mode):
-            with open(path, "rb") as f:
-                content = f.read()
-        state[name] = (st, content)
+    top = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        for name in listing(folder):
+            st = os.lstat(name, dir_fd=top)
+            content = None
+            if stat.S_ISREG(st.st_mode):
+                with open(os.open(name, os.O_RDONLY, dir_fd=top), "rb") as f:
+                    content = f.read()
+            state[name] = (st, content)
+    finally:
+        os.close(top)
     return state
 
 
@@ -230,11 +240,12 @@ def not_opened(f):
 
 
 def folder_synced_after_rename(name):
-    """In the traced calls: the folder that holds name opened for reading, the rename onto
-    name in that folder's descriptor, then that descriptor synced."""
+    """In the traced calls: the folder that holds name opened for reading (by its name in
+    the folder before it), the rename onto name in that folder's descriptor, then that
+    descriptor synced."""
     folder, base = os.path.split(name)
-    opened = re.compile(r'open\w*\((AT_FDCWD, )?"%s", (\{flags=)?(?=\S*O_DIRECTORY)O_RDONLY[|\w]*'
-                        r'(, resolve=\w+\}, \d+)?\) = (\d+)$' % re.escape(folder or "."))
+    opened = re.compile(r'open\w*\((\w+, )?"%s", (\{flags=)?(?=\S*O_DIRECTORY)O_RDONLY[|\w]*'
+                        r'(, resolve=[|\w]+\}, \d+)?\) = (\d+)$' % re.escape(folder or "."))
 
     def check(f):
         steps = iter(f.calls)
@@ -296,6 +307,8 @@ class Case:
                                   # traced run that changes calls
     member_of: int = None         # run as the unprivileged user in this group too (when root)
     teardown: object = None       # function(folder) run after the checks, whatever they found
+    user_namespace: bool = False  # run as root of a user namespace of its own (unshare -r),
+                                  # as the unprivileged user when the test runs as root
 
 
 def root_setup(*steps):
@@ -448,6 +461,29 @@ def deep_folders(folder):
         path = os.path.join(path, name)
 
 
+def deep_file(owner=None, sticky_folder=False):
+    """The file at DEEP, mode 644 (666 when another user owns it), whose path from the
+    root is longer than the 4,095 bytes that a path given to the kernel may have; its
+    folder sticky and writable by everyone where asked."""
+    def setup(folder):
+        deep_folders(folder)
+        last = os.path.join(folder, *DEEP_FOLDERS)
+        if sticky_folder:
+            os.chmod(last, 0o1777)
+        top = os.open(last, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            name = os.path.basename(DEEP.decode())
+            fd = os.open(name, os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=top)
+            os.write(fd, OLD)
+            if owner is not None:
+                os.fchown(fd, owner, owner)
+                os.fchmod(fd, 0o666)
+            os.close(fd)
+        finally:
+            os.close(top)
+    return setup
+
+
 CASES = {
     # The forms of the option, as getopt_long takes them.
     "short-option-joined-to-its-name": option_form("-okep.svg", "p.txt", "k.txt"),
@@ -576,8 +612,19 @@ CASES = {
         b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640), no_unnamed_files=True,
         checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
                 fallback_used("kep.svg")]),
+    "dangling-symlink-without-unnamed-files-names-a-hidden-file": Case(
+        b"l", lambda d: link(d, "l", "made.svg"), no_unnamed_files=True, new={"made.svg"},
+        checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644),
+                fallback_used("made.svg")]),
     "path-of-4088-bytes": Case(
         DEEP, deep_folders, new={DEEP.decode()}, checks=[holds_picture(DEEP.decode())]),
+    # No check rests on the path's length: a file of one name that a link leads to, deeper
+    # than a path may be from the root, is replaced, and another user's file in a sticky
+    # folder there refused.
+    "linked-file-deeper-than-a-path-may-be-replaced-whole": Case(
+        b"l", root_setup(deep_file(), lambda d: link(d, "l", DEEP.decode())),
+        checks=[holds_picture(DEEP.decode()), renamed(DEEP.decode()),
+                mode(DEEP.decode(), 0o644), still_link("l", DEEP.decode())]),
     "input-through-a-linked-folder-refused": Case(
         b"here/k.txt", lambda d: link(d, "here", "."), status=1,
         stderr=same_file_error(b"here/k.txt", b"k.txt"), checks=[untouched("k.txt")]),
@@ -660,6 +707,35 @@ def append_only(name):
     return setup
 
 
+def file_flag(name, flag):
+    """chattr's flag (+i, -i, +dA) on name; a setup that cannot set it skips the case."""
+    def step(folder):
+        path = os.path.join(folder, name)
+        try:
+            made = subprocess.run(["chattr", flag, path], capture_output=True).returncode == 0
+        except OSError:
+            raise Unsupported("chattr (e2fsprogs) is missing")
+        if not made and flag.startswith("+"):
+            raise Unsupported("the file system has no %s flag" % flag)
+    return step
+
+
+FS_IOC_GETFLAGS = 0x80086601
+FS_NODUMP_FL = 0x40
+FS_NOATIME_FL = 0x80
+
+
+def has_flag(name, flag):
+    def check(f):
+        fd = os.open(name, os.O_RDONLY | os.O_NONBLOCK, dir_fd=f.folder_fd)
+        try:
+            flags = struct.unpack("<i", fcntl.ioctl(fd, FS_IOC_GETFLAGS, bytes(8))[:4])[0]
+        finally:
+            os.close(fd)
+        return [] if flags & flag else ["%s lost the flag %#x" % (name, flag)]
+    return check
+
+
 def not_append_only(name):
     def teardown(folder):
         if os.path.isdir(os.path.join(folder, name)):
@@ -672,6 +748,24 @@ def listxattr_fails(error, when=None):
     time or only at the call numbered when."""
     return ["-e", "trace=listxattr", "-e", "inject=listxattr:error=%s%s"
             % (error, ":when=%d" % when if when else "")]
+
+
+CAPABILITY = "security.capability"
+
+
+def with_capability(folder):
+    """kep.svg, mode 6755, with a file capability (CAP_NET_RAW permitted and effective)."""
+    put(folder, "kep.svg", mode=0o755)
+    path = os.path.join(folder, "kep.svg")
+    set_attribute(path, CAPABILITY, struct.pack("<IIIII", 0x02000001, 1 << 13, 0, 0, 0))
+    os.chmod(path, 0o6755)
+
+
+def lacks_attribute(name, attribute):
+    def check(f):
+        path = os.path.join(f.folder, name)
+        return ["%s still has %s" % (name, attribute)] if attribute in os.listxattr(path) else []
+    return check
 
 
 def in_group_folder(folder):
@@ -693,6 +787,16 @@ CASES.update({
         b"pub/A/precious", root_setup(precious, planted("A", lambda p: os.symlink("../A", p))),
         root=True, status=1, stderr=protected(b"pub/A/precious", b"a szimbolikus link"),
         checks=[untouched("A/precious")]),
+    "planted-file-deeper-than-a-path-may-be-refused-through-a-link": Case(
+        b"l", root_setup(deep_file(owner=NOBODY, sticky_folder=True),
+                         lambda d: link(d, "l", DEEP.decode())), root=True, status=1,
+        stderr=protected(b"l", b"a fajl"), checks=[untouched(DEEP.decode())]),
+    # Every link followed is held to the protections, not only the first.
+    "own-symlink-to-a-planted-symlink-refused": Case(
+        b"mine.svg", root_setup(precious, planted("evil", lambda p: os.symlink(
+            "../A/precious", p)), lambda d: link(d, "mine.svg", "pub/evil")), root=True,
+        status=1, stderr=protected(b"mine.svg", b"a szimbolikus link"),
+        checks=[untouched("A/precious"), still_link("mine.svg", "pub/evil")]),
     "own-symlink-in-a-sticky-folder-followed": Case(
         b"pub/pic.svg", own_link,
         checks=[still_link("pub/pic.svg", "../A/precious"), holds_picture("A/precious"),
@@ -755,6 +859,82 @@ CASES.update({
                             "-P", os.path.join(d, "ao")], status=1,
         stderr=write_error(b"ao/new.svg", b"Operation not permitted (a mappaba csak hozzafuzni "
                            b"lehet, es a fajlrendszere nem ad nev nelkuli fajlt)")),
+    # A folder that takes no new file: the file in it, which the user may write, is
+    # written in place, as a redirection writes it.
+    "folder-without-write-right-writes-the-file-in-place": Case(
+        b"ro/kep.svg", root_setup(lambda d: sub(d, "ro"), lambda d: put(d, "ro/kep.svg"),
+                                  lambda d: os.chmod(os.path.join(d, "ro"), 0o555)),
+        unprivileged=True, checks=[holds_picture("ro/kep.svg"), same_inode("ro/kep.svg", 1),
+                                   mode("ro/kep.svg", 0o644)]),
+    "another-users-folder-writes-the-users-file-in-place": Case(
+        b"theirs/kep.svg", root_setup(lambda d: sub(d, "theirs"), lambda d: put(d, "theirs/kep.svg")),
+        root=True, unprivileged=True, then=lambda d: os.chown(os.path.join(d, "theirs"), 0, 0),
+        checks=[holds_picture("theirs/kep.svg"), same_inode("theirs/kep.svg", 1),
+                owner("theirs/kep.svg", NOBODY, NOBODY)]),
+    "immutable-folder-writes-the-file-in-place": Case(
+        b"imm/kep.svg", root_setup(lambda d: sub(d, "imm"), lambda d: put(d, "imm/kep.svg"),
+                                   file_flag("imm", "+i")),
+        root=True, teardown=file_flag("imm", "-i"),
+        checks=[holds_picture("imm/kep.svg"), same_inode("imm/kep.svg", 1)]),
+    # The flags that can be seen without opening the file are kept.
+    "no-dump-and-no-access-time-flags-kept-by-the-replacing-file": Case(
+        b"kep.svg", root_setup(lambda d: put(d, "kep.svg", mode=0o640), file_flag("kep.svg", "+dA")),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                has_flag("kep.svg", FS_NODUMP_FL), has_flag("kep.svg", FS_NOATIME_FL),
+                not_opened], unopened=("kep.svg",)),
+    # What a write takes from a file, a replaced file loses too: its set-ID bits, unless
+    # the writer may keep them (root), and its capabilities always.
+    "own-set-id-file-loses-its-set-id-bits": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o755), unprivileged=True,
+        then=lambda d: os.chmod(os.path.join(d, "kep.svg"), 0o6755),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o755)]),
+    # Root of a user namespace is not root to the kernel's write: CAP_FSETID counts only in
+    # the machine's own namespace.
+    "own-set-id-file-loses-its-set-id-bits-in-a-user-namespace": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o755), unprivileged=True,
+        user_namespace=True, then=lambda d: os.chmod(os.path.join(d, "kep.svg"), 0o6755),
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o755)]),
+    "root-keeps-set-id-bits-drops-capabilities": Case(
+        b"kep.svg", with_capability, root=True,
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o6755),
+                lacks_attribute("kep.svg", CAPABILITY)]),
+    # A sandbox that refuses the newer calls with EPERM, as if they were not there: each
+    # has its older way.
+    "openat2-refused-with-eperm-walks-by-openat": Case(
+        b"sub/kep.svg", root_setup(sub, lambda d: put(d, "sub/kep.svg")),
+        injected=["-e", "trace=openat2", "-e", "inject=openat2:error=EPERM"],
+        checks=[holds_picture("sub/kep.svg"), renamed("sub/kep.svg")]),
+    "faccessat2-refused-with-eperm-asks-the-older-call": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg"),
+        injected=["-e", "trace=faccessat2", "-e", "inject=faccessat2:error=EPERM"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg")]),
+    "faccessat2-refused-with-eperm-still-refuses-a-read-only-file": Case(
+        b"ro.svg", lambda d: put(d, "ro.svg", mode=0o444), unprivileged=True,
+        injected=["-e", "trace=faccessat2", "-e", "inject=faccessat2:error=EPERM"],
+        status=1, stderr=write_error(b"ro.svg", b"Permission denied"),
+        checks=[untouched("ro.svg")]),
+    "unnamed-file-refused-with-eperm-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640),
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                            "inject=openat:error=EPERM:when=1"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640),
+                fallback_used("kep.svg")]),
+    "linkat-refused-with-eperm-falls-back-to-a-hidden-name": Case(
+        b"kep.svg", lambda d: put(d, "kep.svg", mode=0o640),
+        injected=["-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                  "inject=linkat:error=EPERM"],
+        checks=[holds_picture("kep.svg"), renamed("kep.svg"), mode("kep.svg", 0o640)]),
+    "linkat-refused-with-eperm-makes-a-new-file-by-a-hidden-name": Case(
+        b"new.svg", new={"new.svg"},
+        injected=["-e", "trace=openat,renameat,renameat2,linkat", "-e",
+                  "inject=linkat:error=EPERM"],
+        checks=[holds_picture("new.svg"), mode("new.svg", 0o644)]),
+    "renameat2-refused-with-eperm-links-the-hidden-name-where-a-dangling-link-leads": Case(
+        b"l", lambda d: link(d, "l", "made.svg"), new={"made.svg"},
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat",
+                            "-e", "inject=openat:error=EOPNOTSUPP:when=1",
+                            "-e", "inject=renameat2:error=EPERM"],
+        checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644)]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
@@ -882,6 +1062,8 @@ def reference_picture(program, folder):
 def run_case(program, name, case):
     needs = ("root" if case.root and not ROOT else
              "setpriv" if case.unprivileged and ROOT and not can_demote(program) else
+             "a user namespace (unshare -r)" if case.user_namespace
+             and not can_unshare_user(program, case.unprivileged) else
              "setpriv" if case.member_of is not None and not (ROOT and can_demote(program)) else
              "strace" if (case.traced or case.no_unnamed_files or case.injected)
              and not can_trace(program) else None)
@@ -909,6 +1091,8 @@ def run_case(program, name, case):
             if case.member_of is not None:
                 os.chmod(folder, 0o755)
                 prefix = demote(case.member_of)
+            if case.user_namespace:
+                prefix = prefix + UNSHARE_USER
             if case.then:
                 case.then(folder)
             traced = case.traced or case.no_unnamed_files or case.injected
@@ -961,6 +1145,20 @@ def run_case(program, name, case):
 def injected(case, folder):
     """The strace options of the case, which may depend on its folder."""
     return case.injected(folder) if callable(case.injected) else case.injected
+
+
+UNSHARE_USER = ["unshare", "-r"]
+
+
+def can_unshare_user(program, unprivileged):
+    """Whether the program runs as root of a user namespace of its own, as the unprivileged
+    user where unprivileged says so and the test runs as root."""
+    prefix = (demote() if unprivileged and ROOT else []) + UNSHARE_USER
+    try:
+        return subprocess.run(prefix + [program, "--version"], capture_output=True,
+                              timeout=60).returncode == 0
+    except OSError:
+        return False
 
 
 def can_demote(program):
@@ -1055,6 +1253,121 @@ def lay_nothing(folder, fifo_got):
     pass
 
 
+def planted_where_the_link_leads(make):
+    """The user's own link mine.svg leads to pub/new.svg, where nothing stands, in a sticky
+    folder; while the program reads its points (from a FIFO), another user makes there
+    what make(path) makes, with mode 666. The program, which found nothing there, neither
+    writes into it nor waits on it, and says so; what was made stays as it is."""
+    def run(program):
+        if not ROOT:
+            print("skipped, needs root")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            os.unlink(os.path.join(folder, "p.txt"))
+            os.mkfifo(os.path.join(folder, "p.txt"))
+            sticky(folder)
+            link(folder, "mine.svg", "pub/new.svg")
+            planted_path = os.path.join(folder, "pub", "new.svg")
+            process = start([program, "-o", "mine.svg", "p.txt", "k.txt"], folder)
+            with open(os.path.join(folder, "p.txt"), "wb") as points:
+                points.write(FIRST_HALF)
+                points.flush()
+                make(planted_path)
+                os.chmod(planted_path, 0o666)
+                os.lchown(planted_path, NOBODY, NOBODY)
+                points.write(SECOND_HALF)
+            try:
+                out, err = process.communicate(timeout=60)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.communicate()
+                return ["the run waited on what another user made where the link leads"]
+            failures = []
+            expected = write_error(b"mine.svg", b"File exists (ahova a link vezet, ott kozben "
+                                   b"mas keletkezett; nem irok bele)")
+            if process.returncode != 1 or not expected.fullmatch(err):
+                failures.append("status %d, standard error %r" % (process.returncode, err))
+            st = os.lstat(planted_path)
+            if st.st_uid != NOBODY or (stat.S_ISREG(st.st_mode) and st.st_size != 0):
+                failures.append("pub/new.svg was written or replaced")
+            if listing(folder) != {"p.txt", "k.txt", "mine.svg", "pub", "pub/new.svg"}:
+                failures.append("the folder holds %r" % sorted(listing(folder)))
+            return failures
+    return run
+
+
+def fifo_put_at_an_in_place_target(program):
+    """ro/kep.svg, the user's own in a folder that the user may not write (mode 555), is
+    to be written in place; while the program (as that user) reads its points from a FIFO,
+    a FIFO with no reader is put at the name. The program never waits on it: the file it
+    decided on is no longer there, and it says so; the FIFO stays as it is."""
+    if not ROOT or not can_demote(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "setpriv"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        os.unlink(os.path.join(folder, "p.txt"))
+        os.mkfifo(os.path.join(folder, "p.txt"))
+        sub(folder, "ro")
+        put(folder, "ro/kep.svg")
+        os.chmod(folder, 0o755)
+        for name in ["ro", "ro/kep.svg"]:
+            os.lchown(os.path.join(folder, name), NOBODY, NOBODY)
+        os.chmod(os.path.join(folder, "ro"), 0o555)
+        target = os.path.join(folder, "ro", "kep.svg")
+        process = start(demote() + [program, "-o", "ro/kep.svg", "p.txt", "k.txt"], folder)
+        with open(os.path.join(folder, "p.txt"), "wb") as points:
+            points.write(FIRST_HALF)
+            points.flush()
+            os.mkfifo(target + ".new", 0o666)
+            os.chmod(target + ".new", 0o666)
+            os.rename(target + ".new", target)
+            points.write(SECOND_HALF)
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            return ["the run waited on the FIFO put at the name"]
+        failures = []
+        if process.returncode != 1 or not write_error(b"ro/kep.svg", b"Stale file handle"
+                                                      ).fullmatch(err):
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if not stat.S_ISFIFO(os.lstat(target).st_mode):
+            failures.append("ro/kep.svg is no longer the FIFO put there")
+        if out or listing(folder) != {"p.txt", "k.txt", "ro", "ro/kep.svg"}:
+            failures.append("the folder holds %r" % sorted(listing(folder)))
+        return failures
+
+
+def emptied_by_the_shell(program):
+    """korok-rajz p.txt k.txt > p.txt: the shell has emptied the points file, which is
+    standard output, before the program starts. Nothing is left to lose, so the program
+    draws the empty points, as the same run on an empty points file of that name in
+    another folder does."""
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        sub(folder, "ref")
+        put(folder, "ref/p.txt", b"")
+        put(folder, "ref/k.txt", K_TXT)
+        result = subprocess.run([program, "p.txt", "k.txt"], cwd=os.path.join(folder, "ref"),
+                                capture_output=True, timeout=600)
+        expected = result.stdout
+        result = subprocess.run(["sh", "-c", '"$PROGRAM" p.txt k.txt > p.txt'], cwd=folder,
+                                capture_output=True, timeout=600,
+                                env=dict(os.environ, PROGRAM=program))
+        failures = []
+        if result.returncode != 0 or result.stderr:
+            failures.append("status %d, standard error %r" % (result.returncode, result.stderr))
+        with open(os.path.join(folder, "p.txt"), "rb") as f:
+            if not expected or f.read() != expected:
+                failures.append("p.txt does not hold the picture of the empty points")
+        return failures
+
+
 # The lock of a file written in place: the test holds it, the run waits for it.
 
 LOCK_WAIT = (b"korok-rajz: a(z) a.svg fajl: egy masik folyamat zarolja (flock); varok, amig "
@@ -1095,6 +1408,41 @@ def waits_for_lock(program):
         return failures
 
 
+def waits_for_the_lease(program):
+    """a.svg, of two names, under the test's read lease: the program's open for writing,
+    which never waits on a FIFO put at the name, still waits for the lease, as a
+    redirection's open does (the test is told that it breaks), and then writes the file in
+    place."""
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+        inputs(folder)
+        picture = reference_picture(program, folder)
+        put(folder, "a.svg")
+        os.link(os.path.join(folder, "a.svg"), os.path.join(folder, "b.svg"))
+        broken = threading.Event()
+        old_handler = signal.signal(signal.SIGIO, lambda *_: broken.set())
+        held = os.open(os.path.join(folder, "a.svg"), os.O_RDONLY)
+        try:
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_RDLCK)
+            process = start([program, "-o", "a.svg", "p.txt", "k.txt"], folder)
+            deadline = time.monotonic() + 60
+            while not broken.is_set() and process.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.01)
+            content = open(os.path.join(folder, "b.svg"), "rb").read()
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_UNLCK)
+        finally:
+            os.close(held)
+            signal.signal(signal.SIGIO, old_handler)
+        out, err = process.communicate(timeout=600)
+        failures = [] if broken.is_set() else ["the lease was never broken"]
+        if content != OLD:
+            failures.append("a.svg was written while the lease was held")
+        if process.returncode != 0 or err:
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if open(os.path.join(folder, "b.svg"), "rb").read() != picture:
+            failures.append("b.svg does not hold the picture")
+        return failures
+
+
 def blocked_on_flock(pid, inode):
     """Whether /proc/locks lists pid as waiting for a FLOCK on the inode: a waiter's line
     has '->' after its number."""
@@ -1115,14 +1463,18 @@ DEV_LINKS = {"stdin": "/proc/self/fd/0", "stdout": "/proc/self/fd/1",
              "stderr": "/proc/self/fd/2", "fd": "/proc/self/fd"}
 
 
-def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False):
+def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nul=False,
+               own_dev_null=False):
     """Runs the script by sh in a scratch folder with the inputs, the program as $PROGRAM;
     expected(picture) gives the files that the folder must then hold beside the inputs,
     each with its content. without_openat2 runs it under strace as where a sandbox refuses
     openat2 (ENOSYS). With nul, the folder holds `nul`, a null device made there (as root),
     which the script uses in place of the machine's own /dev/null and which must still be
     that device afterwards. The folder holds dev/ too, with the links that the system's
-    /dev has for open files (dev/stdout, dev/fd/N), which the scripts name."""
+    /dev has for open files (dev/stdout, dev/fd/N), which the scripts name. With
+    own_dev_null, the script runs in a mount namespace of its own with `nul` mounted over
+    /dev/null, so that the null device that the program opens for a closed standard
+    descriptor is the case's own too."""
     def run(program):
         if without_openat2 and not can_trace(program):
             print("skipped, needs strace")
@@ -1144,9 +1496,16 @@ def shell_case(script, expected, status=0, stderr=b"", without_openat2=False, nu
                 os.mknod(nul_path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
             prefix = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
                 "-e", "trace=openat2", "-e", "inject=openat2:error=ENOSYS"] if without_openat2 else []
-            result = subprocess.run(prefix + ["sh", "-c", script], cwd=folder,
+            command = ["sh", "-c", script]
+            if own_dev_null:
+                command = ["unshare", "-m", "sh", "-c",
+                           "mount --bind nul /dev/null || exit 77; " + script]
+            result = subprocess.run(prefix + command, cwd=folder,
                                     capture_output=True, timeout=600,
                                     env=dict(os.environ, PROGRAM=program))
+            if own_dev_null and result.returncode == SKIP:
+                print("skipped, cannot mount in a mount namespace: %r" % result.stderr)
+                return None
             failures = []
             if result.returncode != status:
                 failures.append("status %d, expected %d" % (result.returncode, status))
@@ -1303,6 +1662,117 @@ def device_swapped(program):
         return failures
 
 
+def fifo_swapped_before_the_open(program):
+    """pub/a.svg, a file of three names of the user's own in a sticky folder, is to be
+    written in place (it still has two names when the name is taken); between the program's look at it (its handle, held there by strace)
+    and its open for writing, another user's FIFO, with no reader, takes its name. The open
+    does not wait on it: what was opened is looked at again, and the FIFO is refused as the
+    protections refuse it, untouched."""
+    if not ROOT or not can_trace(program):
+        print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+        return None
+    with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+            tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+        inputs(folder)
+        sticky(folder)
+        put(folder, "pub/a.svg")
+        for name in ("pub/b.svg", "pub/c.svg"):
+            os.link(os.path.join(folder, "pub/a.svg"), os.path.join(folder, name))
+        path = os.path.join(folder, "pub", "a.svg")
+        # The third openat2 opens the handle; the first two, the folders.
+        command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+            "-e", "trace=openat2", "-e", "inject=openat2:delay_exit=1000000:when=3",
+            program, "-o", "pub/a.svg", "p.txt", "k.txt"]
+        process = start(command, folder)
+        pid = traced_program(process, program)
+        seen = False
+        while pid is not None and process.poll() is None and not seen:
+            seen = holds_open(pid, path)
+        os.mkfifo(path + ".new")
+        os.chmod(path + ".new", 0o666)
+        os.lchown(path + ".new", NOBODY, NOBODY)
+        os.rename(path + ".new", path)
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            # strace's end leaves the program it held where it waits.
+            if pid is not None:
+                os.kill(pid, signal.SIGKILL)
+            process.kill()
+            process.communicate()
+            return ["the run waited on the FIFO that took the name"]
+        failures = [] if seen else ["the program's handle on the file was never seen"]
+        if process.returncode != 1 or not protected(b"pub/a.svg", b"a cso").fullmatch(err):
+            failures.append("status %d, standard error %r" % (process.returncode, err))
+        if not stat.S_ISFIFO(os.lstat(path).st_mode):
+            failures.append("pub/a.svg is no longer the FIFO put there")
+        if open(os.path.join(folder, "pub/b.svg"), "rb").read() != OLD:
+            failures.append("pub/b.svg was written")
+        return failures
+
+
+OPENAT2 = 437  # its number on every architecture that has it
+
+
+def in_openat2(pid):
+    """Whether the process stands at an openat2 (as strace holds it before the call)."""
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            return f.read().split()[0] == str(OPENAT2)
+    except (OSError, IndexError):
+        return False
+
+
+def planted_while_held(target, setup, plant, ready=lambda pid, folder: True):
+    """Another user's link planted while the program stands at an openat2 (strace holds it
+    before each), once ready(pid, folder) says the moment has come: whatever the program
+    looked at before, it must decide on what it opens, and refuse the planted link as the
+    protections do. setup(folder) lays A/precious, the user's file that must stay as it was,
+    and the sticky folder pub; plant(folder) makes the other user's link."""
+    def run(program):
+        if not ROOT or not can_trace(program):
+            print("skipped, needs %s" % ("root" if not ROOT else "strace"))
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder, \
+                tempfile.TemporaryDirectory(prefix="korok_strace_") as log_folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            setup(folder)
+            before = open(os.path.join(folder, "A", "precious"), "rb").read()
+            command = trace_prefix(os.path.join(log_folder, "calls"))[:-2] + [
+                "-e", "trace=openat2", "-e", "inject=openat2:delay_enter=200000",
+                program, "-o", target, "p.txt", "k.txt"]
+            process = start(command, folder)
+            pid = traced_program(process, program)
+            planted_then = False
+            while pid is not None and process.poll() is None and not planted_then:
+                if in_openat2(pid) and ready(pid, folder):
+                    plant(folder)
+                    planted_then = True
+                time.sleep(POLL_REST)
+            out, err = process.communicate(timeout=600)
+            failures = [] if planted_then else ["the program was never seen at an openat2"]
+            refused = re.compile(re.escape(b"korok-rajz: Nem sikerult a(z) " + target.encode()
+                                           + b" fajl irasa: Permission denied (a ")
+                                 + b"(szimbolikus link|fajl) mas felhasznaloe egy mindenki "
+                                   b"altal irhato, ragados mappaban; nem irok bele\\)\n")
+            if process.returncode != 1 or not refused.fullmatch(err):
+                failures.append("status %d, standard error %r" % (process.returncode, err))
+            if open(os.path.join(folder, "A", "precious"), "rb").read() != before:
+                failures.append("A/precious was written: %s" % (
+                    "the picture" if open(os.path.join(folder, "A", "precious"), "rb").read()
+                    == picture else "something"))
+            return failures
+    return run
+
+
+def others_link(path, text):
+    """A link of the other user's at path, made in one rename."""
+    os.symlink(text, path + ".new")
+    os.lchown(path + ".new", NOBODY, NOBODY)
+    os.rename(path + ".new", path)
+
+
 def failed_write_leaves_no_new_file(program):
     """A link to a file not there yet, in a folder on a full file system (a small tmpfs
     mounted in a mount namespace of the run's own, filled first): the file that the run
@@ -1335,6 +1805,46 @@ def failed_write_leaves_no_new_file(program):
         return failures
 
 
+def namespace_case(script, expected, folders=(), status=0, stderr=b""):
+    """Runs the script by sh as root in a mount namespace of its own (unshare -m), in a
+    scratch folder with the inputs, the program as $PROGRAM; the script mounts what it
+    needs, and exits 77 when it cannot. expected(picture) gives the files that the folder
+    must hold afterwards beside the inputs and the folders named, once the namespace and
+    its mounts are gone, each with its content."""
+    def run(program):
+        if not ROOT:
+            print("skipped, needs root")
+            return None
+        with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
+            inputs(folder)
+            picture = reference_picture(program, folder)
+            result = subprocess.run(["unshare", "-m", "sh", "-c", script], cwd=folder,
+                                    capture_output=True, timeout=600,
+                                    env=dict(os.environ, PROGRAM=program))
+            if result.returncode == SKIP:
+                print("skipped, cannot mount in a mount namespace: %r" % result.stderr)
+                return None
+            failures = []
+            if result.returncode != status or not (
+                    stderr.fullmatch(result.stderr) if hasattr(stderr, "fullmatch")
+                    else result.stderr == stderr):
+                failures.append("status %d, standard error %r" % (result.returncode,
+                                                                  result.stderr))
+            files = expected(picture)
+            if listing(folder) != {"p.txt", "k.txt"} | set(folders) | set(files):
+                return failures + ["the folder holds %r" % sorted(listing(folder))]
+            for name, content in files.items():
+                got = open(os.path.join(folder, name), "rb").read()
+                if got != content:
+                    failures.append("%s holds %d bytes, expected %d" % (name, len(got),
+                                                                          len(content)))
+            return failures
+    return run
+
+
+OLD_TWICE = "printf 'old content\\n' > %s; printf 'old content\\n' > src.svg; "
+
+
 def help_says_when_a_file_is_written_in_place(program):
     """--help no longer says that a file of one name is always replaced whole."""
     result = subprocess.run([program, "--help"], capture_output=True, timeout=60)
@@ -1355,6 +1865,12 @@ SPECIAL = {
     "swapped-while-reading-new-target-replaces-only-the-entry": swapped_case(
         "new.svg", lay_nothing, regular_holds("new.svg")),
     "in-place-write-waits-for-the-lock": waits_for_lock,
+    "in-place-write-waits-for-a-lease-to-be-let-go": waits_for_the_lease,
+    # What another user makes meanwhile where the user's own link led to nothing.
+    "file-planted-where-a-dangling-link-leads-never-written": planted_where_the_link_leads(
+        lambda p: put(*os.path.split(p), content=b"", mode=0o666)),
+    "fifo-planted-where-a-dangling-link-leads-never-waited-on": planted_where_the_link_leads(
+        os.mkfifo),
     "proc-self-fd-of-a-deleted-file-reaches-that-file": shell_case(
         ': > out; exec 3>out; rm out; echo planted > "out (deleted)"; '
         '"$PROGRAM" -o /proc/self/fd/3 p.txt k.txt; s=$?; cat /proc/self/fd/3 > got; exit $s',
@@ -1398,15 +1914,79 @@ SPECIAL = {
         '"$PROGRAM" -o dev/stdout p.txt k.txt >&- 2>err; s=$?; exec 2>&1; echo $s >> err',
         lambda p: {"err": b"korok-rajz: Nem sikerult a(z) dev/stdout fajl irasa: "
                    b"Bad file descriptor\n1\n"}),
+    # Which descriptor a link of /proc stands for is told by the link that was followed,
+    # never by the name given: another process's descriptor on the null device is that
+    # device, and a link of the user's own to /proc/self/fd/1 is descriptor 1.
+    "proc-pid-fd-of-another-process-on-the-null-device-written-with-the-output-closed":
+        shell_case('sleep 600 >nul & until [ "$(readlink /proc/$!/fd/1)" = "$PWD/nul" ]; '
+                   'do :; done; "$PROGRAM" -o /proc/$!/fd/1 p.txt k.txt >&-; s=$?; '
+                   'kill $!; exit $s', lambda p: {}, nul=True, own_dev_null=True),
+    "own-link-to-proc-self-fd-1-written-where-descriptor-1-writes": shell_case(
+        'ln -s /proc/self/fd/1 out; { echo A; "$PROGRAM" -o out p.txt k.txt || echo FAILED; '
+        'echo B; } >log 3>>log; rm out', lambda p: {"log": b"A\n" + p + b"B\n"}),
+    "own-link-to-proc-self-fd-1-of-a-closed-output-fails-without-openat2": shell_case(
+        'ln -s /proc/self/fd/1 out; "$PROGRAM" -o out p.txt k.txt >&-; s=$?; rm out; exit $s',
+        lambda p: {}, status=1, stderr=write_error(b"out", b"Bad file descriptor"),
+        without_openat2=True, nul=True, own_dev_null=True),
     "null-device-written-with-the-output-closed": shell_case(
         '"$PROGRAM" -o nul p.txt k.txt >&-', lambda p: {}, nul=True),
     "dev-stdout-on-the-users-null-device-written": shell_case(
         '"$PROGRAM" -o dev/stdout p.txt k.txt >nul <&-', lambda p: {}, nul=True),
+    # Standard output appended to an input is refused as that input would be as -o.
+    "standard-output-appended-to-the-points-refused": shell_case(
+        '"$PROGRAM" p.txt k.txt >> p.txt', lambda p: {"p.txt": P_TXT}, status=1,
+        stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) p.txt bemenet; nem irom felul")),
+    "standard-output-appended-to-the-circles-with-dash-refused": shell_case(
+        '"$PROGRAM" -o - p.txt k.txt >> k.txt', lambda p: {"k.txt": K_TXT}, status=1,
+        stderr=error_line(b"A kimenet ugyanaz a fajl, mint a(z) k.txt bemenet; nem irom felul")),
+    # Only an input that has bytes to read is lost: one that the shell emptied is read.
+    "standard-output-emptied-by-the-shell-takes-the-picture-of-the-empty-points":
+        emptied_by_the_shell,
     "failed-write-through-a-link-leaves-no-new-file": failed_write_leaves_no_new_file,
+    # A file written in place on a disk without room for the picture keeps its old bytes:
+    # the room is asked for before any is written.
+    "full-disk-leaves-a-file-written-in-place-whole": namespace_case(
+        "mkdir full; mount -t tmpfs -o size=64k none full || exit 77; "
+        "printf 'old content\\n' > full/a.svg; ln full/a.svg full/b.svg; "
+        "head -c 1048576 /dev/zero > full/filler 2>/dev/null; "
+        '"$PROGRAM" -o full/a.svg p.txt k.txt; s=$?; cat full/a.svg > got; '
+        "ls -A full > left; exit $s",
+        lambda p: {"got": OLD, "left": b"a.svg\nb.svg\nfiller\n"}, folders={"full"},
+        status=1, stderr=write_error(b"full/a.svg", b"No space left on device")),
+    # The file decided on and written in place, whose name another process gives to a
+    # FIFO meanwhile: that FIFO is never waited on.
+    "fifo-put-at-a-file-written-in-place-never-waited-on": fifo_put_at_an_in_place_target,
+    # Races between a look and the open: another user's file in a sticky folder swapped
+    # for that user's link once the folder is held, and a missing folder planted as a link.
+    "planted-link-swapped-for-a-file-after-the-look-refused": planted_while_held(
+        "pub/pic.svg", root_setup(precious, planted("pic.svg", lambda p: (
+            put(*os.path.split(p)), os.chmod(p, 0o666)))),
+        lambda d: others_link(os.path.join(d, "pub", "pic.svg"), "../A/precious"),
+        ready=lambda pid, d: holds_open(pid, os.path.join(d, "pub"))),
+    "missing-folder-planted-as-a-link-after-the-look-refused": planted_while_held(
+        "pub/x/precious", root_setup(precious, sticky),
+        lambda d: others_link(os.path.join(d, "pub", "x"), "../A")),
+    # A name that is a mount point is written in place: a rename cannot replace it.
+    "file-bind-mounted-over-the-name-written-in-place": namespace_case(
+        OLD_TWICE % "kep.svg" + 'mount --bind src.svg kep.svg || exit 77; '
+        '"$PROGRAM" -o kep.svg p.txt k.txt', lambda p: {"kep.svg": OLD, "src.svg": p}),
+    "writable-file-bind-mounted-in-a-read-only-folder-written-in-place": namespace_case(
+        "mkdir ro; " + OLD_TWICE % "ro/kep.svg" + 'mount --bind ro ro && '
+        'mount -o remount,bind,ro ro && mount --bind src.svg ro/kep.svg || exit 77; '
+        '"$PROGRAM" -o ro/kep.svg p.txt k.txt', lambda p: {"ro/kep.svg": OLD, "src.svg": p},
+        folders={"ro"}),
+    # A file system without a free inode takes no new file, and its file is written in place.
+    "no-free-inode-writes-the-file-in-place": namespace_case(
+        "mkdir full; mount -t tmpfs -o size=1m,nr_inodes=3 none full || exit 77; "
+        "printf 'old content\\n' > full/kep.svg; i=0; while (: > full/f$i) 2>/dev/null; "
+        'do i=$((i+1)); done; "$PROGRAM" -o full/kep.svg p.txt k.txt; s=$?; '
+        "cat full/kep.svg > got; ls -A full | grep -v '^f[0-9]*$' > left; exit $s",
+        lambda p: {"got": p, "left": b"kep.svg\n"}, folders={"full"}),
     "help-says-when-a-file-is-written-in-place": help_says_when_a_file_is_written_in_place,
 
     "rights-changed-during-the-run-are-kept": rights_changed_meanwhile,
     "device-swapped-for-a-file-before-the-open-is-decided-on-anew": device_swapped,
+    "fifo-swapped-for-a-file-before-the-open-never-waited-on": fifo_swapped_before_the_open,
 }
 
 

@@ -14,7 +14,10 @@ shown as a file and not put into the editor, with the longest main-thread task o
 and run and of typing beside them measured by the Long Tasks API against their bounds; a
 pick that a newer one overtakes, never shown; errors kept beside the last good picture and
 warnings at the box of their file, their line marked; keyboard focus, names and the
-picture's circles; the dark preference, print, the copy button and the security policy;
+picture's circles; a circle or a point selected on the picture, in the list and by the
+keys, its facts against the native programs; points added and moved, circles moved and
+resized on the picture, with undo and redo, each run compared with both native programs;
+the dark preference, print, the copy button and the security policy;
 and no errors in the browser's console. Needs Debian's chromium, chromium-driver and
 python3-selenium (run with /usr/bin/python3). Without them the test is skipped on a
 person's machine, and fails under CI.
@@ -24,7 +27,9 @@ person's machine, and fails under CI.
 """
 
 import argparse
+import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -328,6 +333,307 @@ def check_zoom_and_pan(page, rajz, scratch, failures, expect):
     same_as_native("after the button")
 
 
+def client_place(page, x, y):
+    """The place of the window where the shown picture draws the plane's point (x, y)."""
+    return page.js("""
+        const svg = document.getElementById('kep').shadowRoot.querySelector('svg');
+        const box = document.getElementById('kep').getBoundingClientRect();
+        const frame = svg.querySelector('rect.keret');
+        const [bal, fent, szel, mag] = frame.dataset.rajzterulet.split(',').map(Number);
+        const [x0, y0, x1, y1] = frame.dataset.nezet.split(',').map(Number);
+        const a = box.width / parseFloat(svg.getAttribute('width'));
+        return [box.left + (bal + (arguments[0] - x0) / (x1 - x0) * szel) * a,
+                box.top + (fent + (y1 - arguments[1]) / (y1 - y0) * mag) * a];""", x, y)
+
+
+def pointer(page, place, then=None):
+    """A real pointer moved to a place of the window, pressed, moved on by `then` (window
+    pixels) and released: a click without `then`."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    actions = ActionChains(page.driver)
+    builder = ActionBuilder(page.driver)
+    builder.pointer_action.move_to_location(round(place[0]), round(place[1]))
+    builder.pointer_action.pointer_down()
+    if then:
+        for step in (0.3, 0.7, 1.0):
+            builder.pointer_action.move_to_location(round(place[0] + then[0] * step),
+                                                    round(place[1] + then[1] * step))
+    builder.pointer_action.pointer_up()
+    builder.perform()
+    del actions
+
+
+def console_on(korok, points, circles, folder):
+    """The native console program's standard output on two files."""
+    out, _ = native(korok, {"p.txt": points, "k.txt": circles}, folder,
+                    stdin=b"p.txt\nk.txt\n")
+    return out.decode()
+
+
+def check_select_and_edit(page, rajz, korok, scratch, failures, expect):
+    """A circle selected by a click near its outline, on its number and in the list, Tab and
+    the arrows walking the circles, a point selected on its dot, each with its facts beside
+    the picture as the native programs tell them; then a point added by a click, a dot
+    dragged, a centre and an outline dragged, each run by both programs as natively, and
+    Ctrl+Z and Ctrl+Shift+Z undoing and redoing them and a typed edit."""
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    folder = os.path.join(scratch, "kijeloles")
+    page.js("document.getElementById('kep').scrollIntoView({block: 'center'})")
+    selected = lambda: page.js("return document.body.dataset.kijeloles || ''")
+    facts = lambda: page.text("kijeloles-adat")
+    listing = console_on(korok, P_TXT, K_TXT, folder) if korok else ""
+
+    # The panel writes numbers as the console program does (%g): ties, both notations'
+    # edges, the extremes.
+    values = [0.5, 2.5, -532.0625, 1234565, 1234575, 104440, 999999.5, 9999995, 1e-5,
+              0.0001, 0.000123456789, 123456, 1234567, 99999.95, 1e21, 1e-300, 5e-324,
+              1.7976931348623157e308, -0.0, -2.5e-5, 7.0000005, 0.1 + 0.2]
+    expect("numbers as the console program writes them", ["%g" % v for v in values],
+           page.js("return arguments[0].map(hatJegy)", values))
+
+    # Three pixels outside circle 1's outline, at (2, 0): circle 1, with its facts.
+    x, y = client_place(page, 2, 0)
+    pointer(page, (x + 3, y))
+    expect("selected by a click beside the outline", "kor:1", selected())
+    lines = facts().split("\n")
+    if korok:
+        expect("circle 1's line, as the console program lists it",
+               True, lines[0] in listing.split("\n"))
+        alone = console_on(korok, P_TXT, "0 0 2\n", folder)
+        expect("the console program on circle 1 alone", True, "Nincs olyan kor" in alone)
+        before = console_on(korok, "0 0\n", "0 0 2\n", folder)
+        upto = console_on(korok, "0 0\n3 4\n", "0 0 2\n", folder)
+        expect("the points before (3,4) held, (3,4) not", [True, True],
+               ["1. kor tartalmazza" in before, "Nincs olyan kor" in upto])
+    expect("circle 1's first point outside", "Nem tartalmaz minden pontot. Az elso kivul eso"
+           " pont: (3,4): d=%g > r=2" % math.hypot(3, 4), lines[1] if len(lines) > 1 else "")
+    needed = lines[2] if len(lines) > 2 else ""
+    picture, _ = native(rajz, {"p.txt": P_TXT, "k.txt": K_TXT}, folder, ["p.txt", "k.txt"])
+    if not needed.startswith("Szukseges sugar: ") or \
+            needed[len("Szukseges sugar: "):] not in picture.decode():
+        failures.append("circle 1's needed radius not the picture's hover: %r" % needed)
+    elif korok:
+        r = needed.split(" r=")[1].split(" ")[0]
+        expect("the needed radius %s holds, by the console program" % r, True,
+               "1. kor tartalmazza" in console_on(korok, P_TXT, "0 0 %s\n" % r, folder))
+    if not page.js("""const s = document.getElementById('kep').shadowRoot.querySelector('svg');
+            return s.classList.contains('lap-kijelolve') && s.lastElementChild
+                .classList.contains('lap-kiemeles')
+                && getComputedStyle(s.querySelector('#korok')).opacity === '0.25'"""):
+        failures.append("the selected circle not drawn above the others faded")
+
+    # Tab and the arrows walk the circles in file order.
+    walked = []
+    for key in (Keys.TAB, Keys.TAB, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_UP):
+        ActionChains(page.driver).send_keys(key).perform()
+        walked.append(selected())
+    expect("Tab, Tab, left, down, up", ["kor:2", "kor:3", "kor:2", "kor:3", "kor:2"], walked)
+    expect("circle 2's facts", "2. kor adatai: kp=(0,0) r=5\nMinden pontot tartalmaz.", facts())
+    if korok:
+        expect("the console program on circle 2 alone", True,
+               "1. kor tartalmazza" in console_on(korok, P_TXT, "0 0 5\n", folder))
+    # The list beside the picture, in file order, and its row selecting.
+    rows = page.driver.find_elements(By.CSS_SELECTOR, "#korlista button")
+    expect("the list's rows", e2e.listed(K_LISTING), [r.text for r in rows])
+    rows[2].click()
+    expect("selected in the list", "kor:3", selected())
+    # The number beside circle 1's outline.
+    number = page.js("""const t = Array.from(document.getElementById('kep').shadowRoot
+            .querySelectorAll('#korszamok text')).find(e => e.textContent === '1.');
+        const r = t.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]""")
+    pointer(page, number)
+    expect("selected on its number", "kor:1", selected())
+
+    # A point on its dot: its line in the file and the circles that hold it.
+    pointer(page, client_place(page, 3, 4))
+    expect("selected on its dot", "pont:2", selected())
+    expect("point 2's facts", "2. pont (3,4), a pontok fajljanak 2. sora: 3 4\n"
+           "Tartalmazzak: 2., 3. kor", facts())
+    if korok:
+        holders = [n + 1 for n, c in enumerate(K_TXT.splitlines())
+                   if "1. kor tartalmazza" in console_on(korok, "3 4\n", c + "\n", folder)]
+        expect("the circles that hold (3,4), by the console program", [2, 3], holders)
+
+    # Edits on the picture, each run again by both programs as natively.
+    states = [(page.value("pontok-szoveg"), page.value("korok-szoveg"))]
+
+    def after_edit(what):
+        page.wait_for_run()
+        points, circles = page.value("pontok-szoveg"), page.value("korok-szoveg")
+        states.append((points, circles))
+        if korok:
+            expect("transcript after %s" % what,
+                   console_on(korok, points, circles, folder), page.console_output())
+        view = page.js("return document.body.dataset.nezet")
+        shown, _ = native(rajz, {"p.txt": points, "k.txt": circles}, folder,
+                          (["--view", view] if view else []) + ["p.txt", "k.txt"])
+        expect("saved picture after %s" % what, shown, page.saved_picture())
+        return points, circles
+
+    def numbers(line):
+        return [float(v) for v in line.split()]
+
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]  # pixels of a unit
+    pointer(page, client_place(page, -5, -5))
+    points, _ = after_edit("a click on empty plot")
+    added = points[len(P_TXT):]
+    if not (points.startswith(P_TXT) and added.count("\n") == 1 and
+            all(abs(v + 5) < 0.1 for v in numbers(added))):
+        failures.append("a click at (-5,-5) added %r" % added)
+    # The click left nothing selected: an arrow starts the walk at an end.
+    expect("selected after a point added", "", selected())
+    ActionChains(page.driver).send_keys(Keys.ARROW_LEFT).perform()
+    expect("the left arrow with nothing selected", "kor:3", selected())
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
+    pointer(page, client_place(page, 3, 4), (30, 0))
+    points, _ = after_edit("a dot dragged")
+    moved = numbers(points.split("\n")[1])
+    if not (abs(moved[0] - 3 - 30 / ppu) < 2 / ppu and abs(moved[1] - 4) < 2 / ppu
+            and points.split("\n")[0::2] == states[-2][0].split("\n")[0::2]):
+        failures.append("the dot of (3,4) dragged 30 px right gave %r" % points)
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
+    pointer(page, client_place(page, 1, 1), (0, -20))
+    _, circles = after_edit("a centre dragged")
+    third = numbers(circles.split("\n")[2])
+    if not (abs(third[0] - 1) < 2 / ppu and abs(third[1] - 1 - 20 / ppu) < 2 / ppu
+            and third[2] == 7.5):
+        failures.append("circle 3's centre dragged up gave %r" % circles)
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
+    pointer(page, client_place(page, 0, -5), (0, -25))
+    _, circles = after_edit("an outline dragged")
+    second = numbers(circles.split("\n")[1])
+    if not (second[:2] == [0, 0] and abs(second[2] - 5 + 25 / ppu) < 2 / ppu):
+        failures.append("circle 2's outline dragged in gave %r" % circles)
+
+    # Undo and redo, also of a typed edit.
+    undone = []
+    for _ in range(4):
+        ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)\
+            .perform()
+        page.wait_for_run()
+        undone.append((page.value("pontok-szoveg"), page.value("korok-szoveg")))
+    expect("four undos", states[3::-1], undone)
+    ActionChains(page.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z")\
+        .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+    after_edit("a redo")
+    expect("the redo", states[1], states[-1])
+    page.driver.find_element(By.ID, "korok-szoveg").send_keys("9 9 1\n")
+    page.wait_for_run()
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)\
+        .perform()
+    after_edit("a typed edit undone")
+    expect("the typed edit undone", states[1], states[-1])
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)\
+        .perform()
+    after_edit("back to the samples")
+    expect("back to the samples", (P_TXT, K_TXT), states[-1])
+
+    # Zoomed in tenfold, a point added has the digits that the view resolves: a power of
+    # ten below a pixel's length, finer than the whole picture's.
+    whole_step = 10 ** math.floor(math.log10(1 / ppu))
+    kep = page.driver.find_element(By.ID, "kep")
+    page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
+    ActionChains(page.driver).scroll_from_origin(ScrollOrigin.from_element(kep, 0, 0), 0, -1200)\
+        .perform()
+    page.wait_for_run()
+    ppu = client_place(page, 1, 0)[0] - client_place(page, 0, 0)[0]
+    step = 10 ** math.floor(math.log10(1 / ppu))
+    x0, y0, x1, y1 = shown_view(page)
+    target = (x0 + 0.3 * (x1 - x0), y0 + 0.25 * (y1 - y0))
+    pointer(page, client_place(page, *target))
+    points, _ = after_edit("a click in a view zoomed in")
+    added = points[len(P_TXT):].split()
+    if not (len(added) == 2 and step < whole_step
+            and all(abs(float(v) - t) < 2 / ppu for v, t in zip(added, target))
+            and all(abs(float(v) / step - round(float(v) / step)) < 1e-6 for v in added)):
+        failures.append("a click at %r zoomed in (%g px a unit) added %r" % (target, ppu, added))
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)\
+        .send_keys(Keys.ESCAPE).perform()
+    # Two runs, the undo's and the whole view's: the newest shown.
+    page.wait_for_run()
+    deadline = time.monotonic() + TIMEOUT
+    while page.shown_run() != page.js("return sorszam") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    page.runs = page.shown_run()
+    expect("the zoomed click undone", P_TXT, page.value("pontok-szoveg"))
+
+    # A file kept aside (too big for the editor) takes a point as bytes appended to it.
+    big = os.path.join(scratch, "sok_kis_pont.txt")
+    big_text = "".join("%g %g\n" % (i % 200 / 200, i // 200 / 200) for i in range(40000))
+    big_text += "100 100\n"
+    with open(big, "w") as f:
+        f.write(big_text)
+    page.pick("pontok", big)
+    page.wait_for_run()
+    page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
+    pointer(page, client_place(page, 50, 50))
+    page.wait_for_run()
+    if korok:
+        # The terminal shows the transcript's ends: the point added is the listing's last.
+        out = page.console_output()
+        expect("the big file's points after a click", True, "(40002 darab)" in out)
+        shown_end = out.split(" bajt kihagyva: a teljes kimenet a mentes gombbal ...]\n")[-1]
+        added = shown_end.split("\nAdja meg a koroket")[0].split("\n")[-1]
+        kept = big_text + "%s %s\n" % tuple(added.strip("()").split(",")[:2] + ["", ""])[:2]
+        native_out = console_on(korok, kept, page.value("korok-szoveg"), folder)
+        if not (len(shown_end) > 1000 and native_out.endswith(shown_end)):
+            failures.append("after a click beside the kept file, the transcript ends %r, "
+                            "natively %r" % (shown_end[-300:], native_out[-300:]))
+    expect("the kept file stays out of the editor", "", page.value("pontok-szoveg"))
+    # The samples back, for the groups after this one.
+    sample = os.path.join(folder, "p.txt")
+    with open(sample, "w") as f:
+        f.write(P_TXT)
+    page.pick("pontok", sample)
+    page.wait_for_run()
+
+    # Of 3000 circles the picture draws a hundred on their own, the rest in a haze: a
+    # circle of the haze selected in the list has its needed radius from the picture
+    # program asked about it alone, which the console program finds to hold.
+    rng = random.Random(38)
+    many = ["%.3f %.3f %.3f" % (rng.uniform(-10, 10), rng.uniform(-10, 10), rng.uniform(0.5, 3))
+            for _ in range(3000)]
+    many_file = os.path.join(folder, "sok_kor.txt")
+    with open(many_file, "w") as f:
+        f.write("\n".join(many) + "\n")
+    page.pick("korok", many_file)
+    page.wait_for_run()
+    points = [(0, 0), (3, 4), (-1, 2.5)]
+    n = next(i for i in range(300, 3000) if any(
+        math.hypot(px - float(many[i].split()[0]), py - float(many[i].split()[1]))
+        > float(many[i].split()[2]) for px, py in points))
+    if not "%d. kor adatai" % (n + 1) in page.saved_picture().decode() and \
+            len(page.driver.find_elements(By.CSS_SELECTOR, "#korlista button")) > n:
+        page.driver.find_elements(By.CSS_SELECTOR, "#korlista button")[n].click()
+        deadline = time.monotonic() + TIMEOUT
+        while "szamolas..." in facts() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        lines = facts().split("\n")
+        alone, _ = native(rajz, {"p.txt": P_TXT, "k.txt": many[n] + "\n"}, folder,
+                          ["p.txt", "k.txt"])
+        hover = [h for h in alone.decode().split("\n") if "1. kor: a kozeppontja" in h]
+        expect("a haze circle's needed radius, as the picture program gives it alone",
+               "Szukseges sugar: %d. kor: " % (n + 1)
+               + (hover[0].split("1. kor: ", 1)[1].split("<")[0] if hover else "?"),
+               lines[2] if len(lines) > 2 else "")
+        if korok and len(lines) > 2 and " r=" in lines[2]:
+            x, y, _ = many[n].split()
+            r = lines[2].split(" r=")[1].split(" ")[0]
+            expect("the haze circle's needed radius %s holds" % r, True, "1. kor tartalmazza"
+                   in console_on(korok, P_TXT, "%s %s %s\n" % (x, y, r), folder))
+    else:
+        failures.append("circle %d of 3000 drawn on its own or not in the list" % (n + 1))
+    sample = os.path.join(folder, "k.txt")
+    with open(sample, "w") as f:
+        f.write(K_TXT)
+    page.pick("korok", sample)
+    page.wait_for_run()
+
+
 def check_own_room(page, failures, expect):
     """The picture's ids and style sheet meet nothing of the page: its <use href="#pontok">
     finds its own points, not the page's box of that id."""
@@ -615,7 +921,8 @@ def check_everyone(page, failures, expect):
     # Tab through the whole page: every stop shows a focus ring (a file input's on its
     # button), and the picture's circles are stops with their hover texts shown.
     page.js("document.activeElement && document.activeElement.blur(); window.scrollTo(0, 0)")
-    page.driver.find_element(By.TAG_NAME, "body").click()
+    # (On the heading: a click on the picture's empty plot would add a point.)
+    page.driver.find_element(By.TAG_NAME, "h1").click()
     seen = set()
     circles = []
     first = None
@@ -737,6 +1044,8 @@ def check(page, rajz, korok, scratch, failures, screenshot):
         ("own room", lambda: check_own_room(page, failures, expect)),
         ("for everyone", lambda: check_everyone(page, failures, expect)),
         ("zoom and pan", lambda: check_zoom_and_pan(page, rajz, scratch, failures, expect)),
+        ("select and edit", lambda: check_select_and_edit(page, rajz, korok, scratch, failures,
+                                                          expect)),
         ("edit", lambda: check_edit(page, rajz, scratch, failures, expect)),
         ("own bytes", lambda: check_own_bytes(page, rajz, korok, scratch, failures, expect,
                                               EDITED_CIRCLES)),

@@ -330,7 +330,10 @@ function kepBeallit(svgBajtok) {
 // the button shows everything again; the page does not scroll meanwhile. The picture
 // follows at once by a transform of the one drawn, then the picture program draws the
 // view anew (--view), so that the saved picture is the view on screen.
-const NEZET_VARAKOZAS_MS = 150;  // after the last wheel step or the drag's end
+// After the last wheel step or the drag's end. A trackpad's steps come some 16 ms apart and
+// a wheel spun fast some 20 to 50 ms apart, so a gesture is one run; a slower wheel starts
+// a run a step, each overtaken by the next, its worker ended with it.
+const NEZET_VARAKOZAS_MS = 60;
 const GORGETES = 0.002;  // the span's growth by the logarithm, a wheel's pixel
 
 // The drawn picture's mapping, as its frame tells it, and the picture's box on the page.
@@ -401,7 +404,7 @@ elem("kep").addEventListener("wheel", (e) => {
 let huzas = null;
 elem("kep").addEventListener("pointerdown", (e) => {
   const t = rajzolt();
-  if (!t || e.button !== 0) {
+  if (!t || e.button !== 0 || eszkozLenyom(e)) {
     return;
   }
   huzas = { t, n: nezet || t.nezet, x: e.clientX, y: e.clientY, mozdult: false };
@@ -423,9 +426,11 @@ elem("kep").addEventListener("pointermove", (e) => {
   nezet = [n[0] - sx, n[1] + sy, n[2] - sx, n[3] + sy];
   nezetKovet();
 });
-const huzasVege = () => {
+const huzasVege = (e) => {
   if (huzas && huzas.mozdult) {
     nezetre(nezet);
+  } else if (huzas && e.type === "pointerup") {
+    eszkozKattint(e);
   }
   huzas = null;
 };
@@ -536,6 +541,7 @@ function megjelenit(valasz) {
   elem("allapot").textContent = "Kesz: " + osszes.toFixed(2) + " s a szerkesztestol a kepig"
     + " (a konzolos program " + Math.round(valasz.ido.konzol) + " ms, a kep "
     + Math.round(valasz.ido.kep) + " ms).";
+  eszkozFrissit(valasz);
   document.body.dataset.futas = String(valasz.sorszam);
 }
 

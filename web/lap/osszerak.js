@@ -33,6 +33,7 @@ const reszek = {
   KOROK_RAJZ_WASM: tomoritve(olvas(modulMappa, "korok-rajz-lap.wasm")),
   MINTAK: JSON.stringify(mintak).replace(/</g, "\\u003c"),
   LAP_JS: beagyazott(olvas(lapMappa, "lap.js")),
+  ESZKOZ_JS: beagyazott(olvas(lapMappa, "eszkoz.js")),
 };
 const lap = olvas(lapMappa, "index.html").toString("utf8")
   .replace(/@([A-Z_]+)@/g, (egesz, nev) => (nev in reszek ? reszek[nev] : egesz));
