@@ -99,7 +99,7 @@ void surusegPng(benchmark::State& state) {
     const auto paletta = surusegPaletta(osztalyok);
     std::size_t meret = 0;
     for (auto _ : state) {
-        const std::string uri = pngAdatUri(kep, paletta);
+        const std::string uri = *pngAdatUri(kep, paletta);
         meret = uri.size();
         benchmark::DoNotOptimize(uri.data());
     }

@@ -14,6 +14,7 @@
 #include "feltolt.h"
 #include "korraszter.h"
 #include "png.h"
+#include "pontjelek.h"
 #include "retegek.h"
 #include "suruseg.h"
 #include "svg.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     const std::vector<PalettaSzin> surusegP = surusegPaletta(osztalyok);
 
     SvgIro a = ures(m);
-    raszterReteg(a, "suruseg", s.racs, surusegK, surusegP);
+    raszterReteg(a, "suruseg", s.racs, *pngAdatUri(surusegK, surusegP));
     ir(mappa + "/suruseg_png.svg", a.kesz());
 
     SvgIro b = ures(m);
@@ -102,8 +103,8 @@ int main(int argc, char** argv) {
         kod.hozzaad(m.oldalX(c.x), m.oldalY(c.y), m.hossz(korok[i].getr()));
     }
     SvgIro c = ures(m);
-    raszterReteg(c, "korkod", kod.racs(), kod.kep(), KorvonalRaszter::paletta());
-    raszterReteg(c, "suruseg", s.racs, surusegK, surusegP);
+    raszterReteg(c, "korkod", kod.racs(), *pngAdatUri(kod.kep(), KorvonalRaszter::paletta()));
+    raszterReteg(c, "suruseg", s.racs, *pngAdatUri(surusegK, surusegP));
     if (!korok.empty()) {
         const Pont kp = korok[0].getkp();
         c.elem("circle", {{"cx", oldalSzam(m.oldalX(kp.x))},

@@ -73,11 +73,11 @@ int main(int argc, char** argv) {
     if (!szabvanyosLeirokNyit()) {
         return sikertelenKod;
     }
-    Parancs parancs;
-    const std::string ok = parancsErtelmez(argc, argv, parancs);
-    if (!ok.empty()) {
-        return hasznalatiHiba(ok);
+    const Eredmeny<Parancs> ertelmezett = parancsErtelmez(argc, argv);
+    if (!ertelmezett) {
+        return hasznalatiHiba(ertelmezett.hiba().mi);
     }
+    const Parancs& parancs = *ertelmezett;
     if (parancs.sugo) {
         sugoKiir();
         return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     if (!beolvas(f, parancs.kimenet, cel)) {
         return sikertelenKod;
     }
-    const KiirasHiba hiba = kepIr(cel, rajz(f));
+    const Eredmeny<std::string> kep = rajz(f);
+    if (!kep) {
+        return kepHiba(kep.hiba());
+    }
+    const KiirasHiba hiba = kepIr(cel, *kep);
     return hiba.kod == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba.kod, hiba.ok);
 }

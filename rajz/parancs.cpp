@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "szamolvaso.h"
 #include "uzenet.h"
@@ -13,6 +15,11 @@ namespace {
 
 // The long options' values, beyond every character of the short ones.
 enum : int { sugoKapcsolo = 256, valtozatKapcsolo, nezetKapcsolo };
+
+// A command line that makes no sense, and why.
+Hiba hasznalat(std::string ok) {
+    return {std::make_error_code(std::errc::invalid_argument), std::move(ok)};
+}
 
 // Why getopt_long stopped at the option before optind.
 std::string kapcsoloHiba(char** argv, int kapcsolo) {
@@ -45,27 +52,29 @@ bool nezetSzam(const std::string& szoveg, double& ertek) {
            std::isfinite(ertek);
 }
 
-// The view's four numbers, XMIN,YMIN,XMAX,YMAX; empty when they make sense, else why not.
-std::string nezetErtelmez(const std::string& szoveg, Nezet& n) {
+// The view's four numbers, XMIN,YMIN,XMAX,YMAX, when they make sense.
+Eredmeny<Nezet> nezetErtelmez(const std::string& szoveg) {
+    Nezet n;
     double* const szamok[] = {&n.xmin, &n.ymin, &n.xmax, &n.ymax};
     std::size_t eleje = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::size_t vege = i < 3 ? szoveg.find(',', eleje) : szoveg.size();
         if (vege == std::string::npos ||
             !nezetSzam(szoveg.substr(eleje, vege - eleje), *szamok[i])) {
-            return rosszNezet(lathato(szoveg));
+            return hasznalat(rosszNezet(lathato(szoveg)));
         }
         eleje = vege + 1;
     }
     if (!(n.xmin < n.xmax && n.ymin < n.ymax)) {
-        return uresNezet(lathato(szoveg));
+        return hasznalat(uresNezet(lathato(szoveg)));
     }
-    return "";
+    return n;
 }
 
 }  // namespace
 
-std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
+Eredmeny<Parancs> parancsErtelmez(int argc, char** argv) {
+    Parancs p;
     static const option hosszuKapcsolok[] = {
         {"output", required_argument, nullptr, 'o'},
         {"help", no_argument, nullptr, sugoKapcsolo},
@@ -81,7 +90,7 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
             case 'o':
                 p.kimenet = optarg;
                 if (p.kimenet.empty()) {
-                    return uresKimenetiNev;
+                    return hasznalat(uresKimenetiNev);
                 }
                 break;
             case 'h':
@@ -92,20 +101,20 @@ std::string parancsErtelmez(int argc, char** argv, Parancs& p) {
                 p.valtozat = true;
                 break;
             case nezetKapcsolo: {
-                Nezet n;
-                if (std::string ok = nezetErtelmez(optarg, n); !ok.empty()) {
-                    return ok;
+                Eredmeny<Nezet> n = nezetErtelmez(optarg);
+                if (!n) {
+                    return n.hiba();
                 }
-                p.nezet = n;
+                p.nezet = *n;
                 break;
             }
             default:
-                return kapcsoloHiba(argv, kapcsolo);
+                return hasznalat(kapcsoloHiba(argv, kapcsolo));
         }
     }
     p.fajlok.assign(argv + optind, argv + argc);
     if (!p.sugo && !p.valtozat && p.fajlok.size() != 2) {
-        return ketFajlKell;
+        return hasznalat(ketFajlKell);
     }
-    return "";
+    return p;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hiba.h"
 #include "nezet.h"
 
 struct Parancs {
@@ -17,7 +18,8 @@ struct Parancs {
     bool valtozat = false;
 };
 
-// Returns an empty text when the arguments make sense, else the reason they do not.
-std::string parancsErtelmez(int argc, char** argv, Parancs& p);
+// The command line, where its arguments make sense; else the error of a bad argument
+// with the reason they do not, in the program's words.
+Eredmeny<Parancs> parancsErtelmez(int argc, char** argv);
 
 #endif  // PARANCS_H

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "feltolt.h"
+#include "hiba.h"
+#include "lathato.h"
 
 // The exit statuses, as the help text names them. An input that cannot be read or holds
 // a bad radius, or a picture that cannot be written, is a failure.
@@ -19,12 +21,6 @@ constexpr int hasznalatiHibaKod = 2;
 
 // The name that starts every message line, and that --version gives.
 extern const char* const programNev;
-
-// The text with its control bytes (C0, DEL and the C1 controls), its bidirectional
-// controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and the bytes that are not
-// UTF-8 written visibly, as \n, \t, \r or \xHH byte by byte; other well-formed UTF-8
-// stays as it is.
-std::string lathato(std::string_view szoveg);
 
 // --help's text, on standard output.
 void sugoKiir();
@@ -69,6 +65,10 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege);
 // the system's reason (hiba, an errno), and the writer's own where it gives one (ok);
 // gives sikertelenKod.
 int kimenetHiba(const std::string& nev, int hiba, const std::string& ok = "");
+
+// A picture that could not be made: the error's own words and what failed; gives
+// sikertelenKod.
+int kepHiba(const Hiba& hiba);
 
 // What the writing of the output named on the command line waits for, or why it writes in
 // place, as the writer says it.

@@ -28,7 +28,7 @@ std::string minta(std::size_t szinek) {
             kep.at(x, y) = static_cast<std::uint8_t>((7 * x + 3 * y) % szinek);
         }
     }
-    return palettasPng(kep, paletta);
+    return *palettasPng(kep, paletta);
 }
 
 }  // namespace

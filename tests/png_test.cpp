@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <random>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -129,7 +129,7 @@ TEST(PngTest, HeaderPaletteOpacityAndPixelsComeBack) {
         kep.keppontok.back() = static_cast<std::uint8_t>(e.szinek - 1);
 
         EXPECT_EQ(pngBitMelyseg(e.szinek), e.bitek);
-        const Beolvasott b = beolvas(palettasPng(kep, paletta));
+        const Beolvasott b = beolvas(*palettasPng(kep, paletta));
         EXPECT_EQ(b.szelesseg, e.w);
         EXPECT_EQ(b.magassag, e.h);
         EXPECT_EQ(b.bitek, e.bitek);
@@ -148,34 +148,40 @@ TEST(PngTest, OpacityIsWrittenOnlyUpToTheLastTranslucentEntry) {
     IndexKep kep(2, 2);
     kep.keppontok = {0, 1, 2, 3};
     std::vector<PalettaSzin> paletta{{1, 2, 3, 255}, {4, 5, 6, 0}, {7, 8, 9, 255}, {0, 0, 0, 255}};
-    Beolvasott b = beolvas(palettasPng(kep, paletta));
+    Beolvasott b = beolvas(*palettasPng(kep, paletta));
     EXPECT_TRUE(b.vanAttetszo);
     EXPECT_EQ(b.attetszoHossz, 2U);
     EXPECT_EQ(b.paletta, paletta);
 
     paletta[1].a = 255;
-    b = beolvas(palettasPng(kep, paletta));
+    b = beolvas(*palettasPng(kep, paletta));
     EXPECT_FALSE(b.vanAttetszo);
     EXPECT_EQ(b.paletta, paletta);
+}
+
+// A raster that no PNG can hold is refused with the error of a bad argument.
+void elutasitva(const Eredmeny<std::string>& png) {
+    ASSERT_FALSE(png);
+    EXPECT_EQ(png.hiba().kod, std::errc::invalid_argument);
 }
 
 TEST(PngTest, WhatAPngCannotHoldIsRefused) {
     const std::vector<PalettaSzin> ketSzin(2);
     IndexKep kep(2, 1);
     kep.keppontok = {0, 2};  // names a third colour
-    EXPECT_THROW(palettasPng(kep, ketSzin), std::invalid_argument);
-    EXPECT_THROW(palettasPng(IndexKep(0, 3), ketSzin), std::invalid_argument);
-    EXPECT_THROW(palettasPng(IndexKep(3, 0), ketSzin), std::invalid_argument);
-    EXPECT_THROW(palettasPng(IndexKep(1, 1), {}), std::invalid_argument);
-    EXPECT_THROW(palettasPng(IndexKep(1, 1), std::vector<PalettaSzin>(257)), std::invalid_argument);
+    elutasitva(palettasPng(kep, ketSzin));
+    elutasitva(palettasPng(IndexKep(0, 3), ketSzin));
+    elutasitva(palettasPng(IndexKep(3, 0), ketSzin));
+    elutasitva(palettasPng(IndexKep(1, 1), {}));
+    elutasitva(palettasPng(IndexKep(1, 1), std::vector<PalettaSzin>(257)));
     IndexKep csonka(2, 2);
     csonka.keppontok.pop_back();
-    EXPECT_THROW(palettasPng(csonka, ketSzin), std::invalid_argument);
+    elutasitva(palettasPng(csonka, ketSzin));
 }
 
 TEST(PngTest, LargeUniformRasterCompressesToLittle) {
     IndexKep kep(400, 400);
-    const std::string png = palettasPng(kep, std::vector<PalettaSzin>(9));
+    const std::string png = *palettasPng(kep, std::vector<PalettaSzin>(9));
     EXPECT_LT(png.size(), 1000U);
     EXPECT_EQ(beolvas(png).kep.keppontok, kep.keppontok);
 }
@@ -206,8 +212,8 @@ TEST(PngTest, DataUriCarriesThePngInBase64) {
     IndexKep kep(3, 1);
     kep.keppontok = {0, 1, 0};
     const std::vector<PalettaSzin> paletta{{0, 0, 0, 0}, {255, 0, 0, 255}};
-    EXPECT_EQ(pngAdatUri(kep, paletta),
-              "data:image/png;base64," + base64(palettasPng(kep, paletta)));
+    EXPECT_EQ(*pngAdatUri(kep, paletta),
+              "data:image/png;base64," + base64(*palettasPng(kep, paletta)));
 }
 
 }  // namespace

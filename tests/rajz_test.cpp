@@ -13,12 +13,24 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dontes.h"
+#include "svgkoltseg.h"
 #include "terv.h"
 #include "valaszmondat.h"
 
 namespace {
+
+const SvgKoltseg svgKoltseg;
+
+// The picture of f, which every case here can make.
+std::string kepe(const Feladvany& f) {
+    Eredmeny<std::string> kep = rajz(f);
+    EXPECT_TRUE(kep);
+    return kep ? *std::move(kep) : std::string();
+}
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
@@ -39,7 +51,7 @@ TEST(RajzTest, WhatCannotBePlacedIsCountedNotDrawn) {
     f.korok = {Kor(0, 0, 1), Kor(nan, 0, 1), Kor(0, 0, 1)};
     f.korok[0] *= inf;  // the radius check lets infinity and NaN through scaling in place
     f.korok[2] *= nan;
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     EXPECT_NE(kep.find("Nem rajzolhato, kihagyva: 2 pont, 3 kor"), std::string::npos);
     // Even the circle of infinite radius does not hold the point whose distance is NaN.
     EXPECT_NE(kep.find("Nincs olyan kor, amelyik az osszes pontot tartalmazza"), std::string::npos);
@@ -67,7 +79,7 @@ TEST(RajzTest, EverythingOfThePlaneIsClippedToThePlotArea) {
     Feladvany f;
     f.pontok = {Pont(0, 0), Pont(1, 1)};
     f.korok = {Kor(1.7e308, 1.7e308, 1.7e308), Kor(0.5, 0.5, 0.1)};
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     // The clip rectangle is the plot area inside the frame.
     const std::string vagas = kozte(kep, "<clipPath id=\"vagas\">\n<rect ", "/>");
     const std::string keret = kozte(kep, "<rect class=\"keret\" ", "/>");
@@ -97,7 +109,7 @@ TEST(RajzTest, LongNamesAreShortenedInTheMiddleAndKeptWholeInTheHover) {
     Feladvany f;
     f.pontFajl = std::string(30, 'a') + "\xc3\xa9" + std::string(29, 'b');  // 60 characters
     f.korFajl = "k.txt";
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     const std::string rovid = std::string(19, 'a') + "\xE2\x80\xA6" + std::string(20, 'b');
     EXPECT_NE(kep.find(">Pontok: " + rovid + " (0 darab), korok: k.txt (0 darab)</text>"),
               std::string::npos);
@@ -115,7 +127,7 @@ TEST(RajzTest, ANameOfBytesThatAreNotUtf8IsShortenedToTheCharactersItShows) {
     Feladvany f;
     f.pontFajl = std::string(10, 'a') + std::string(40, '\x80');  // 50 characters
     f.korFajl = "k.txt";
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     const auto cserek = [](int n) {  // U+FFFD REPLACEMENT CHARACTER n times
         std::string s;
         for (int i = 0; i < n; ++i) {
@@ -133,7 +145,7 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
     Feladvany f;
     f.pontok = {Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)};
     f.korok = {Kor(0, 0, 2), Kor(0, 0, 4.9), Kor(1, 1, 3)};
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     // The farthest point from (0,0) is (3,4); from (1,1), (3,4) too, at the root of 13,
     // 3.6055512..., which six digits up write as 3.60556: 3.60555 would leave it outside.
     EXPECT_NE(kep.find("<title>1. kor: a kozeppontja korul r=5 sugarral tartalmazna minden "
@@ -150,7 +162,7 @@ TEST(RajzTest, FailingCirclesTellTheRadiusTheyWouldNeedAndAreNumbered) {
               std::string::npos);
     // The answer's does not.
     f.korok = {Kor(0, 0, 2), Kor(0, 0, 5)};
-    const std::string valasz = rajz(f);
+    const std::string valasz = kepe(f);
     EXPECT_NE(valasz.find("<title>2. kor adatai: kp=(0,0) r=5</title>"), std::string::npos);
     EXPECT_NE(valasz.find("<title>1. kor adatai: kp=(0,0) r=2\n1. kor: a kozeppontja"),
               std::string::npos);
@@ -169,7 +181,7 @@ TEST(RajzTest, EveryCircleIsNumberedOrNamedInTheCaption) {
         f.korok.push_back(Kor(i * 3.0, 0, 1));
     }
     f.korok.push_back(Kor(50, 50, 80));
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     for (int i = 1; i <= 30; ++i) {
         SCOPED_TRACE(i);
         const bool szamozott = kep.find(">" + std::to_string(i) + ".</text>") != std::string::npos;
@@ -177,7 +189,7 @@ TEST(RajzTest, EveryCircleIsNumberedOrNamedInTheCaption) {
     }
     f.korok.insert(f.korok.begin(), Kor(50, 50, 80));
     f.korok.pop_back();
-    const std::string utana = rajz(f);
+    const std::string utana = kepe(f);
     EXPECT_NE(utana.find(">Sorszam nelkul: 9 kor (22., 23., 24., 25., 26., 27., 28., 29., "
                          "30.)</text>"),
               std::string::npos);
@@ -226,7 +238,8 @@ TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.mi);
-        const RetegDontes d = retegDontes(e.pontJelek, e.korvonalak, e.kivulJelek, e.nevBajt);
+        const RetegDontes d =
+            retegDontes(svgKoltseg, e.pontJelek, e.korvonalak, e.kivulJelek, e.nevBajt);
         EXPECT_EQ(d.pontSuruseg, e.suruseg);
         EXPECT_EQ(d.korKod, e.kod);
         if (!d.korKod) {
@@ -235,9 +248,9 @@ TEST(RajzTest, LayerDecisionFollowsTheLimitsAndTheBudget) {
     }
     // Beside the haze, fewer explained circles stay in vector the more the points take.
     // Few dots, or a density, leave the budget to the limit; many dots take from it.
-    const std::size_t keves = retegDontes(100, 5000, 5000, 10).vektorKor;
-    const std::size_t tobb = retegDontes(9000, 5000, 5000, 10).vektorKor;
-    const std::size_t suru = retegDontes(legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
+    const std::size_t keves = retegDontes(svgKoltseg, 100, 5000, 5000, 10).vektorKor;
+    const std::size_t tobb = retegDontes(svgKoltseg, 9000, 5000, 5000, 10).vektorKor;
+    const std::size_t suru = retegDontes(svgKoltseg, legtobbPontJel + 1, 5000, 5000, 10).vektorKor;
     EXPECT_GT(keves, tobb);
     EXPECT_EQ(suru, keves);
     EXPECT_GT(tobb, 0U);
@@ -258,13 +271,13 @@ Feladvany racsPontok(int oszlopok, int sorok) {
 }
 
 TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
-    const std::string pontok = rajz(racsPontok(100, 100));
+    const std::string pontok = kepe(racsPontok(100, 100));
     EXPECT_EQ(darab(pontok, "<circle class=\"p\""), legtobbPontJel + 1);  // and the key's
     EXPECT_EQ(hol(pontok, "suruseg"), std::string::npos);
     EXPECT_EQ(hol(pontok, "racscellak"), std::string::npos);
     EXPECT_EQ(pontok.find("Osszesitve"), std::string::npos);
 
-    const std::string kep = rajz(racsPontok(101, 100));
+    const std::string kep = kepe(racsPontok(101, 100));
     // Above the density only the hull's four corners stay dots (and the key's): every
     // point of the sparse grid stands alone, too many to pick from.
     EXPECT_EQ(darab(kep, "<circle class=\"p\""), 4U + 1U);
@@ -282,7 +295,7 @@ TEST(RajzTest, PointsAreDotsUpToTheLimitThenADensityWithItsKey) {
     EXPECT_NE(kulcs.find(">1</text>"), std::string::npos);
     EXPECT_NE(kulcs.find(">pont egy 2 x 2 keppontos cellaban</text>"), std::string::npos);
     EXPECT_NE(kulcs.find("<rect "), std::string::npos);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 // Small circles on a grid, each on pixels of its own, none holding the point far away;
@@ -300,12 +313,12 @@ Feladvany racsKorok(int darabKor, bool valasz) {
 }
 
 TEST(RajzTest, CirclesAreOutlinesUpToTheLimitThenAHazeBeneathTheAnswer) {
-    const std::string korok = rajz(racsKorok(static_cast<int>(legtobbKorvonal), true));
+    const std::string korok = kepe(racsKorok(static_cast<int>(legtobbKorvonal), true));
     EXPECT_EQ(darab(korok, "<circle class=\"k\""), legtobbKorvonal);
     EXPECT_EQ(hol(korok, "korkod"), std::string::npos);
-    EXPECT_LE(korok.size(), kepKeret);
+    EXPECT_LE(korok.size(), svgKeret);
 
-    const std::string kep = rajz(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
+    const std::string kep = kepe(racsKorok(static_cast<int>(legtobbKorvonal) + 1, true));
     // Only the answer is drawn in vector, on top of the haze, and the points above it.
     EXPECT_EQ(darab(kep, "<circle class=\"k\""), 0U);
     EXPECT_EQ(darab(kep, "<circle class=\"valasz\""), 1U);
@@ -321,10 +334,10 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     // Every circle fails at the far point first: one ring there, merged per pixel, and a
     // dashed line from each circle kept in vector.
     const Feladvany f = racsKorok(1500, false);
-    const RetegDontes d = retegDontes(2, 1500, 1500, 0);
+    const RetegDontes d = retegDontes(svgKoltseg, 2, 1500, 1500, 0);
     ASSERT_TRUE(d.korKod);
     ASSERT_LT(d.vektorKor, 1500U);
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     EXPECT_EQ(darab(kep, "<line class=\"kivul\""), d.vektorKor + 1);  // and the key's
     EXPECT_EQ(darab(kep, "<circle class=\"k\""), d.vektorKor);
     EXPECT_EQ(darab(kep, "<circle class=\"jel\""), 1U + 1U);
@@ -341,7 +354,7 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     // (The key's sample number has no hover.)
     EXPECT_EQ(darab(kep, " sugarral tartalmazna minden pontot"),
               2 * d.vektorKor + darab(kep, "<text class=\"szam") - 1);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
@@ -363,7 +376,7 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
                                           {20000, 999}, {100, 2001},  {100, 1900}};
     for (const auto& [pontok, korok] : esetek) {
         SCOPED_TRACE(std::to_string(pontok) + " points, " + std::to_string(korok) + " circles");
-        EXPECT_LE(rajz(eset(pontok, korok)).size(), kepKeret);
+        EXPECT_LE(kepe(eset(pontok, korok)).size(), svgKeret);
     }
     // A density with nearly the most points kept above it, each with long shortest forms,
     // beside the haze of failing circles.
@@ -385,9 +398,9 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
             }
         }
     }
-    const std::string kep = rajz(f);
+    const std::string kep = kepe(f);
     EXPECT_NE(kep.find(">A suruseg folott pontkent: 9"), std::string::npos);
-    EXPECT_LE(kep.size(), kepKeret);
+    EXPECT_LE(kep.size(), svgKeret);
 }
 
 TEST(RajzTest, TheSameInputGivesTheSameBytes) {
@@ -396,7 +409,7 @@ TEST(RajzTest, TheSameInputGivesTheSameBytes) {
         f.pontok.push_back(Pont(i % 17 * 0.37, i % 23 * 0.91));
     }
     f.korok = {Kor(3, 10, 5), Kor(2, 9, 30)};
-    EXPECT_EQ(rajz(f), rajz(f));
+    EXPECT_EQ(kepe(f), kepe(f));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pontjelek.h"
 #include "szovegek.h"
 #include "terv.h"
 
@@ -48,7 +49,7 @@ TEST(RetegekTest, RasterImageCarriesThePngOverItsCells) {
     kep.at(4, 2) = 1;
     const std::vector<PalettaSzin> paletta{{0, 0, 0, 0}, {255, 0, 0, 255}};
     SvgIro svg(100, 100);
-    raszterReteg(svg, "suruseg", r, kep, paletta);
+    raszterReteg(svg, "suruseg", r, *pngAdatUri(kep, paletta));
     const std::string egesz = svg.kesz();
     const std::size_t kezdet = egesz.find("<image ");
     ASSERT_NE(kezdet, std::string::npos);
@@ -58,7 +59,7 @@ TEST(RetegekTest, RasterImageCarriesThePngOverItsCells) {
     EXPECT_EQ(jellemzo(szoveg, "y"), "20");
     EXPECT_EQ(jellemzo(szoveg, "width"), "10");
     EXPECT_EQ(jellemzo(szoveg, "height"), "6");
-    EXPECT_EQ(jellemzo(szoveg, "href"), pngAdatUri(kep, paletta));
+    EXPECT_EQ(jellemzo(szoveg, "href"), *pngAdatUri(kep, paletta));
     EXPECT_NE(jellemzo(szoveg, "style").find("pixelated"), std::string::npos);
 }
 

@@ -15,9 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "dontes.h"
+#include "pontjelek.h"
+#include "svgkoltseg.h"
 #include "szovegek.h"
 
 namespace {
+
+const SvgKoltseg svgKoltseg;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -41,7 +46,7 @@ std::vector<std::size_t> korai(const std::vector<KorJel>& jelek) {
 TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
     const Feladvany f = feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)},
                                   {Kor(0, 0, 2), Kor(0, 0, 5), Kor(1, 1, 7.5)});
-    const Terv t = tervez(f);
+    const Terv t = tervez(f, svgKoltseg);
     EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(1));
     ASSERT_EQ(t.pontok.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -77,7 +82,7 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     pontok.push_back(Pont(50, -30));
     pontok.push_back(Pont(nan, 0));
     const Feladvany f = feladvany(pontok, {});
-    const Terv t = tervez(f);
+    const Terv t = tervez(f, svgKoltseg);
     ASSERT_EQ(t.pontok.size(), 2U);
     EXPECT_EQ(t.pontok[0].pont, 0U);
     EXPECT_EQ(t.pontok[0].darab, 300U);
@@ -105,7 +110,7 @@ TEST(TervTest, AMergedDotTellsItsPointsApart) {
     std::vector<Pont> pontok{Pont(0, 0),       Pont(100, 100),   Pont(50, 50),
                              Pont(50, 50.001), Pont(50.002, 50), Pont(50, 50.001)};
     const Feladvany f = feladvany(pontok, {});
-    const Terv t = tervez(f);
+    const Terv t = tervez(f, svgKoltseg);
     ASSERT_EQ(t.pontok.size(), 3U);
     EXPECT_EQ(pontHoverSor(f.pontok, t.pontok[2]),
               "4 pont egy jelben:\n(50,50)\n(50,50.001) \u00d7"
@@ -114,7 +119,7 @@ TEST(TervTest, AMergedDotTellsItsPointsApart) {
         pontok.push_back(Pont(50, 50 + 1e-9 * static_cast<double>(i + 1)));
     }
     const Feladvany sok = feladvany(pontok, {});
-    const Terv ts = tervez(sok);
+    const Terv ts = tervez(sok, svgKoltseg);
     EXPECT_EQ(pontHoverSor(sok.pontok, ts.pontok[2]),
               "12 pont egy jelben, x: 50 .. 50.002, y: 50 .. 50.001");
 }
@@ -139,7 +144,7 @@ TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
         // Rounded to a coarse grid, so that many share a pixel.
         pontok.push_back(Pont(std::round(koord(veletlen)), std::round(koord(veletlen))));
     }
-    const Terv t = tervez(feladvany(pontok, {}));
+    const Terv t = tervez(feladvany(pontok, {}), svgKoltseg);
     KeppontHalmaz latott;
     std::size_t kulonbozo = 0;
     for (const Pont& p : pontok) {
@@ -159,7 +164,8 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
     // Two equal circles, one apart, and two too small to see at one centre.
     const Terv t = tervez(
         feladvany({Pont(0, 0), Pont(0.9, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1),
-                                               Kor(0.4, 0.4, 1e-9), Kor(0.4, 0.4, 2e-9)}));
+                                               Kor(0.4, 0.4, 1e-9), Kor(0.4, 0.4, 2e-9)}),
+        svgKoltseg);
     EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(2));
     ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 3}));
     EXPECT_EQ(t.korok[0].darab, 2U);
@@ -175,7 +181,8 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
 // in the outline's colour and joins its line; the ring where several fail names them all.
 TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
     const Terv t = tervez(
-        feladvany({Pont(0, 0), Pont(2, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1)}));
+        feladvany({Pont(0, 0), Pont(2, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1)}),
+        svgKoltseg);
     ASSERT_FALSE(t.valasz.kor.has_value());
     ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
     ASSERT_EQ(t.kivul.size(), 2U);
@@ -197,7 +204,7 @@ TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
 TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius) {
     const Feladvany f =
         feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)}, {Kor(0, 0, 2), Kor(3, 4, 1)});
-    const Terv t = tervez(f);
+    const Terv t = tervez(f, svgKoltseg);
     EXPECT_FALSE(t.valasz.kor.has_value());
     EXPECT_FALSE(t.valaszKor || t.valaszCimke);
     ASSERT_EQ(t.kivul.size(), 2U);
@@ -234,7 +241,7 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
         korok.push_back(Kor(static_cast<double>(i % 100), static_cast<double>(i / 100), 3));
     }
     korok.push_back(Kor(60, 50, 200));
-    const Terv t = tervez(feladvany(pontok, korok));
+    const Terv t = tervez(feladvany(pontok, korok), svgKoltseg);
     EXPECT_TRUE(t.dontes.pontSuruseg && t.dontes.korKod);
     EXPECT_TRUE(t.pontok.empty());
     ASSERT_TRUE(t.suruseg.has_value());
@@ -274,7 +281,7 @@ TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
         pontok.push_back(Pont(i % 200 * 0.5, i / 200 * 0.5));  // 2 px apart: none alone
     }
     pontok.push_back(Pont(-60, -40));
-    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}));
+    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}), svgKoltseg);
     ASSERT_TRUE(t.suruseg.has_value());
     ASSERT_EQ(t.kivul.size(), 2U);
     std::vector<std::pair<double, double>> kiemelt;

@@ -1,9 +1,15 @@
-// Unit tests of the message helpers: names shown so that no byte acts on a terminal.
+// Unit tests of the message helpers: names shown so that no byte acts on a terminal, and
+// a picture that could not be made told in its error's own words.
 #include "uzenet.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -49,6 +55,17 @@ TEST(UzenetTest, ControlBytesAndWhatIsNotUtf8AreShownVisibly) {
         SCOPED_TRACE(e.be);
         EXPECT_EQ(lathato(e.be), e.ki);
     }
+}
+
+TEST(UzenetTest, APictureThatCouldNotBeMadeIsAFailureInItsErrorsOwnWords) {
+    std::ostringstream hibak;
+    std::streambuf* const regi = std::cerr.rdbuf(hibak.rdbuf());
+    const int kod = kepHiba(
+        {std::make_error_code(std::errc::not_enough_memory), "palettasPng: a zlib nem tomoritett"});
+    std::cerr.rdbuf(regi);
+    EXPECT_EQ(kod, sikertelenKod);
+    EXPECT_EQ(hibak.str(), std::string("korok-rajz: Nem sikerult a kepet elkesziteni: ") +
+                               std::strerror(ENOMEM) + " (palettasPng: a zlib nem tomoritett)\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The caption: the plan's lines below the key, each broken to the plot's width.
+// The caption: the plan's lines below the key, in the rows the plan broke them into.
 #include <string>
 #include <vector>
 
@@ -7,22 +7,19 @@
 
 namespace {
 
-// The caption's lines are broken to the plot's width, and to at least this many pixels
-// beside a narrow plot: some eighty characters, a line that still reads as one.
-constexpr double legkisebbSorSzel = 560;
 // A caption row's baseline stands this far above its bottom, 12 px text in a row of
 // sorMagassag; the caption ends this far below its last row.
 constexpr double feliratAlapvonal = 6;
 constexpr double feliratAlja = 4;
 
-// One caption line from the baseline y on, broken into rows of one <text>, so that its
-// text stays whole; gives the last row's baseline.
-double sorRajz(Lap& lap, const Terv& t, double y, const std::string& szoveg) {
+// One caption line from the baseline y on, in the rows the plan broke it into, of one
+// <text>, so that its text stays whole; gives the last row's baseline.
+double sorRajz(Lap& lap, const Terv& t, double y, const Sor& sor) {
     const double bal = t.vaszon.bal();
-    const std::vector<std::string> sorok =
-        tordel(szoveg, std::max(legkisebbSorSzel, t.vaszon.jobb() - bal));
-    for (const std::string& sor : sorok) {
-        lap.jobbSzel = std::max(lap.jobbSzel, bal + szovegSzelesseg(sor));
+    const std::string& szoveg = sor.szoveg;
+    const std::vector<std::string>& sorok = sor.sorok;
+    for (const std::string& s : sorok) {
+        lap.jobbSzel = std::max(lap.jobbSzel, bal + szovegSzelesseg(s));
     }
     if (sorok.size() == 1) {
         lap.svg.szovegElem("text", {{"x", oldalSzam(bal)}, {"y", oldalSzam(y)}}, szoveg);
@@ -40,12 +37,12 @@ double feliratRajz(Lap& lap, const Terv& t, double y) {
     for (const Sor& sor : t.felirat) {
         y += sorMagassag;
         if (sor.hover.empty()) {
-            y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
+            y = sorRajz(lap, t, y - feliratAlapvonal, sor) + feliratAlapvonal;
             continue;
         }
         lap.svg.nyit("g");
         lap.svg.szovegElem("title", {}, sor.hover);
-        y = sorRajz(lap, t, y - feliratAlapvonal, sor.szoveg) + feliratAlapvonal;
+        y = sorRajz(lap, t, y - feliratAlapvonal, sor) + feliratAlapvonal;
         lap.svg.zar();
     }
     lap.svg.zar();

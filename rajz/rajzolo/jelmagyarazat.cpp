@@ -1,13 +1,11 @@
-// The key: a row for each kind of mark the plan drew, in the plan's order.
+// The key: the plan's rows, a swatch and a sentence each, in the plan's order.
 #include <string>
 
 #include "betu.h"
-#include "korraszter.h"
 #include "paletta.h"
 #include "rajzolo.h"
 #include "retegek.h"
 #include "szamiras.h"
-#include "szovegek.h"
 
 namespace {
 
@@ -23,9 +21,9 @@ constexpr double osztalyReszlet = osztalyMinta + 4;  // where a class's range st
 constexpr double osztalyokKoz = 10;
 
 // The haze's swatch as opaque as its most covered cells.
-std::string kodFedes() {
+std::string kodFedes(const KodTerv& kod) {
     std::string s;
-    legrovidebbIr(s, KorvonalRaszter::legnagyobbFedes);
+    legrovidebbIr(s, kod.fedes);
     return s;
 }
 
@@ -36,20 +34,20 @@ public:
         : lap_(lap), t_(t), x0_(t.vaszon.bal()), x1_(t.vaszon.bal() + mintaSzel), y_(y) {}
 
     double rajzol() {
-        for (const Jelfajta fajta : t_.jelfajtak()) {
-            sor(fajta);
+        for (const KulcsSor& s : t_.kulcs) {
+            sor(s);
         }
         return y_;
     }
 
 private:
     // A kind's row: its swatch and its sentence; the density's, its classes.
-    void sor(Jelfajta fajta) {
-        if (fajta == Jelfajta::suruseg) {
-            return surusegSor();
+    void sor(const KulcsSor& s) {
+        if (s.fajta == Jelfajta::suruseg) {
+            return surusegSor(s.szoveg);
         }
-        minta(fajta);
-        szoveg(fajta);
+        minta(s.fajta);
+        szoveg(s.szoveg);
     }
 
     void minta(Jelfajta fajta) {
@@ -69,7 +67,7 @@ private:
                                               {"width", oldalSzam(x1_ - x0_)},
                                               {"height", oldalSzam(mintaMagas)},
                                               {"fill", szinKod(t_.kod->paletta.back())},
-                                              {"fill-opacity", kodFedes()}});
+                                              {"fill-opacity", kodFedes(*t_.kod)}});
             case Jelfajta::pont:
                 // As the dots of one point are drawn.
                 return lap_.svg.elem("circle",
@@ -109,8 +107,8 @@ private:
                                  {"stroke", paletta::korok[0]}});
     }
 
-    void szoveg(Jelfajta fajta) {
-        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, jelmagyarazatSzoveg(t_, fajta));
+    void szoveg(const std::string& mondat) {
+        lap_.szoveg(x1_ + szovegKoz, y_ + alapvonalLe, mondat);
         y_ += sorMagassag;
     }
 
@@ -125,7 +123,7 @@ private:
 
     // The density's classes in one row: a swatch and a count range each, then what they
     // count.
-    void surusegSor() {
+    void surusegSor(const std::string& mondat) {
         double x = x0_;
         const SurusegTerv& s = *t_.suruseg;
         for (std::size_t i = 0; i < s.osztalyok.size(); ++i) {
@@ -138,7 +136,7 @@ private:
             lap_.szoveg(x + osztalyReszlet, y_ + alapvonalLe, tartomany);
             x += osztalyReszlet + szovegSzelesseg(tartomany) + osztalyokKoz;
         }
-        lap_.szoveg(x, y_ + alapvonalLe, jelmagyarazatSzoveg(t_, Jelfajta::suruseg));
+        lap_.szoveg(x, y_ + alapvonalLe, mondat);
         y_ += sorMagassag;
     }
 

@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "terv.h"
+#include "tervadat.h"
 
 namespace paletta {
 

@@ -3,7 +3,8 @@
 
 #include <zlib.h>
 
-#include <stdexcept>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,19 +29,31 @@ void darab(std::string& ki, const char (&tipus)[5], const std::string& adat) {
     negyBajt(ki, static_cast<std::uint32_t>(crc32(0, bajtok, static_cast<uInt>(4 + adat.size()))));
 }
 
-void ellenoriz(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
+class ZlibKategoria : public std::error_category {
+public:
+    const char* name() const noexcept override { return "zlib"; }
+    std::string message(int kod) const override { return zError(kod); }
+};
+
+Hiba rosszBemenet(const char* mi) {
+    return {std::make_error_code(std::errc::invalid_argument), mi};
+}
+
+// What makes the raster no PNG, if anything does.
+std::optional<Hiba> ellenoriz(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
     if (paletta.empty() || paletta.size() > 256) {
-        throw std::invalid_argument("palettasPng: a paletta 1-256 szinu");
+        return rosszBemenet("palettasPng: a paletta 1-256 szinu");
     }
     if (kep.szelesseg == 0 || kep.magassag == 0 || kep.szelesseg > legnagyobbOldal ||
         kep.magassag > legnagyobbOldal || kep.keppontok.size() != kep.szelesseg * kep.magassag) {
-        throw std::invalid_argument("palettasPng: a kep merete hibas");
+        return rosszBemenet("palettasPng: a kep merete hibas");
     }
     for (const std::uint8_t i : kep.keppontok) {
         if (i >= paletta.size()) {
-            throw std::invalid_argument("palettasPng: index a palettan kivul");
+            return rosszBemenet("palettasPng: index a palettan kivul");
         }
     }
+    return std::nullopt;
 }
 
 // The scanlines: a filter byte (none) and the row's indices packed from the high bits.
@@ -59,20 +72,25 @@ std::string sorok(const IndexKep& kep, int bitek) {
     return ki;
 }
 
-std::string tomorit(const std::string& nyers) {
+Eredmeny<std::string> tomorit(const std::string& nyers) {
     uLongf hossz = compressBound(static_cast<uLong>(nyers.size()));
     std::string ki(hossz, '\0');
     const int eredmeny = compress2(reinterpret_cast<Bytef*>(&ki[0]), &hossz,
                                    reinterpret_cast<const Bytef*>(nyers.data()),
                                    static_cast<uLong>(nyers.size()), Z_BEST_COMPRESSION);
     if (eredmeny != Z_OK) {
-        throw std::runtime_error("palettasPng: a zlib nem tomoritett");
+        return Hiba{{eredmeny, zlibKategoria()}, "palettasPng: a zlib nem tomoritett"};
     }
     ki.resize(hossz);
     return ki;
 }
 
 }  // namespace
+
+const std::error_category& zlibKategoria() {
+    static const ZlibKategoria kategoria;
+    return kategoria;
+}
 
 int pngBitMelyseg(std::size_t szinDarab) {
     int bitek = 1;
@@ -82,8 +100,10 @@ int pngBitMelyseg(std::size_t szinDarab) {
     return bitek;
 }
 
-std::string palettasPng(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
-    ellenoriz(kep, paletta);
+Eredmeny<std::string> palettasPng(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
+    if (std::optional<Hiba> hiba = ellenoriz(kep, paletta)) {
+        return std::move(*hiba);
+    }
     const int bitek = pngBitMelyseg(paletta.size());
 
     std::string fej;
@@ -114,7 +134,11 @@ std::string palettasPng(const IndexKep& kep, const std::vector<PalettaSzin>& pal
     if (!attetszo.empty()) {
         darab(ki, "tRNS", attetszo);
     }
-    darab(ki, "IDAT", tomorit(sorok(kep, bitek)));
+    Eredmeny<std::string> tomoritett = tomorit(sorok(kep, bitek));
+    if (!tomoritett) {
+        return tomoritett;
+    }
+    darab(ki, "IDAT", *tomoritett);
     darab(ki, "IEND", "");
     return ki;
 }
@@ -144,6 +168,10 @@ std::string base64(std::string_view bajtok) {
     return ki;
 }
 
-std::string pngAdatUri(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
-    return "data:image/png;base64," + base64(palettasPng(kep, paletta));
+Eredmeny<std::string> pngAdatUri(const IndexKep& kep, const std::vector<PalettaSzin>& paletta) {
+    Eredmeny<std::string> png = palettasPng(kep, paletta);
+    if (!png) {
+        return png;
+    }
+    return "data:image/png;base64," + base64(*png);
 }

@@ -119,7 +119,11 @@ void kpRajz(SvgIro& svg, double x, double y, double res) {
     svg.elem("path", {{"class", "kp"}, {"d", d}});
 }
 
-std::string rajzol(const Terv& t) {
+Eredmeny<std::string> rajzol(const Terv& t) {
+    const Eredmeny<Raszterek> r = raszterek(t);
+    if (!r) {
+        return r.hiba();
+    }
     const Vaszon& v = t.vaszon;
     Lap lap;
     lap.svg.szovegElem("title", {}, t.cim);
@@ -131,9 +135,9 @@ std::string rajzol(const Terv& t) {
     // Everything of the plane is clipped to the plot area.
     lap.svg.nyit("g", {{"id", "rajzterulet"}, {"clip-path", "url(#vagas)"}});
     tengelyKozepekRajz(lap, t);
-    kodRajz(lap, t);
+    kodRajz(lap, r->kod, t);
     if (t.suruseg) {
-        surusegRajz(lap, t);
+        surusegRajz(lap, r->suruseg, t);
     }
     legkisebbRajz(lap, t);
     // Above the density, so that its cells answer a hover; below the marks.

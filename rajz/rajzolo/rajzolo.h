@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "hiba.h"
 #include "svg.h"
-#include "terv.h"
+#include "tervadat.h"
 
 // The height of a row of the key and of the caption.
 constexpr double sorMagassag = 18;
@@ -35,8 +36,8 @@ struct Lap {
     void szoveg(double x, double y, const std::string& s);
 };
 
-// The whole SVG document of the plan.
-std::string rajzol(const Terv& t);
+// The whole SVG document of the plan, or why its rasters could not be encoded.
+Eredmeny<std::string> rajzol(const Terv& t);
 
 // A label's leader line, where its place is away from its outline.
 void vezetoRajz(SvgIro& svg, const CimkeHely& h);
@@ -57,9 +58,18 @@ void vagasRajz(Lap& lap, const Vaszon& v);
 void racsRajz(Lap& lap, const Vaszon& v);
 void osztasRajz(Lap& lap, const Vaszon& v);
 
+// The embedded rasters of the haze and the density as data: URIs, empty where none is
+// drawn; encoded before the page is written, so that one that cannot be leaves no page
+// half written.
+struct Raszterek {
+    std::string kod;
+    std::string suruseg;
+};
+Eredmeny<Raszterek> raszterek(const Terv& t);
+
 // The aggregates (aggregalt.cpp): the haze, the density and its coarse hover cells.
-void kodRajz(Lap& lap, const Terv& t);
-void surusegRajz(Lap& lap, const Terv& t);
+void kodRajz(Lap& lap, const std::string& uri, const Terv& t);
+void surusegRajz(Lap& lap, const std::string& uri, const Terv& t);
 void durvaCellakRajz(Lap& lap, const Terv& t);
 
 // The marks (jelek.cpp).

@@ -9,9 +9,7 @@ std::string szinKod(const PalettaSzin& sz) {
     return s;
 }
 
-void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const IndexKep& kep,
-                  const std::vector<PalettaSzin>& paletta) {
-    const std::string uri = pngAdatUri(kep, paletta);
+void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const std::string& uri) {
     svg.elem("image", {{"id", id},
                        {"x", oldalSzam(racs.bal)},
                        {"y", oldalSzam(racs.fent)},

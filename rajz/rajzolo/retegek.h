@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "png.h"
-#include "suruseg.h"
 #include "svg.h"
 #include "tervadat.h"
 
@@ -17,9 +16,9 @@
 std::string szinKod(const PalettaSzin& sz);
 
 // <image id=... x y width height href="data:image/png;base64,..."> over the grid's cells,
-// scaled without smoothing, so that each cell is a sharp square.
-void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const IndexKep& kep,
-                  const std::vector<PalettaSzin>& paletta);
+// scaled without smoothing, so that each cell is a sharp square; `uri` the raster's
+// pngAdatUri.
+void raszterReteg(SvgIro& svg, std::string_view id, const Racs& racs, const std::string& uri);
 
 // <g id=...> of an invisible but hoverable <rect> with its <title> for each coarse cell
 // that the plan gives (those that hold a point).

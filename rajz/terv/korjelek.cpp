@@ -15,8 +15,7 @@
 namespace {
 
 // The drawing's own figures for circle i: its outline or dot on the page.
-KorJel korJel(const Terv& t, const Kor& k, std::size_t i) {
-    const Lekepezes& m = t.vaszon.m;
+KorJel korJel(const Lekepezes& m, const Kor& k, std::size_t i) {
     const Pont c = k.getkp();
     KorJel j;
     j.kor = i;
@@ -30,12 +29,12 @@ KorJel korJel(const Terv& t, const Kor& k, std::size_t i) {
 
 // An outline's lines of the listing for its hover, of each circle it lists; gives what
 // their second lines take, which the budget pays for beyond a measured outline.
-std::size_t sorok(KorJel& j, const Feladvany& f) {
+std::size_t sorok(KorJel& j, const std::vector<Kor>& korok) {
     std::size_t bajt = 0;
     const auto sor = [&](std::size_t i) {
-        const std::string masodik = korMasodikSor(f.korok[i]);
+        const std::string masodik = korMasodikSor(korok[i]);
         bajt += masodik.empty() ? 0 : masodik.size() + 1;
-        j.sorok.push_back(ketSor(korSzoveg(f.korok[i], i), masodik));
+        j.sorok.push_back(ketSor(korSzoveg(korok[i], i), masodik));
     };
     sor(j.kor);
     for (const std::size_t i : j.tobbi) {
@@ -46,37 +45,36 @@ std::size_t sorok(KorJel& j, const Feladvany& f) {
 
 // Adds circle i to the outline already on its pixels (a dot's key has no radius), or as
 // a new one.
-void korHozzaad(Terv& t, const Feladvany& f, JelTerkep& terkep, std::size_t i, Korvonalak& kv) {
-    KorJel j = korJel(t, f.korok[i], i);
+void korHozzaad(Korvonalak& kv, JelTerkep& terkep, KorJel j) {
     const double meret = j.pontkent ? 0 : j.r;
     // An outline whose centre or radius lies beyond the keys' range, as one that crosses a
     // view far from its centre, is drawn on its own.
     const auto [hol, uj] = KeppontHalmaz::kulcsban(j.x, j.y, meret)
-                               ? terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, meret), t.korok.size())
-                               : std::make_pair(t.korok.size(), true);
-    kv.korvonalja[i] = static_cast<std::uint16_t>(hol);
+                               ? terkep.hely(KeppontHalmaz::kulcs(j.x, j.y, meret), kv.jelek.size())
+                               : std::make_pair(kv.jelek.size(), true);
+    kv.korvonalja[j.kor] = static_cast<std::uint16_t>(hol);
     if (!uj) {
-        KorJel& k = t.korok[hol];
+        KorJel& k = kv.jelek[hol];
         ++k.darab;
         if (k.tobbi.size() < legtobbTobbi) {
-            k.tobbi.push_back(i);
+            k.tobbi.push_back(j.kor);
         }
         return;
     }
     if (j.pontkent) {
         j.r = korPontSugar;
     }
-    t.korok.push_back(std::move(j));
+    kv.jelek.push_back(std::move(j));
 }
 
 // Each circle's colour as drawn: that of the outline standing for it, where the outline
 // lists it, or its own.
-std::vector<std::size_t> rajzoltSzinek(const Terv& t, std::size_t korDarab) {
+std::vector<std::size_t> rajzoltSzinek(const std::vector<KorJel>& korok, std::size_t korDarab) {
     std::vector<std::size_t> szin(korDarab);
     for (std::size_t i = 0; i < szin.size(); ++i) {
         szin[i] = korSzin(i);
     }
-    for (const KorJel& k : t.korok) {
+    for (const KorJel& k : korok) {
         for (const std::size_t i : k.tobbi) {
             szin[i] = k.szin;
         }
@@ -86,19 +84,19 @@ std::vector<std::size_t> rajzoltSzinek(const Terv& t, std::size_t korDarab) {
 
 // Adds evidence, merged per segment and colour: a later circle of the same outline failing
 // at the same point joins the line already drawn. False when it joined one.
-bool kivulHozzaad(Terv& t, JelTerkep& terkep, const KivulJel& j) {
+bool kivulHozzaad(std::vector<KivulJel>& kivul, JelTerkep& terkep, const KivulJel& j) {
     const auto [hol, uj] = terkep.hely(
         KeppontHalmaz::szakaszKulcs(j.x0, j.y0, j.x1, j.y1, static_cast<unsigned>(j.szin)),
-        t.kivul.size());
+        kivul.size());
     if (!uj) {
-        KivulJel& k = t.kivul[hol];
+        KivulJel& k = kivul[hol];
         ++k.darab;
         if (k.tobbi.size() < legtobbTobbi) {
             k.tobbi.push_back(j.kor);
         }
         return false;
     }
-    t.kivul.push_back(j);
+    kivul.push_back(j);
     return true;
 }
 
@@ -109,29 +107,26 @@ bool korNezetben(const Lekepezes& m, const Kor& k) {
            std::isfinite(m.oldalY(k.getkp().y)) && std::isfinite(m.hossz(k.getr()));
 }
 
-bool bukott(const Valasz& v, std::size_t i) {
-    return i < v.elsoKulso.size() && i != v.kor;
-}
-
-Korvonalak korvonalak(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
+Korvonalak korvonalak(const Valasz& v, const Lekepezes& m, const std::vector<Kor>& korok,
+                      std::size_t legfeljebb) {
     Korvonalak kv;
     JelTerkep terkep;
-    for (std::size_t i = 0; i < f.korok.size() && t.korok.size() <= legfeljebb; ++i) {
+    for (std::size_t i = 0; i < korok.size() && kv.jelek.size() <= legfeljebb; ++i) {
         kv.korvonalja.push_back(Korvonalak::nincs);
-        if (i != t.valasz.kor && rajzolhato(f.korok[i]) && korNezetben(t.vaszon.m, f.korok[i])) {
-            korHozzaad(t, f, terkep, i, kv);
+        if (i != v.kor && rajzolhato(korok[i]) && korNezetben(m, korok[i])) {
+            korHozzaad(kv, terkep, korJel(m, korok[i], i));
         }
     }
     return kv;
 }
 
-std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t i) {
-    const std::size_t j = t.valasz.elsoKulso[i];
+std::optional<KivulJel> kivulJel(const Valasz& v, const Lekepezes& m, const Feladvany& f,
+                                 std::size_t i) {
+    const std::size_t j = v.elsoKulso[i];
     if (!rajzolhato(f.korok[i]) || j >= f.pontok.size() || !rajzolhato(f.pontok[j])) {
         return std::nullopt;
     }
     // Only the part within the view is drawn, and the ring where the point is in it.
-    const Lekepezes& m = t.vaszon.m;
     const Nezet n = lathatoResz(m);
     const std::optional<std::pair<Pont, Pont>> resz =
         szakaszNezetben(n, f.korok[i].getkp(), f.pontok[j]);
@@ -152,121 +147,134 @@ std::optional<KivulJel> kivulJel(const Terv& t, const Feladvany& f, std::size_t 
     return k;
 }
 
-void kivulJelek(Terv& t, const Feladvany& f, std::size_t legfeljebb) {
+std::vector<KivulJel> kivulJelek(const Valasz& v, const Lekepezes& m, const Feladvany& f,
+                                 const std::vector<KorJel>& korok, std::size_t legfeljebb) {
+    std::vector<KivulJel> kivul;
     JelTerkep terkep;
-    const std::vector<std::size_t> szin = rajzoltSzinek(t, f.korok.size());
-    for (std::size_t i = 0; i < t.valasz.elsoKulso.size() && t.kivul.size() <= legfeljebb; ++i) {
-        if (std::optional<KivulJel> j = kivulJel(t, f, i)) {
+    const std::vector<std::size_t> szin = rajzoltSzinek(korok, f.korok.size());
+    for (std::size_t i = 0; i < v.elsoKulso.size() && kivul.size() <= legfeljebb; ++i) {
+        if (std::optional<KivulJel> j = kivulJel(v, m, f, i)) {
             j->szin = szin[i];
-            kivulHozzaad(t, terkep, *j);
+            kivulHozzaad(kivul, terkep, *j);
         }
     }
+    return kivul;
 }
 
-std::vector<bool> vektorbanMarad(Terv& t, const Feladvany& f, const Korvonalak& kv) {
-    std::vector<bool> vektorban(f.korok.size(), false);
-    t.kivul.clear();
+VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany& f, Korvonalak kv,
+                           std::size_t legfeljebb) {
+    VektorKorok vk{std::move(kv.jelek), {}, std::vector<bool>(f.korok.size(), false)};
     // The outlines are in the order of their first circles, so those of the first
     // circles are the first outlines, each with as many of its circles as came so far.
     std::vector<std::size_t> darab;
     JelTerkep szakaszok;  // merged by colour, as the evidence is drawn
     std::size_t vektorKivul = 0;
     // Outlines and evidence marks in vector are each held to the limit.
-    const std::size_t vizsgalt = std::min(t.valasz.elsoKulso.size(), kv.korvonalja.size());
-    for (std::size_t i = 0;
-         i < vizsgalt && darab.size() < t.dontes.vektorKor && vektorKivul < t.dontes.vektorKor;
+    const std::size_t vizsgalt = std::min(v.elsoKulso.size(), kv.korvonalja.size());
+    for (std::size_t i = 0; i < vizsgalt && darab.size() < legfeljebb && vektorKivul < legfeljebb;
          ++i) {
-        if (!bukott(t.valasz, i) || !rajzolhato(f.korok[i]) ||
-            kv.korvonalja[i] == Korvonalak::nincs) {
+        if (!bukott(v, i) || !rajzolhato(f.korok[i]) || kv.korvonalja[i] == Korvonalak::nincs) {
             continue;
         }
-        vektorban[i] = true;
+        vk.vektorban[i] = true;
         const std::size_t k = kv.korvonalja[i];
         if (k == darab.size()) {
             darab.push_back(0);
         }
         ++darab[k];
-        if (std::optional<KivulJel> kivul = kivulJel(t, f, i)) {
-            kivul->szin = t.korok[k].szin;
-            vektorKivul += kivulHozzaad(t, szakaszok, *kivul);
+        if (std::optional<KivulJel> kivul = kivulJel(v, m, f, i)) {
+            kivul->szin = vk.korok[k].szin;
+            vektorKivul += kivulHozzaad(vk.kivul, szakaszok, *kivul);
         }
     }
-    t.korok.resize(darab.size());
+    vk.korok.resize(darab.size());
     for (std::size_t k = 0; k < darab.size(); ++k) {
-        KorJel& j = t.korok[k];
+        KorJel& j = vk.korok[k];
         j.darab = darab[k];
         j.tobbi.resize(std::min(j.tobbi.size(), darab[k] - 1));
         if (!j.sorok.empty()) {
             j.sorok.resize(1 + j.tobbi.size());
         }
     }
-    return vektorban;
+    return vk;
 }
 
-void szuksegesSugarak(Terv& t, const Feladvany& f) {
-    const SzuksegesSugar szukseges(f.pontok, t.burok);
+SzuksegesSugarak szuksegesSugarak(const std::vector<KorJel>& korok,
+                                  const std::vector<KivulJel>& kivul, const Valasz& v,
+                                  const Feladvany& f, const std::vector<Pont>& burok) {
+    SzuksegesSugarak szuksegesek;
+    const SzuksegesSugar szukseges(f.pontok, burok);
     const auto hozzaad = [&](std::size_t kor, const std::vector<std::size_t>& tobbi) {
         for (const std::size_t i : tobbi) {
-            t.szuksegesek.try_emplace(i, 0);
+            szuksegesek.try_emplace(i, 0);
         }
-        t.szuksegesek.try_emplace(kor, 0);
+        szuksegesek.try_emplace(kor, 0);
     };
-    for (const KorJel& j : t.korok) {
-        if (bukott(t.valasz, j.kor)) {
+    for (const KorJel& j : korok) {
+        if (bukott(v, j.kor)) {
             hozzaad(j.kor, j.tobbi);
         }
     }
-    for (const KivulJel& k : t.kivul) {
+    for (const KivulJel& k : kivul) {
         hozzaad(k.kor, k.tobbi);
     }
-    for (auto& [kor, sugar] : t.szuksegesek) {
+    for (auto& [kor, sugar] : szuksegesek) {
         sugar = szukseges(f.korok[kor].getkp());
+    }
+    return szuksegesek;
+}
+
+void kivulHoverek(std::vector<KivulJel>& kivul, const Feladvany& f,
+                  const SzuksegesSugarak& szuksegesek) {
+    for (KivulJel& k : kivul) {
+        // The line tells the radius its circles would need, as their outline does.
+        k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
+                  szuksegesHover(k.kor, k.tobbi, szuksegesek, f.korok);
     }
 }
 
-void gyuruk(Terv& t, const Feladvany& f) {
+std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<Pont>& pontok) {
+    std::vector<Gyuru> gyuruk;
     JelTerkep terkep;
-    for (KivulJel& k : t.kivul) {
-        // The line tells the radius its circles would need, as their outline does.
-        k.hover = kivulHover(k.kor, k.tobbi, k.darab, f.pontok[k.pont]) + "\n" +
-                  szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok);
-        t.szamlalok.vektorMagyarazott += k.darab;
+    for (const KivulJel& k : kivul) {
         if (!k.gyuruvel) {
             continue;
         }
-        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), t.gyuruk.size());
+        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(k.x1, k.y1), gyuruk.size());
         if (uj) {
-            t.gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});
+            gyuruk.push_back({k.x1, k.y1, k.pont, k.szin, 0, {}, {}});
         }
-        Gyuru& g = t.gyuruk[hol];
+        Gyuru& g = gyuruk[hol];
         g.darab += k.darab;
         g.korok.push_back(k.kor);
         g.korok.insert(g.korok.end(), k.tobbi.begin(), k.tobbi.end());
         std::sort(g.korok.begin(), g.korok.end());
         g.korok.resize(std::min(g.korok.size(), legtobbTobbi + 1));
     }
-    for (Gyuru& g : t.gyuruk) {
+    for (Gyuru& g : gyuruk) {
         const std::vector<std::size_t> tobbi(g.korok.begin() + 1, g.korok.end());
-        g.hover = kivulHover(g.korok.front(), tobbi, g.darab, f.pontok[g.pont]);
+        g.hover = kivulHover(g.korok.front(), tobbi, g.darab, pontok[g.pont]);
     }
+    return gyuruk;
 }
 
-std::size_t korvonalSorok(Terv& t, const Feladvany& f) {
+std::size_t korvonalSorok(std::vector<KorJel>& jelek, const std::vector<Kor>& korok) {
     std::size_t bajt = 0;
-    for (KorJel& j : t.korok) {
-        bajt += sorok(j, f);
+    for (KorJel& j : jelek) {
+        bajt += sorok(j, korok);
     }
     return bajt;
 }
 
-void korHoverek(Terv& t, const Feladvany& f) {
-    for (KorJel& j : t.korok) {
+void korHoverek(std::vector<KorJel>& jelek, const Valasz& v, const Feladvany& f,
+                const SzuksegesSugarak& szuksegesek) {
+    for (KorJel& j : jelek) {
         if (j.sorok.empty()) {
-            sorok(j, f);
+            sorok(j, f.korok);
         }
-        if (bukott(t.valasz, j.kor)) {
-            j.szukseges = t.szuksegesek.at(j.kor);
+        if (bukott(v, j.kor)) {
+            j.szukseges = szuksegesek.at(j.kor);
         }
-        j.hover = korHover(j, f.korok, t.szuksegesek);
+        j.hover = korHover(j, f.korok, szuksegesek);
     }
 }

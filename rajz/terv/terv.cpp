@@ -2,22 +2,21 @@
 #include "terv.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
-#include "buborek.h"
+#include "dontes.h"
 #include "elrendezes.h"
 #include "feliratterv.h"
-#include "kiemeles.h"
+#include "kodterv.h"
+#include "korhelye.h"
 #include "korjelek.h"
-#include "korraszter.h"
+#include "kulcs.h"
 #include "pontfa.h"
+#include "pontjelek.h"
 #include "szamozas.h"
-#include "szovegek.h"
 #include "veges.h"
 
 namespace {
@@ -33,105 +32,20 @@ Hatarok kiterjedes(const Feladvany& f, bool vanBurok, const BefoglaloKor& legkis
     return h;
 }
 
-// Point i among a dot's distinct points: a copy of one listed, one more listed, or one
-// beyond them, which the ranges still take in.
-void kulonbozoHozzaad(Kulonbozok& k, const std::vector<Pont>& pontok, std::size_t i) {
-    const Pont& p = pontok[i];
-    if (k.pontok.empty()) {
-        k.x0 = k.x1 = p.x;
-        k.y0 = k.y1 = p.y;
-    }
-    k.x0 = std::min(k.x0, p.x);
-    k.x1 = std::max(k.x1, p.x);
-    k.y0 = std::min(k.y0, p.y);
-    k.y1 = std::max(k.y1, p.y);
-    if (k.tobb) {
-        return;
-    }
-    for (auto& [elso, masolat] : k.pontok) {
-        if (pontok[elso].x == p.x && pontok[elso].y == p.y) {
-            ++masolat;
-            return;
-        }
-    }
-    if (k.pontok.size() < legtobbKulonbozo) {
-        k.pontok.emplace_back(i, 1);
-    } else {
-        k.tobb = true;
-    }
+// A view's box.
+Hatarok nezetHatarai(const Nezet& n) {
+    Hatarok h;
+    h.bovit(n.xmin, n.xmax, n.ymin, n.ymax);
+    return h;
 }
 
-// The dots of the drawable points, merged per pixel with their counts, up to one past
-// `legfeljebb`, where they stop: more would be a density.
-std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
-                               std::size_t legfeljebb) {
-    std::vector<PontJel> jelek;
-    JelTerkep terkep;
-    const Nezet n = lathatoResz(m);
-    for (std::size_t i = 0; i < pontok.size() && jelek.size() <= legfeljebb; ++i) {
-        if (!rajzolhato(pontok[i]) || !nezetben(n, pontok[i])) {
-            continue;
-        }
-        const double x = m.oldalX(pontok[i].x);
-        const double y = m.oldalY(pontok[i].y);
-        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
-        if (uj) {
-            jelek.push_back({x, y, i, 1, pontSugar, {}, {}});
-        } else {
-            ++jelek[hol].darab;
-        }
-        kulonbozoHozzaad(jelek[hol].kulonbozok, pontok, i);
+// The canvas: the view asked for, drawn as it is, or the extent of it all. A circle
+// beyond the doubles is not drawn, and needs no room.
+Vaszon vaszonja(const Feladvany& f, const std::vector<Pont>& burok, const BefoglaloKor& legkisebb) {
+    if (f.nezet) {
+        return vaszon(Lekepezes::pontosan(nezetHatarai(*f.nezet)));
     }
-    return jelek;
-}
-
-// The dots' hovers, where they can all be dots; gives what their second lines take, which
-// the budget pays for beyond a measured dot.
-std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
-    std::size_t bajt = 0;
-    if (jelek.size() > legtobbPontJel) {
-        return bajt;
-    }
-    for (PontJel& j : jelek) {
-        const Pont& p = pontok[j.pont];
-        const std::string masodik = pontHoverSor(pontok, j);
-        bajt += masodik.empty() ? 0 : masodik.size() + 1;
-        j.hover = ketSor(pontSzoveg(p), masodik);
-    }
-    return bajt;
-}
-
-// The haze's raster: every circle but the answer and those kept in vector, and the lines
-// to the first points outside of the explained ones among them, each line once.
-KodTerv kodRaszter(const Terv& t, const Feladvany& f, const std::vector<bool>& vektorban,
-                   Szamlalok& sz) {
-    const Lekepezes& m = t.vaszon.m;
-    KorvonalRaszter kod(Racs::rajzTerulet(m, retegCella));
-    KeppontHalmaz szakaszok;
-    for (std::size_t i = 0; i < f.korok.size(); ++i) {
-        const Kor& k = f.korok[i];
-        if (!rajzolhato(k) || i == t.valasz.kor || vektorban[i]) {
-            continue;
-        }
-        // An outline outside the view is not drawn; its line to the first point outside
-        // may still cross it.
-        if (korNezetben(m, k)) {
-            kod.hozzaad(m.oldalX(k.getkp().x), m.oldalY(k.getkp().y), m.hossz(k.getr()));
-            ++sz.kodKor;
-        }
-        const std::optional<KivulJel> kivul =
-            bukott(t.valasz, i) ? kivulJel(t, f, i) : std::nullopt;
-        if (!kivul) {
-            continue;
-        }
-        ++sz.kodMagyarazott;
-        if (szakaszok.ujSzakasz(kivul->x0, kivul->y0, kivul->x1, kivul->y1, 0)) {
-            kod.szakaszHozzaad(kivul->x0, kivul->y0, kivul->x1, kivul->y1);
-            ++sz.kodSzakasz;
-        }
-    }
-    // Only the levels are kept: a byte a cell, where the coverage takes four.
-    return {kod.racs(), kod.kep(), KorvonalRaszter::paletta(), kod.korDarab(), kod.szakaszDarab()};
+    return vaszon(Lekepezes(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb)));
 }
 
 // The points in view, where some drawable ones lie outside it; else none, and the list
@@ -148,328 +62,148 @@ std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes&
     return bent;
 }
 
-// The points as a density: its counts and classes.
-SurusegTerv surusegTerv(const std::vector<Pont>& pontok, const Lekepezes& m) {
-    SurusegTerv s;
-    s.s = surusegSzamol(pontok, m, Racs::rajzTerulet(m, retegCella));
-    s.osztalyok = surusegOsztalyok(s.s.legtobb, surusegOsztalyDarab, jellemzoDarab(s.s));
-    for (const SurusegOsztaly& o : s.osztalyok) {
-        s.tartomanyok.push_back(tartomanySzoveg(o));
+// The marks one by one, as far as the decision counts them: the dots with their hovers,
+// the outlines with their lines of the listing where they can all be outlines, and the
+// first points outside of every circle examined before the answer, or of all of them
+// when none holds every point; with what their hovers' second lines take.
+struct Egyenkent {
+    std::vector<PontJel> pontok;
+    std::size_t pontBajt = 0;
+    Korvonalak korvonalak;
+    std::size_t korBajt = 0;
+    std::vector<KivulJel> kivul;
+};
+
+Egyenkent egyenkent(const Valasz& v, const Lekepezes& m, const Feladvany& f, const Koltseg& k) {
+    Egyenkent e;
+    e.pontok = pontJelek(f.pontok, m, legtobbPontJel);
+    e.pontBajt = pontHoverek(e.pontok, f.pontok, legtobbPontJel);
+    // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
+    // their hit areas would cost the budget what a picture near its limit has not.
+    if (e.pontok.size() <= sokPont) {
+        e.pontBajt += talalatok(e.pontok, pontSugar, k);
     }
-    return s;
+    e.korvonalak = korvonalak(v, m, f.korok, legtobbKorvonal);
+    e.kivul = kivulJelek(v, m, f, e.korvonalak.jelek, k.keret() / k.kivulJel());
+    if (e.korvonalak.jelek.size() <= legtobbKorvonal) {
+        e.korBajt = korvonalSorok(e.korvonalak.jelek, f.korok);
+    }
+    return e;
 }
 
-// The density's raster of classes and its hover cells, made once the haze's raster,
-// which needs more memory while it is drawn, is done.
-void surusegRaszter(SurusegTerv& s, const Lekepezes& m) {
-    if (s.s.pontDarab > 0) {
-        s.kep = surusegKep(s.s, s.osztalyok);
-        s.paletta = surusegPaletta(s.osztalyok);
+// The circles as drawn: every outline and its evidence in vector, or with the haze the
+// first explained ones in vector and the rest in the haze.
+struct KorReteg {
+    std::vector<KorJel> korok;
+    std::vector<KivulJel> kivul;
+    std::optional<Kod> kod;
+    std::size_t nezetenKivul = 0;  // drawable circles outside the view
+};
+
+KorReteg korReteg(Korvonalak kv, std::vector<KivulJel> kivul, const RetegDontes& d, const Valasz& v,
+                  const Lekepezes& m, const Feladvany& f) {
+    const auto kivule = [&](const Kor& c) { return rajzolhato(c) && !korNezetben(m, c); };
+    const auto nezetenKivul =
+        static_cast<std::size_t>(std::count_if(f.korok.begin(), f.korok.end(), kivule));
+    if (!d.korKod) {
+        return {std::move(kv.jelek), std::move(kivul), std::nullopt, nezetenKivul};
     }
-    s.cellak = durvaCellak(s.s, durvaRacs(s.s), m);
+    VektorKorok vk = vektorbanMarad(v, m, f, std::move(kv), d.vektorKor);
+    return {std::move(vk.korok), std::move(vk.kivul), kodRaszter(v, m, f, vk.vektorban),
+            nezetenKivul};
 }
 
-// The points' dots, or their density when the decision says so.
-void pontTerv(Terv& t, const Feladvany& f, const std::vector<Pont>& bent,
-              std::vector<PontJel> jelek) {
-    t.szamlalok.kimaradtPont += static_cast<std::size_t>(std::count_if(
-        f.pontok.begin(), f.pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
-    if (!t.dontes.pontSuruseg) {
-        const double alap = t.sokPont ? kisPontSugar : pontSugar;
-        for (PontJel& j : jelek) {
-            j.r = jelSugar(alap, j.darab);
-        }
-        t.pontok = std::move(jelek);
-        return;
-    }
-    jelek = {};  // not drawn: their memory goes before the density's is taken
-    t.suruseg = surusegTerv(bent, t.vaszon.m);
-    t.szamlalok.surusegPont = t.suruseg->s.pontDarab;
-}
-
-// With the density, the points kept above it: the evidence's points first, then those
-// that fix the smallest circle, the hull's corners, and the isolated points; as dots on
-// the page with their hovers.
-void kiemeltTerv(Terv& t, const Feladvany& f, const std::vector<Pont>& bent) {
-    std::vector<Pont> fontosak;
-    for (const KivulJel& k : t.kivul) {
-        fontosak.push_back(f.pontok[k.pont]);
-    }
-    const std::vector<Pont> rajta = hatarolok(t.legkisebb, t.burok);
-    fontosak.insert(fontosak.end(), rajta.begin(), rajta.end());
-    fontosak.insert(fontosak.end(), t.burok.begin(), t.burok.end());
-    const Lekepezes& m = t.vaszon.m;
-    const Nezet n = lathatoResz(m);
-    fontosak.erase(std::remove_if(fontosak.begin(), fontosak.end(),
-                                  [&](const Pont& p) { return !nezetben(n, p); }),
-                   fontosak.end());
-    for (const Pont& p : kiemeltPontok(fontosak, bent, t.suruseg->s, m, legtobbKiemeltPont)) {
-        t.kiemelt.push_back({m.oldalX(p.x),
-                             m.oldalY(p.y),
-                             0,
-                             1,
-                             kiemeltSugar,
-                             ketSor(pontSzoveg(p), pontMasodikSor(p)),
-                             {}});
-    }
-    // Their hit areas in what the budget keeps for them beyond what they take.
-    std::size_t maradt = (legtobbKiemeltPont - t.kiemelt.size()) * kiemeltPontBajt;
-    for (const PontJel& j : t.kiemelt) {
-        maradt += kiemeltPontBajt - std::min(kiemeltPontBajt, talalatBajt + j.hover.size());
-    }
-    talalatok(t.kiemelt, kiemeltSugar, maradt);
-}
-
-// What the dots and outlines kept stand for beyond their first point or circle. Circles
-// merge only with circles of their kind: a dot's key has no radius, an outline's at least
-// one pixel.
-void osszevontak(Terv& t) {
-    Szamlalok& sz = t.szamlalok;
-    for (const PontJel& j : t.pontok) {
+// What the picture left out, merged or aggregated, for the caption. Circles merge only
+// with circles of their kind: a dot's key has no radius, an outline's at least one pixel.
+Szamlalok szamlalok(const PontReteg& p, const KorReteg& k, const std::vector<Kor>& korok) {
+    Szamlalok sz;
+    sz.kimaradtPont = p.kimaradt;
+    sz.kimaradtKor = static_cast<std::size_t>(
+        std::count_if(korok.begin(), korok.end(), [](const Kor& c) { return !rajzolhato(c); }));
+    sz.nezetenKivulPont = p.nezetenKivul;
+    sz.nezetenKivulKor = k.nezetenKivul;
+    sz.surusegPont = p.suruseg ? p.suruseg->s.pontDarab : 0;
+    for (const PontJel& j : p.pontok) {
         sz.osszevontPont += j.darab - 1;
     }
-    for (const KorJel& k : t.korok) {
-        sz.osszevontKor += k.darab - 1;
-        sz.pontkentKor += k.pontkent ? k.darab : 0;
+    for (const KorJel& j : k.korok) {
+        sz.osszevontKor += j.darab - 1;
+        sz.pontkentKor += j.pontkent ? j.darab : 0;
     }
+    for (const KivulJel& j : k.kivul) {
+        sz.vektorMagyarazott += j.darab;
+    }
+    if (k.kod) {
+        sz.kodKor = k.kod->korok;
+        sz.kodMagyarazott = k.kod->magyarazott;
+        sz.kodSzakasz = k.kod->szakaszok;
+    }
+    return sz;
 }
 
-// The largest radius of the dots within `tav` of (x, y) plus their distance from it, the
-// reach of the dots there; 0 without one.
-double pontokKiterjedese(const Terv& t, double x, double y, double tav) {
-    double r = 0;
-    for (const std::vector<PontJel>* jelek : {&t.pontok, &t.kiemelt}) {
-        for (const PontJel& p : *jelek) {
-            const double d = std::hypot(p.x - x, p.y - y);
-            if (d <= tav) {
-                r = std::max(r, p.r + d);
-            }
-        }
-    }
-    return r;
-}
-
-// The answer and the smallest circle, where they can be drawn; an answer too small for
-// its thick line to show beside the dot it holds is a ring just around the dot; the
-// smallest circle, where it lies under the answer's line, is not drawn; a centre's cross
-// on a dot opens wide enough to show beyond it.
-void korokHelye(Terv& t, const Feladvany& f) {
-    const Lekepezes& m = t.vaszon.m;
-    if (t.valasz.kor && rajzolhato(f.korok[*t.valasz.kor]) &&
-        korNezetben(m, f.korok[*t.valasz.kor])) {
-        const std::size_t i = *t.valasz.kor;
-        const Kor& k = f.korok[i];
-        const double x = m.oldalX(k.getkp().x);
-        const double y = m.oldalY(k.getkp().y);
-        double r = std::max(m.hossz(k.getr()), pontSugar);
-        if (r < pontSugar + pontSzegely + valaszFelVonal) {
-            r = std::max(r, pontokKiterjedese(t, x, y, r) + pontSzegely + valaszFelVonal);
-        }
-        t.valaszKor = KorHely{x, y, r, korSor(k, i)};
-        t.valaszPontkent = m.hossz(k.getr()) < lathatoSugar;
-    }
-    const double r = m.hossz(t.legkisebb.r);
-    // One of doubles beyond their range would leave points outside: none is drawn.
-    if (!t.burok.empty() && r >= lathatoSugar && !tulNagy(t.legkisebb) &&
-        korNezetben(m, Kor(t.legkisebb.kp, t.legkisebb.r))) {
-        KorHely k{m.oldalX(t.legkisebb.kp.x), m.oldalY(t.legkisebb.kp.y), r,
-                  legkisebbHover(t.legkisebb)};
-        const std::optional<KorHely>& v = t.valaszKor;
-        // Its dotted line within the answer's thick one.
-        t.legkisebbAValaszAlatt =
-            v && std::hypot(v->x - k.x, v->y - k.y) + std::fabs(v->r - k.r) < valaszFelVonal;
-        if (!t.legkisebbAValaszAlatt) {
-            t.legkisebbKor = std::move(k);
-        }
-    }
-    const auto nyitas = [&](double x, double y) {
-        const double ki = pontokKiterjedese(t, x, y, 2);
-        return ki > 0 ? ki + pontSzegely + 0.5 : kpRes;
-    };
-    for (KorJel& k : t.korok) {
-        k.kpRes = nyitas(k.x, k.y);
-    }
-    for (std::optional<KorHely>* k : {&t.valaszKor, &t.legkisebbKor}) {
-        if (*k) {
-            (*k)->kpRes = nyitas((*k)->x, (*k)->y);
-        }
-    }
-}
-
-// A view's box.
-Hatarok nezetHatarai(const Nezet& n) {
-    Hatarok h;
-    h.bovit(n.xmin, n.xmax, n.ymin, n.ymax);
-    return h;
-}
-
-// What of the drawable points and circles lies outside the view, for the caption.
-void nezetenKivul(Terv& t, const Feladvany& f) {
-    const Nezet n = lathatoResz(t.vaszon.m);
-    Szamlalok& sz = t.szamlalok;
-    sz.nezetenKivulPont = static_cast<std::size_t>(
-        std::count_if(f.pontok.begin(), f.pontok.end(),
-                      [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); }));
-    sz.nezetenKivulKor =
-        static_cast<std::size_t>(std::count_if(f.korok.begin(), f.korok.end(), [&](const Kor& k) {
-            return rajzolhato(k) && !korNezetben(t.vaszon.m, k);
-        }));
-}
-
-// A hit area keeps this part of the way clear to another dot's square, and is at least a
-// tenth of a pixel wide, as the page writes it.
-constexpr double legfeljebbResze = 0.9;
-constexpr double legkisebbTalalat = 0.1;
-
-}  // namespace
-
-std::vector<DurvaCella> durvaCellak(const Suruseg& s, const DurvaRacs& d, const Lekepezes& m) {
-    const Racs& racs = s.racs;
-    std::vector<DurvaCella> cellak;
-    for (std::size_t j = 0; j < d.sorok(); ++j) {
-        const double fent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j]);
-        const double lent = racs.fent + racs.cella * static_cast<double>(d.sorHatar[j + 1]);
-        for (std::size_t i = 0; i < d.oszlopok(); ++i) {
-            if (d.at(i, j) == 0) {
-                continue;
-            }
-            const double bal = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i]);
-            const double jobb = racs.bal + racs.cella * static_cast<double>(d.oszlopHatar[i + 1]);
-            cellak.push_back({bal, fent, jobb - bal, lent - fent,
-                              durvaCellaSzoveg(d.at(i, j), jobb - bal, lent - fent, sikX(m, bal),
-                                               sikX(m, jobb), sikY(m, lent), sikY(m, fent))});
-        }
-    }
-    return cellak;
-}
-
-std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb) {
-    // The pointer at a place takes the topmost mark that meets the pixel-sized square
-    // about it. A dot's square is about its centre as the page writes it, to a tenth.
-    const auto irt = [](double v) { return std::round(v * 10) / 10; };
-    // How far a place lies from the square about another dot's centre.
-    const auto negyzettol = [](double dx, double dy) {
-        return std::hypot(std::max(std::fabs(dx) - 0.5, 0.0), std::max(std::fabs(dy) - 0.5, 0.0));
-    };
-    // The dots by cells wider than the farthest reach of a dot into a square, so that every
-    // dot that reaches one lies in its cell's block of nine.
-    const double cella = jelSugar(alap, SIZE_MAX) + 1;
-    const auto cellaja = [cella](double v) { return std::floor(v / cella); };
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellak;
-    for (std::size_t i = 0; i < jelek.size(); ++i) {
-        cellak[KeppontHalmaz::kulcs(cellaja(jelek[i].x), cellaja(jelek[i].y))].push_back(i);
-    }
-    std::size_t bajt = 0;
-    for (std::size_t i = 0; i < jelek.size(); ++i) {
-        PontJel& j = jelek[i];
-        bool fedett = false;
-        double szabad = jelSugar(alap, j.darab);  // as far as no other dot's square
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const auto it =
-                    cellak.find(KeppontHalmaz::kulcs(cellaja(j.x) + dx, cellaja(j.y) + dy));
-                if (it == cellak.end()) {
-                    continue;
-                }
-                for (const std::size_t k : it->second) {
-                    if (k == i) {
-                        continue;
-                    }
-                    const double kx = irt(jelek[k].x) - irt(j.x);
-                    const double ky = irt(jelek[k].y) - irt(j.y);
-                    szabad = std::min(szabad, legfeljebbResze * negyzettol(kx, ky));
-                    fedett =
-                        fedett || (k > i && negyzettol(kx, ky) < jelSugar(alap, jelek[k].darab));
-                }
-            }
-        }
-        // To a tenth, as the page writes it, never nearer. A dot within another's square
-        // cannot be told from it but by zooming in.
-        szabad = std::floor(szabad * 10) / 10;
-        if (fedett && szabad >= legkisebbTalalat &&
-            bajt + talalatBajt + j.hover.size() <= legfeljebb) {
-            j.talalat = szabad;
-            bajt += talalatBajt + j.hover.size();
-        }
-    }
-    return bajt;
-}
-
-double jelSugar(double alap, std::size_t darab) {
-    return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
-}
-
-std::vector<Jelfajta> Terv::jelfajtak() const {
-    std::vector<Jelfajta> fajtak;
-    const auto ha = [&](bool van, Jelfajta fajta) {
-        if (van) {
-            fajtak.push_back(fajta);
-        }
-    };
-    ha(valasz.kor.has_value(), Jelfajta::valasz);
-    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return !k.pontkent; }),
-       Jelfajta::kor);
-    ha(std::any_of(korok.begin(), korok.end(), [](const KorJel& k) { return k.pontkent; }),
-       Jelfajta::pontkor);
-    ha(kod && kod->korok + kod->szakaszok > 0, Jelfajta::kod);
-    ha(!pontok.empty() || !kiemelt.empty(), Jelfajta::pont);
-    ha(suruseg && !suruseg->osztalyok.empty(), Jelfajta::suruseg);
-    ha(!kivul.empty(), Jelfajta::kivul);
-    ha(legkisebbKor.has_value(), Jelfajta::legkisebb);
-    ha(std::any_of(szamok.begin(), szamok.end(), [](const Cimke& c) { return c.szukseges; }),
-       Jelfajta::szukseges);
-    return fajtak;
-}
-
-Terv tervez(const Feladvany& f) {
+// The plan's marks, each stage made from what it reads, and put together at the end.
+Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
     Valasz valasz = valaszKeresFaval(f.korok, f.pontok);
     std::vector<Pont> burok = konvexBurok(f.pontok);
     const BefoglaloKor legkisebb = legkisebbKor(burok);
-    // A circle beyond the doubles is not drawn, and needs no room. A view asked for is
-    // drawn as it is.
-    const Hatarok h = f.nezet ? nezetHatarai(*f.nezet)
-                              : kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb);
-    Terv t(std::move(valasz), std::move(burok), legkisebb,
-           vaszon(f.nezet ? Lekepezes::pontosan(h) : Lekepezes(h)));
-    t.cim = "korok-rajz: " + f.pontFajl + ", " + f.korFajl;
+    const Vaszon v = vaszonja(f, burok, legkisebb);
+    const Lekepezes& m = v.m;
 
-    // What every point and circle would be one by one, counted as far as the decision
-    // needs; what stays so is kept. Every circle examined before the answer, or all of
-    // them when none holds every point, has its first point outside drawn.
-    std::vector<PontJel> jelek = pontJelek(f.pontok, t.vaszon.m, legtobbPontJel);
-    t.sokPont = jelek.size() > sokPont;
-    std::size_t pontBajt = pontHoverek(jelek, f.pontok);
-    // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
-    // their hit areas would cost the budget what a picture near its limit has not.
-    if (!t.sokPont) {
-        pontBajt += talalatok(jelek, pontSugar);
-    }
-    const Korvonalak kv = korvonalak(t, f, legtobbKorvonal);
-    kivulJelek(t, f, kepKeret / kivulJelBajt);
-    const std::size_t korBajt = t.korok.size() <= legtobbKorvonal ? korvonalSorok(t, f) : 0;
-    t.dontes = retegDontes(jelek.size(), t.korok.size(), t.kivul.size(),
-                           f.pontFajl.size() + f.korFajl.size(), pontBajt + korBajt);
-    t.szamlalok.kimaradtKor = static_cast<std::size_t>(
-        std::count_if(f.korok.begin(), f.korok.end(), [](const Kor& k) { return !rajzolhato(k); }));
-    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, t.vaszon.m);
+    Egyenkent e = egyenkent(valasz, m, f, koltseg);
+    const RetegDontes d =
+        retegDontes(koltseg, e.pontok.size(), e.korvonalak.jelek.size(), e.kivul.size(),
+                    f.pontFajl.size() + f.korFajl.size(), e.pontBajt + e.korBajt);
+    const bool sok = e.pontok.size() > sokPont;
+    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, m);
     const std::vector<Pont>& bent = bentiek.empty() ? f.pontok : bentiek;
-    nezetenKivul(t, f);
-    pontTerv(t, f, bent, std::move(jelek));
-    if (t.dontes.korKod) {
-        const std::vector<bool> vektorban = vektorbanMarad(t, f, kv);
-        t.kod = kodRaszter(t, f, vektorban, t.szamlalok);
+    PontReteg p = pontReteg(std::move(e.pontok), f.pontok, bent, m, d.pontSuruseg, sok);
+    KorReteg k = korReteg(std::move(e.korvonalak), std::move(e.kivul), d, valasz, m, f);
+    std::vector<PontJel> kiemelt;
+    if (p.suruseg) {
+        surusegRaszter(*p.suruseg, m);
+        kiemelt = kiemeltJelek(k.kivul, legkisebb, burok, f.pontok, bent, p.suruseg->s, m, koltseg);
     }
-    if (t.suruseg) {
-        surusegRaszter(*t.suruseg, t.vaszon.m);
-        kiemeltTerv(t, f, bent);
-        t.sokPont = false;
-    }
-    szuksegesSugarak(t, f);
-    gyuruk(t, f);
-    osszevontak(t);
-    korHoverek(t, f);
-    korokHelye(t, f);
-    cimkek(t, f);
+    SzuksegesSugarak szuksegesek = szuksegesSugarak(k.korok, k.kivul, valasz, f, burok);
+    kivulHoverek(k.kivul, f, szuksegesek);
+    std::vector<Gyuru> gy = gyuruk(k.kivul, f.pontok);
+    korHoverek(k.korok, valasz, f, szuksegesek);
+    const Pontjai pontjai{p.pontok, kiemelt};
+    KorokHelye h = korokHelye(valasz, f.korok, legkisebb, burok, m, pontjai);
+    kozepNyitasok(k.korok, pontjai);
+
+    Terv t(std::move(valasz), std::move(burok), legkisebb, v);
+    t.cim = "korok-rajz: " + f.pontFajl + ", " + f.korFajl;
+    t.dontes = d;
+    t.sokPont = sok && !p.suruseg;
+    t.szamlalok = szamlalok(p, k, f.korok);
+    t.pontok = std::move(p.pontok);
+    t.suruseg = std::move(p.suruseg);
+    t.kiemelt = std::move(kiemelt);
+    t.korok = std::move(k.korok);
+    t.kivul = std::move(k.kivul);
+    t.kod = k.kod ? std::optional<KodTerv>(std::move(k.kod->terv)) : std::nullopt;
+    t.gyuruk = std::move(gy);
+    t.valaszKor = std::move(h.valasz);
+    t.legkisebbKor = std::move(h.legkisebb);
+    t.valaszPontkent = h.valaszPontkent;
+    t.legkisebbAValaszAlatt = h.legkisebbAValaszAlatt;
+    t.szuksegesek = std::move(szuksegesek);
+    return t;
+}
+
+}  // namespace
+
+Terv tervez(const Feladvany& f, const Koltseg& k) {
+    Terv t = jelek(f, k);
+    // The numbers, placed away from every mark, and the caption, which names what the
+    // marks left out, are decided once the marks are.
+    Szamozas sz = cimkek(t, f);
+    t.valaszCimke = std::move(sz.valasz);
+    t.szamok = std::move(sz.szamok);
+    t.pontDarabok = std::move(sz.pontDarabok);
+    t.szamlalok.szamozatlan = std::move(sz.szamozatlan);
+    t.szamlalok.szamozatlanDarab = sz.szamozatlanDarab;
+    t.kulcs = kulcsSorok(t);
     t.felirat = feliratSorok(t, f);
     return t;
 }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "feladvany.h"
+#include "hiba.h"
 
 // The whole SVG document: the plan of the picture (terv.h), drawn by its layers
-// (rajzolo/).
-std::string rajz(const Feladvany& f);
+// (rajzolo/); or why it could not be made.
+Eredmeny<std::string> rajz(const Feladvany& f);
 
 #endif  // RAJZ_H

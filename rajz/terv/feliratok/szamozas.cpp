@@ -8,7 +8,6 @@
 
 #include "betu.h"
 #include "cimkehely.h"
-#include "korjelek.h"
 #include "szovegek.h"
 
 namespace {
@@ -59,7 +58,7 @@ void jelekHelye(const Terv& t, CimkeRacs& racs) {
 }
 
 // The counts beside the heavy dots, the heaviest first, where they find a place.
-void darabCimkek(Terv& t, CimkeRacs& racs) {
+std::vector<DarabCimke> darabCimkek(const Terv& t, CimkeRacs& racs) {
     std::vector<const PontJel*> nehezek;
     for (const PontJel& p : t.pontok) {
         if (p.darab >= nehezJel) {
@@ -69,23 +68,24 @@ void darabCimkek(Terv& t, CimkeRacs& racs) {
     std::stable_sort(nehezek.begin(), nehezek.end(),
                      [](const PontJel* a, const PontJel* b) { return a->darab > b->darab; });
     nehezek.resize(std::min(nehezek.size(), legtobbDarabCimke));
+    std::vector<DarabCimke> darabok;
     for (const PontJel* p : nehezek) {
         std::string szoveg = darabSzoveg(p->darab);
         if (const auto hely = racs.hely(p->x, p->y, p->r + pontSzegely, szovegSzelesseg(szoveg),
                                         szovegMagassag, Elhelyezes::jelekFolott)) {
-            t.pontDarabok.push_back({*hely, std::move(szoveg)});
+            darabok.push_back({*hely, std::move(szoveg)});
         }
     }
+    return darabok;
 }
 
 // The outlines drawn without a number, for the caption.
-void szamozatlanok(Terv& t, std::size_t korDarab) {
+void szamozatlanok(Szamozas& sz, const std::vector<KorJel>& korvonalak, std::size_t korDarab) {
     std::vector<bool> szamozott(korDarab, false);
-    for (const Cimke& c : t.szamok) {
+    for (const Cimke& c : sz.szamok) {
         szamozott[c.kor] = true;
     }
-    Szamlalok& sz = t.szamlalok;
-    for (const KorJel& k : t.korok) {
+    for (const KorJel& k : korvonalak) {
         if (szamozott[k.kor]) {
             continue;
         }
@@ -103,7 +103,8 @@ void szamozatlanok(Terv& t, std::size_t korDarab) {
 
 }  // namespace
 
-void cimkek(Terv& t, const Feladvany& f) {
+Szamozas cimkek(const Terv& t, const Feladvany& f) {
+    Szamozas sz;
     const Vaszon& v = t.vaszon;
     CimkeRacs racs(v.bal(), v.fent(), v.jobb(), v.also());
     jelekHelye(t, racs);
@@ -113,7 +114,7 @@ void cimkek(Terv& t, const Feladvany& f) {
         std::string szoveg = szamCimke(i);
         if (const auto hely = racs.hely(k.x, k.y, k.r, karakterek(szoveg) * valaszKarakter,
                                         valaszMagassag, Elhelyezes::mindenkepp)) {
-            t.valaszCimke = Cimke{i, *hely, std::nullopt, 1, {}, std::move(szoveg), 0, {}};
+            sz.valasz = Cimke{i, *hely, std::nullopt, 1, {}, std::move(szoveg), 0, {}};
         }
     }
     std::size_t szamozott = 0;
@@ -131,10 +132,11 @@ void cimkek(Terv& t, const Feladvany& f) {
                           elsok ? Elhelyezes::mindenkepp : Elhelyezes::jeltelen)) {
             std::string hover =
                 k.szukseges ? szuksegesHover(k.kor, k.tobbi, t.szuksegesek, f.korok) : "";
-            t.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi, std::move(szoveg),
-                                k.szin, std::move(hover)});
+            sz.szamok.push_back({k.kor, *hely, k.szukseges, k.darab, k.tobbi, std::move(szoveg),
+                                 k.szin, std::move(hover)});
         }
     }
-    darabCimkek(t, racs);
-    szamozatlanok(t, f.korok.size());
+    sz.pontDarabok = darabCimkek(t, racs);
+    szamozatlanok(sz, t.korok, f.korok.size());
+    return sz;
 }

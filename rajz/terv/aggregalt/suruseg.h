@@ -11,45 +11,11 @@
 #include "Pont.h"
 #include "elrendezes.h"
 #include "indexkep.h"
-
-// Square cells laid over the plot area from its top left corner, enough of them to cover
-// it; the last column and row may stick out by less than a cell, to be clipped with the
-// plot. Page coordinates are in pixels.
-struct Racs {
-    double bal = 0;
-    double fent = 0;
-    double cella = 1;
-    std::size_t oszlopok = 0;
-    std::size_t sorok = 0;
-
-    // The plot area of the mapping covered by cells of `cella` pixels.
-    static Racs rajzTerulet(const Lekepezes& m, double cella);
-
-    // The cell of a page position, as column and row; false outside the grid.
-    bool cellaja(double x, double y, std::size_t& oszlop, std::size_t& sor) const;
-};
-
-// Counts of points per cell, row by row from the top.
-struct Suruseg {
-    Racs racs;
-    std::vector<std::uint32_t> darab;
-    std::uint32_t legtobb = 0;     // the largest count of a cell
-    std::size_t pontDarab = 0;     // points counted
-    std::size_t kimaradt = 0;      // points that cannot be placed (not finite)
-    std::size_t foglaltCella = 0;  // cells that hold a point
-};
+#include "tervadat.h"
 
 // Counts the drawable points of the list on the grid; points that the mapping puts
 // outside it (none, for a mapping fitted to them) are counted as left out.
 Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const Racs& racs);
-
-// One class of the density key: the counts from `also` to `felso`, both included, and
-// their colour.
-struct SurusegOsztaly {
-    std::uint32_t also;
-    std::uint32_t felso;
-    PalettaSzin szin;
-};
 
 // At most `legfeljebb` (1 to 7) classes of counts up to `legtobb`, logarithmic: 1, 2-3,
 // 4-7, ... while powers of two fit, otherwise bounds spaced evenly in the logarithm and

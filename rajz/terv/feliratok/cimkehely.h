@@ -11,17 +11,7 @@
 #include <optional>
 #include <vector>
 
-// A label's place: the start of its text and its baseline; and when it stands away from
-// its outline, the leader line from the outline to it.
-struct CimkeHely {
-    double x = 0;
-    double y = 0;
-    bool vezeto = false;
-    double vx0 = 0;
-    double vy0 = 0;
-    double vx1 = 0;
-    double vy1 = 0;
-};
+#include "tervadat.h"
 
 // How hard a label is placed: only where it covers no mark; failing that just outside the
 // outline over marks; failing that too anywhere within the plot. Never over a dot.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "buborek.h"
+#include "raszter.h"
 #include "szamiras.h"
 #include "szamolvaso.h"
 

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "Pont.h"
+#include "tervadat.h"
 
 // The corners of the convex hull of the drawable points, counter-clockwise from the
 // lowest-leftmost, each once; points on an edge are left out. One or two corners when the
 // points are one place or lie on one line.
 std::vector<Pont> konvexBurok(const std::vector<Pont>& pontok);
-
-// A circle that may be a single place: radius zero is allowed here.
-struct BefoglaloKor {
-    Pont kp;
-    double r = 0;
-};
 
 // The smallest circle that holds every one of the given points (no point: radius zero at
 // the origin), by Welzl's algorithm in its iterative form, in expected linear time. The

@@ -2,6 +2,10 @@
 #ifndef SZAMOZAS_H
 #define SZAMOZAS_H
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "feladvany.h"
 #include "tervadat.h"
 
@@ -10,7 +14,16 @@
 // holds every point, has its mark outside). None covers a dot; beyond the first ones a
 // number is written only where it sits on no other and on no mark, so that thousands of
 // explained circles do not bury the plot in numbers. Then the counts beside the heavy
-// dots, and the outlines left without a number, which the caption names.
-void cimkek(Terv& t, const Feladvany& f);
+// dots, and the outlines left without a number, which the caption names. Decided on the
+// plan's marks (t), before the plan has them.
+struct Szamozas {
+    std::optional<Cimke> valasz;
+    std::vector<Cimke> szamok;
+    std::vector<DarabCimke> pontDarabok;
+    std::vector<std::size_t> szamozatlan;  // the first legtobbSzamozatlan, in file order
+    std::size_t szamozatlanDarab = 0;
+};
+
+Szamozas cimkek(const Terv& t, const Feladvany& f);
 
 #endif  // SZAMOZAS_H

@@ -14,14 +14,56 @@
 #include <utility>
 #include <vector>
 
-#include "befoglalo.h"
-#include "cimkehely.h"
-#include "dontes.h"
 #include "indexkep.h"
 #include "kereses.h"
-#include "raszter.h"
-#include "suruseg.h"
+#include "racs.h"
 #include "vaszon.h"
+
+// A circle that may be a single place: radius zero is allowed here.
+struct BefoglaloKor {
+    Pont kp;
+    double r = 0;
+};
+
+// Counts of points per cell, row by row from the top.
+struct Suruseg {
+    Racs racs;
+    std::vector<std::uint32_t> darab;
+    std::uint32_t legtobb = 0;     // the largest count of a cell
+    std::size_t pontDarab = 0;     // points counted
+    std::size_t kimaradt = 0;      // points that cannot be placed (not finite)
+    std::size_t foglaltCella = 0;  // cells that hold a point
+};
+
+// One class of the density key: the counts from `also` to `felso`, both included, and
+// their colour.
+struct SurusegOsztaly {
+    std::uint32_t also;
+    std::uint32_t felso;
+    PalettaSzin szin;
+};
+
+// A label's place: the start of its text and its baseline; and when it stands away from
+// its outline, the leader line from the outline to it.
+struct CimkeHely {
+    double x = 0;
+    double y = 0;
+    bool vezeto = false;
+    double vx0 = 0;
+    double vy0 = 0;
+    double vx1 = 0;
+    double vy1 = 0;
+};
+
+// How the picture draws its heavy parts: the points as dots or as a density, the circles'
+// outlines in vector or in the haze (dontes.h decides it within the byte budget).
+struct RetegDontes {
+    bool pontSuruseg = false;  // the points as a density raster, not dots
+    bool korKod = false;       // the circles' outlines as the haze raster
+    // With the haze: how many explained circles keep their outline and evidence in
+    // vector, at most; the rest go into the haze.
+    std::size_t vektorKor = 0;
+};
 
 // Sizes of marks on the page, in pixels, that the plan places and the layers draw.
 constexpr double pontSugar = 3;
@@ -91,25 +133,11 @@ struct PontJel {
     double talalat = 0;
 };
 
-// What a hit area costs beyond its hover: the element around it.
-constexpr std::size_t talalatBajt = 64;
-
-// Gives each dot whose centre a later dot covers, at the radius each will have, its hit
-// area, in the dots' order while their bytes stay within `legfeljebb`: so that at every
-// dot's centre the pointer finds that dot. Gives what the hit areas take, their hovers
-// included.
-std::size_t talalatok(std::vector<PontJel>& jelek, double alap, std::size_t legfeljebb = SIZE_MAX);
-
 // The count written beside a heavy dot: "×200000" at its place.
 struct DarabCimke {
     CimkeHely hely;
     std::string szoveg;
 };
-
-// A dot that stands for several points is larger: its area grows with the logarithm of
-// the count, up to two and a half times the radius (at a million and more), so that a
-// heap of points is not one more dot, and no dot buries its neighbours.
-double jelSugar(double alap, std::size_t darab);
 
 // The later circles of a merged mark named by their numbers, at most: a hover of twenty
 // lines is read, not scrolled, and the mark's count says how many more.
@@ -221,6 +249,7 @@ struct KodTerv {
     std::vector<PalettaSzin> paletta;
     std::size_t korok = 0;
     std::size_t szakaszok = 0;
+    double fedes = 0;  // the opacity of its most covered cells, which the key's swatch has
 };
 
 // What the picture left out, merged or aggregated, for the caption.
@@ -249,14 +278,28 @@ struct Szamlalok {
 // Circles without their number named in the caption, at most.
 constexpr std::size_t legtobbSzamozatlan = 12;
 
-// A caption line and its hover text, if it has one.
+// A caption line and its hover text, if it has one; and the rows it is broken into, each
+// within the caption's width.
 struct Sor {
     std::string szoveg;
     std::string hover;
+    std::vector<std::string> sorok;
 };
+
+// Whether circle i fails the console program's test: examined, and not the answer.
+inline bool bukott(const Valasz& v, std::size_t i) {
+    return i < v.elsoKulso.size() && i != v.kor;
+}
 
 // The kinds of marks the key explains, in its order.
 enum class Jelfajta { valasz, kor, pontkor, kod, pont, suruseg, kivul, legkisebb, szukseges };
+
+// A row of the key: the kind of mark it explains, and its sentence; for the density, what
+// its classes' ranges count.
+struct KulcsSor {
+    Jelfajta fajta;
+    std::string szoveg;
+};
 
 struct Terv {
     // What the rest is decided from: the search's answer, the hull and the smallest
@@ -292,11 +335,18 @@ struct Terv {
     std::vector<Cimke> szamok;            // numbers of the outlines
     std::vector<DarabCimke> pontDarabok;  // counts beside the heavy dots
     Szamlalok szamlalok;
+    std::vector<KulcsSor> kulcs;   // the key's rows, a kind of mark drawn each
     std::vector<Sor> felirat;      // the caption's lines
     SzuksegesSugarak szuksegesek;  // of the failing circles the hovers name
 
-    // The kinds of marks drawn, which the key explains.
-    std::vector<Jelfajta> jelfajtak() const;
+    // The kinds of marks the key explains, in its order.
+    std::vector<Jelfajta> jelfajtak() const {
+        std::vector<Jelfajta> fajtak;
+        for (const KulcsSor& sor : kulcs) {
+            fajtak.push_back(sor.fajta);
+        }
+        return fajtak;
+    }
 };
 
 #endif  // TERVADAT_H
