@@ -18,7 +18,7 @@ picture's circles; a circle or a point selected on the picture, in the list and 
 keys, its facts against the native programs; points added and moved, circles moved and
 resized on the picture, with undo and redo, each run compared with both native programs;
 the dark preference, print, the copy button and the security policy;
-and no errors in the browser's console. Needs Debian's chromium, chromium-driver and
+the page's size, gzipped as a server sends it, within its bound; and no errors in the browser's console. Needs Debian's chromium, chromium-driver and
 python3-selenium (run with /usr/bin/python3). Without them the test is skipped on a
 person's machine, and fails under CI.
 
@@ -27,6 +27,7 @@ person's machine, and fails under CI.
 """
 
 import argparse
+import gzip
 import math
 import os
 import random
@@ -41,6 +42,8 @@ from e2e_kozos import (CIRCLES_PROMPT, K_LISTING, K_TXT, P_LISTING, P_TXT, POINT
                        TITLE_AND_SELF_TEST, WORKED_ANSWER)
 
 TIMEOUT = 60
+# The page's bound, gzipped at level 9 (bench/web_bench.py reports it beside its pieces).
+PAGE_BOUND = 300 * 1000  # bytes
 SIZES = ((1400, 900), (1920, 1080), (390, 844))
 # Bounds on the longest main-thread task, as the Long Tasks API reports it (it reports
 # tasks over 50 ms).
@@ -1061,6 +1064,13 @@ def check(page, rajz, korok, scratch, failures, screenshot):
                                                        str(e).strip().split("\n")[0]))
 
 
+def check_size(page, failures):
+    with open(page, "rb") as f:
+        size = len(gzip.compress(f.read(), compresslevel=9))
+    if size > PAGE_BOUND:
+        failures.append("the page is %d bytes gzipped, over its bound of %d" % (size, PAGE_BOUND))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -1084,6 +1094,7 @@ def main():
         korok = None
 
     failures = []
+    check_size(args.page, failures)
     with tempfile.TemporaryDirectory(prefix="korok_weblap_") as scratch:
         driver = browser(os.path.join(scratch, "profil"))
         try:

@@ -6,6 +6,9 @@
 
 const elem = (id) => document.getElementById(id);
 const szoveg = (id) => elem(id).textContent;
+// A text that the page holds in pieces, in elements of one class, in their order.
+const darabokbol = (osztaly) =>
+  Array.from(document.getElementsByClassName(osztaly), (e) => e.textContent).join("");
 const VARAKOZAS_MS = 300;  // after the last keystroke, before the run
 // A picked file larger than this is shown as what it is, not put into the editor: laying
 // out megabytes of text would hold the page for seconds.
@@ -24,7 +27,7 @@ function modulBetolt(id) {
 }
 
 const munkasForras = URL.createObjectURL(new Blob(
-  [szoveg("korok-js"), "\n", szoveg("korok-rajz-js"), "\n", szoveg("munkas-js")],
+  [darabokbol("korok-js"), "\n", darabokbol("korok-rajz-js"), "\n", szoveg("munkas-js")],
   { type: "text/javascript" }));
 const modulokIgerete = Promise.all([modulBetolt("korok-wasm"), modulBetolt("korok-rajz-wasm")])
   .then(([korok, rajz]) => ({ korok, rajz }));

@@ -7,6 +7,7 @@ const fs = require("fs");
 const zlib = require("zlib");
 const path = require("path");
 const crypto = require("crypto");
+const tomor = require("./tomor.js");
 
 const [kimenet, lapMappa, mintaMappa, modulMappa] = process.argv.slice(2);
 const olvas = (mappa, nev) => fs.readFileSync(path.join(mappa, nev));
@@ -21,21 +22,55 @@ const beagyazott = (szoveg) => szoveg.toString("utf8").replace(/<\/(script)/gi, 
 // the module would when the page is sent compressed.
 const tomoritve = (bajtok) => zlib.gzipSync(bajtok, { level: 9 }).toString("base64");
 
+// The two programs' glue is nearly the same text, each longer than the 32 KB that gzip looks
+// back: one after the other, the second compresses no better than the first. So each is cut
+// into pieces (after a semicolon, so that no piece ends inside a character or a line end)
+// and the pieces alternate, each of one program beside the like piece of the other; the
+// page joins each program's pieces again.
+const DARAB = 16000;
+const darabolva = (szoveg) => {
+  const darabok = [];
+  for (let eleje = 0; eleje < szoveg.length;) {
+    const pont = szoveg.indexOf(";", eleje + DARAB);
+    const vege = pont < 0 ? szoveg.length : pont + 1;
+    darabok.push(szoveg.slice(eleje, vege));
+    eleje = vege;
+  }
+  return darabok;
+};
+const valtakozva = (programok) => {
+  const darabok = programok.map(([osztaly, szoveg]) => darabolva(szoveg));
+  const elemek = [];
+  for (let i = 0; i < Math.max(...darabok.map((d) => d.length)); i++) {
+    programok.forEach(([osztaly], p) => {
+      if (i < darabok[p].length) {
+        elemek.push('<script type="text/plain" class="' + osztaly + '">' + darabok[p][i] + "</script>");
+      }
+    });
+  }
+  return elemek.join("\n");
+};
+
 const mintak = {
   pontok: { nev: "p.txt", szoveg: olvas(mintaMappa, "p.txt").toString("utf8") },
   korok: { nev: "k.txt", szoveg: olvas(mintaMappa, "k.txt").toString("utf8") },
 };
 const reszek = {
-  KOROK_JS: beagyazott(olvas(modulMappa, "korok-lap.js")),
-  KOROK_RAJZ_JS: beagyazott(olvas(modulMappa, "korok-rajz-lap.js")),
-  MUNKAS_JS: beagyazott(olvas(lapMappa, "munkas.js")),
+  PROGRAMOK_JS: valtakozva([
+    ["korok-js", beagyazott(olvas(modulMappa, "korok-lap.js"))],
+    ["korok-rajz-js", beagyazott(olvas(modulMappa, "korok-rajz-lap.js"))],
+  ]),
+  MUNKAS_JS: beagyazott(tomor.js(olvas(lapMappa, "munkas.js").toString("utf8"))),
   KOROK_WASM: tomoritve(olvas(modulMappa, "korok-lap.wasm")),
   KOROK_RAJZ_WASM: tomoritve(olvas(modulMappa, "korok-rajz-lap.wasm")),
   MINTAK: JSON.stringify(mintak).replace(/</g, "\\u003c"),
-  LAP_JS: beagyazott(olvas(lapMappa, "lap.js")),
-  ESZKOZ_JS: beagyazott(olvas(lapMappa, "eszkoz.js")),
+  LAP_JS: beagyazott(tomor.js(olvas(lapMappa, "lap.js").toString("utf8"))),
+  ESZKOZ_JS: beagyazott(tomor.js(olvas(lapMappa, "eszkoz.js").toString("utf8"))),
 };
+// The style sheet loses its comments too. The page's script is its two files, each taken
+// apart as a script of its own before they are joined.
 const lap = olvas(lapMappa, "index.html").toString("utf8")
+  .replace(/(<style>)([\s\S]*?)(<\/style>)/, (egesz, eleje, stilus, vege) => eleje + tomor.css(stilus) + vege)
   .replace(/@([A-Z_]+)@/g, (egesz, nev) => (nev in reszek ? reszek[nev] : egesz));
 
 // The page's security policy allows only the page itself: its one style element and its
