@@ -265,6 +265,93 @@ def plane_x(page, client_x):
     return xmin + ((client_x - left) / (width / svg_width) - bal) / szel * (xmax - xmin)
 
 
+def view_as_native(page, rajz, scratch, expect, what):
+    """The saved picture against the native program's of the sample files with the view that
+    the page asks for; that view, empty when it shows everything."""
+    view = page.js("return document.body.dataset.nezet")
+    arguments = (["--view", view] if view else []) + ["p.txt", "k.txt"]
+    picture, _ = native(rajz, {"p.txt": P_TXT, "k.txt": K_TXT}, os.path.join(scratch, "nezet"),
+                        arguments)
+    expect("saved picture %s, as the native program's with %r" % (what, arguments),
+           picture, page.saved_picture())
+    return view
+
+
+def check_pinch(page, rajz, scratch, failures, expect):
+    """On a phone, two fingers spread over the picture zoom in about their midpoint, the page
+    neither scrolling nor zooming and nothing edited, also when the second finger joins one
+    pressed on a point's dot; the view drawn anew as the native program draws it. A
+    trackpad's pinch, a wheel with Ctrl, zooms too."""
+    window(page.driver, 390, 844)
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                {"enabled": True, "maxTouchPoints": 5})
+    try:
+        page.js("document.getElementById('kep').scrollIntoView({block: 'center'})")
+        box = page.rect("document.getElementById('kep')")
+        # (midpoint, whether the second finger joins the first later), the first finger
+        # 30 px left of the midpoint.
+        cases = ((("the picture's middle", (box["left"] + box["width"] / 2 - 40,
+                                            box["top"] + box["height"] / 2), False),
+                  ("the dot of (3,4) pressed first", None, True)))
+        for name, mid, joins in cases:
+            whole = shown_view(page)
+            if mid is None:
+                dot = client_place(page, 3, 4)
+                mid = (dot[0] + 30, dot[1])
+            before = page.js("return [window.scrollY, window.visualViewport.scale]")
+            files = [page.value("pontok-szoveg"), page.value("korok-szoveg")]
+            under = plane_x(page, mid[0])
+
+            def touch(kind, apart, fingers=2):
+                points = [{"x": mid[0] + side * apart, "y": mid[1], "id": n}
+                          for n, side in enumerate((-1, 1)[:fingers])]
+                page.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                            {"type": kind, "touchPoints": points})
+
+            if joins:
+                touch("touchStart", 30, 1)
+                time.sleep(0.1)
+            touch("touchStart", 30)
+            for apart in (45, 60, 75, 90):
+                touch("touchMove", apart)
+            touch("touchEnd", 0, 0)
+            page.wait_for_run()
+            pinched = shown_view(page)
+            width = pinched[2] - pinched[0]
+            # Fingers three times as far apart: a view some three times smaller.
+            if not 0.25 < width / (whole[2] - whole[0]) < 0.45:
+                failures.append("%s: the pinch did not zoom in threefold: %r from %r"
+                                % (name, pinched, whole))
+            if abs(plane_x(page, mid[0]) - under) > 0.03 * width:
+                failures.append("%s: under the fingers' midpoint %r before the pinch, %r after"
+                                % (name, under, plane_x(page, mid[0])))
+            expect(name + ": the page's scroll and zoom after the pinch", before,
+                   page.js("return [window.scrollY, window.visualViewport.scale]"))
+            expect(name + ": the files after the pinch", files,
+                   [page.value("pontok-szoveg"), page.value("korok-szoveg")])
+            view_as_native(page, rajz, scratch, expect, name + ", after the pinch")
+            page.js("document.getElementById('nezet-vissza').click()")
+            page.wait_for_run()
+    finally:
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        window(page.driver, 1400, 900)
+
+    whole = shown_view(page)
+    box = page.rect("document.getElementById('kep')")
+    page.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+        "type": "mouseWheel", "x": box["left"] + box["width"] / 2,
+        "y": box["top"] + box["height"] / 2, "deltaX": 0, "deltaY": -200, "modifiers": 2})
+    page.wait_for_run()
+    zoomed = shown_view(page)
+    if not zoomed[2] - zoomed[0] < 0.8 * (whole[2] - whole[0]):
+        failures.append("a wheel with Ctrl did not zoom in: %r from %r" % (zoomed, whole))
+    expect("the page's zoom after a wheel with Ctrl", 1,
+           page.js("return window.visualViewport.scale"))
+    view_as_native(page, rajz, scratch, expect, "after a wheel with Ctrl")
+    page.js("document.getElementById('nezet-vissza').click()")
+    page.wait_for_run()
+
+
 def check_zoom_and_pan(page, rajz, scratch, failures, expect):
     """The wheel over the picture zooms about the pointer without scrolling the page, a drag
     pans, Escape and the button show everything again: each by real wheel, pointer and key
@@ -273,19 +360,13 @@ def check_zoom_and_pan(page, rajz, scratch, failures, expect):
     from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    files = {"p.txt": P_TXT, "k.txt": K_TXT}
     whole = shown_view(page)
     kep = page.driver.find_element(By.ID, "kep")
     page.js("arguments[0].scrollIntoView({block: 'center'})", kep)
     scrolled = page.js("return window.scrollY")
 
     def same_as_native(what):
-        view = page.js("return document.body.dataset.nezet")
-        arguments = (["--view", view] if view else []) + ["p.txt", "k.txt"]
-        picture, _ = native(rajz, files, os.path.join(scratch, "nezet"), arguments)
-        expect("saved picture %s, as the native program's with %r" % (what, arguments),
-               picture, page.saved_picture())
-        return view
+        return view_as_native(page, rajz, scratch, expect, what)
 
     # Up the wheel, a little left of the picture's centre: the view shrinks about that place.
     pointer = page.js("const b = arguments[0].getBoundingClientRect(); return b.left + b.width / 2",
@@ -1047,6 +1128,7 @@ def check(page, rajz, korok, scratch, failures, screenshot):
         ("own room", lambda: check_own_room(page, failures, expect)),
         ("for everyone", lambda: check_everyone(page, failures, expect)),
         ("zoom and pan", lambda: check_zoom_and_pan(page, rajz, scratch, failures, expect)),
+        ("pinch", lambda: check_pinch(page, rajz, scratch, failures, expect)),
         ("select and edit", lambda: check_select_and_edit(page, rajz, korok, scratch, failures,
                                                           expect)),
         ("edit", lambda: check_edit(page, rajz, scratch, failures, expect)),

@@ -329,7 +329,8 @@ function kepBeallit(svgBajtok) {
   return true;
 }
 
-// Zoom and pan. The wheel over the picture zooms about the pointer, a drag pans, Escape or
+// Zoom and pan. The wheel over the picture zooms about the pointer (a trackpad's pinch
+// comes as a wheel with ctrlKey), so does two fingers' pinch, a drag pans, Escape or
 // the button shows everything again; the page does not scroll meanwhile. The picture
 // follows at once by a transform of the one drawn, then the picture program draws the
 // view anew (--view), so that the saved picture is the view on screen.
@@ -399,21 +400,75 @@ elem("kep").addEventListener("wheel", (e) => {
   const n = nezet || t.nezet;
   const [px, py] = sikon(t, n, e.clientX, e.clientY);
   const lepes = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? 400 : 1;
-  const f = Math.exp(e.deltaY * lepes * GORGETES);
-  nezetre([px - (px - n[0]) * f, py - (py - n[1]) * f, px + (n[2] - px) * f, py + (n[3] - py) * f]);
+  nezetre(nagyitva(n, px, py, Math.exp(e.deltaY * lepes * GORGETES)));
 }, { passive: false });
+
+// A view scaled by f about the plane's point (px, py), which stays where it was.
+function nagyitva(n, px, py, f) {
+  return [px - (px - n[0]) * f, py - (py - n[1]) * f, px + (n[2] - px) * f, py + (n[3] - py) * f];
+}
+
+// Two fingers pinch: the view scales about their midpoint by the ratio of their distances
+// and follows the midpoint's move. A second finger makes a drag or a press on a dot a pinch,
+// which neither pans, edits nor clicks; the picture is drawn anew when a finger lifts.
+const ujjak = new Map();  // each pointer down on the picture, at its place
+let csipes = null;
+function ujjakKozepe() {
+  const [a, b] = ujjak.values();
+  return { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2, tav: Math.hypot(a.x - b.x, a.y - b.y) };
+}
+function csipesKezd(t) {
+  const n = nezet || t.nezet;
+  const k = ujjakKozepe();
+  csipes = { t, n, p: sikon(t, n, k.x, k.y), tav: k.tav };
+  huzas = null;
+  if (eszkozHuzas) {
+    eszkozHuzas = null;
+    kijelolesMutat();
+  }
+}
+function csipesKovet() {
+  const { t, n, p, tav } = csipes;
+  const k = ujjakKozepe();
+  if (k.tav === 0 || tav === 0) {
+    return;
+  }
+  const [qx, qy] = sikon(t, n, k.x, k.y);
+  const m = nagyitva(n, qx, qy, tav / k.tav);
+  nezet = [m[0] + p[0] - qx, m[1] + p[1] - qy, m[2] + p[0] - qx, m[3] + p[1] - qy];
+  nezetKovet();
+}
+const ujjFel = (e) => {
+  if (ujjak.delete(e.pointerId) && csipes) {
+    csipes = null;
+    nezetre(nezet);
+  }
+};
 
 // A drag pans: the plane follows the pointer. A press that does not move is a click.
 let huzas = null;
 elem("kep").addEventListener("pointerdown", (e) => {
   const t = rajzolt();
-  if (!t || e.button !== 0 || eszkozLenyom(e)) {
+  if (!t || e.button !== 0) {
+    return;
+  }
+  ujjak.set(e.pointerId, { x: e.clientX, y: e.clientY });
+  if (ujjak.size === 2) {
+    csipesKezd(t);
+  }
+  if (ujjak.size > 1 || eszkozLenyom(e)) {
     return;
   }
   huzas = { t, n: nezet || t.nezet, x: e.clientX, y: e.clientY, mozdult: false };
   elem("kep").setPointerCapture(e.pointerId);
 });
 elem("kep").addEventListener("pointermove", (e) => {
+  if (ujjak.has(e.pointerId)) {
+    ujjak.set(e.pointerId, { x: e.clientX, y: e.clientY });
+  }
+  if (csipes && ujjak.size === 2) {
+    csipesKovet();
+  }
   if (!huzas) {
     return;
   }
@@ -436,6 +491,7 @@ const huzasVege = (e) => {
     eszkozKattint(e);
   }
   huzas = null;
+  ujjFel(e);
 };
 elem("kep").addEventListener("pointerup", huzasVege);
 elem("kep").addEventListener("pointercancel", huzasVege);
