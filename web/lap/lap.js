@@ -293,7 +293,7 @@ const kepGyoker = elem("kep").attachShadow({ mode: "open" });
 const kepAlap = new CSSStyleSheet();
 kepAlap.replaceSync(":host { overflow: hidden; touch-action: none; }"
   + " svg { display: block; width: 100%; height: auto; transform-origin: 0 0; }"
-  + " [tabindex]:focus { outline: 3px solid #0072b2; outline-offset: 1px; }"
+  + " [tabindex]:focus { outline: 3px solid var(--kor); outline-offset: 1px; }"
   + " [tabindex]:focus > .k, [tabindex]:focus.k, [tabindex]:focus.valasz { stroke-width: 4; }");
 
 function kepBeallit(svgBajtok) {
