@@ -43,7 +43,8 @@ class Darab {
   }
 }
 
-function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
+// One program run on the files, in a module of its own: its output in pieces, its status.
+function programFuttat(gyar, modul, argumentumok, bemenet, fajlok) {
   return new Promise((kesz, elvet) => {
     const darabok = [];
     const darab = (fajta) => {
@@ -150,12 +151,12 @@ onmessage = async (e) => {
   let kozben;
   try {
     // A new view of the same files needs only the picture.
-    konzol = csakKep ? null : await futtat(korokProgram, modulok.korok, [],
-                                           pontok.nev + "\n" + korok.nev + "\n", fajlok);
+    konzol = csakKep ? null : await programFuttat(korokProgram, modulok.korok, [],
+                                                  pontok.nev + "\n" + korok.nev + "\n", fajlok);
     kozben = performance.now();
-    kep = await futtat(korokRajzProgram, modulok.rajz,
-                       [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev], "",
-                       fajlok);
+    kep = await programFuttat(korokRajzProgram, modulok.rajz,
+                              [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev],
+                              "", fajlok);
   } catch (ok) {
     // Reported as uncaught, so that the page's handler of the worker's errors hears it.
     reportError(ok);
