@@ -72,7 +72,7 @@ void kodRajz(Lap& lap, const std::string& uri, const Terv& t);
 void surusegRajz(Lap& lap, const std::string& uri, const Terv& t);
 void durvaCellakRajz(Lap& lap, const Terv& t);
 
-// The marks (jelek.cpp).
+// The marks drawn one by one (egyenkent.cpp).
 void pontokRajz(Lap& lap, const Terv& t);
 void legkisebbRajz(Lap& lap, const Terv& t);
 void korokRajz(Lap& lap, const Terv& t);

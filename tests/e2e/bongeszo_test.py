@@ -29,6 +29,7 @@ import json
 import math
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -40,7 +41,6 @@ import e2e_kozos as e2e
 import suru_adatok
 
 SVG = "{http://www.w3.org/2000/svg}"
-ANSWER = (213, 94, 0)  # #d55e00
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 
@@ -176,6 +176,7 @@ def check(picture, png, Image):
         failures.append("no clip path")
 
     # The answer's outline in its colour where it lies inside the plot, away from points.
+    answer_rgb = answer_colour(root)
     answer = next((c for c in root.iter(SVG + "circle") if c.get("class") == "valasz"), None)
     points = group(root, "pontok")  # none when the points are a density
     dots = ([numbers(c, "cx", "cy") for c in points.iter(SVG + "circle")]
@@ -191,7 +192,7 @@ def check(picture, png, Image):
             if any(math.hypot(x - dx, y - dy) < 8 for dx, dy in dots):
                 continue
             seen += 1
-            if not near(px[int(x), int(y)], ANSWER, 40):
+            if not near(px[int(x), int(y)], answer_rgb, 40):
                 failures.append("answer outline at (%d,%d) is %r" % (x, y, px[int(x), int(y)]))
         if seen == 0:
             failures.append("no place of the answer's outline could be checked")
@@ -224,7 +225,7 @@ def check(picture, png, Image):
             if line.get("class") == "valasz":
                 lx0, ly, lx1 = numbers(line, "x1", "y1", "x2")
                 pixel = px[int((lx0 + lx1) / 2), int(ly)]
-                if not near(pixel, ANSWER, 40):
+                if not near(pixel, answer_rgb, 40):
                     failures.append("key's answer line is %r" % (pixel,))
         key_top = min(float(t.get("y")) for t in key.iter(SVG + "text")) - 14
     # The clip: nothing in a circle's colour outside the plot area above the key.
@@ -344,6 +345,12 @@ def ciede2000(lab1, lab2):
 
 def colour(code):
     return tuple(int(code[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def answer_colour(root):
+    """The answer's colour as the picture's style sheet gives it."""
+    style = "".join("".join(e.itertext()) for e in root.iter(SVG + "style"))
+    return colour(re.search(r"\.valasz\{[^}]*stroke:(#[0-9a-f]{6})", style).group(1))
 
 
 def outlines(root):
@@ -533,12 +540,13 @@ def clustered_density(root, px):
     if lightness(px[int(edge_x), int(edge_y) - 4]) > lightness(colours[len(colours) // 2]):
         failures.append("no dense cells beside the answer's outline at the edge cluster")
     dots = [numbers(c, "cx", "cy", "r") for c in group(root, "pontok").iter(SVG + "circle")]
+    answer_rgb = answer_colour(root)
     for tenth in range(-60, 61):
         angle = math.radians(-90 + tenth / 10)
         x, y = cx + r * math.cos(angle), cy - r * math.sin(angle)
         if any(math.hypot(x - a, y - b) < c + 3 for a, b, c in dots):
             continue  # a point kept above the density, drawn over the outline
-        if not near(px[int(x), int(y)], ANSWER, 40):
+        if not near(px[int(x), int(y)], answer_rgb, 40):
             failures.append("answer outline across the dense cells at (%d,%d) is %r"
                             % (x, y, px[int(x), int(y)]))
             break

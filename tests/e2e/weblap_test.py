@@ -18,9 +18,10 @@ picture's circles; a circle or a point selected on the picture, in the list and 
 keys, its facts against the native programs; points added and moved, circles moved and
 resized on the picture, with undo and redo, each run compared with both native programs;
 the dark preference, print, the copy button and the security policy;
-the page's size, gzipped as a server sends it, within its bound; and no errors in the browser's console. Needs Debian's chromium, chromium-driver and
-python3-selenium (run with /usr/bin/python3). Without them the test is skipped on a
-person's machine, and fails under CI.
+the page's size, gzipped as a server sends it, within its bound; no errors in the
+browser's console and no promise rejected with nothing to handle it. Needs Debian's
+chromium, chromium-driver and python3-selenium (run with /usr/bin/python3). Without them
+the test is skipped on a person's machine, and fails under CI.
 
   weblap_test.py --page build/web/index.html --rajz build/dev/rajz/korok-rajz
                  [--korok build/dev/korok] [--screenshot PNG]
@@ -59,6 +60,11 @@ new PerformanceObserver((lista) => {
   }
 }).observe({ type: "longtask", buffered: true });
 """
+# Every promise's rejection that nothing handled, noted from the page's start.
+UNHANDLED = """
+window.elutasitasok = [];
+addEventListener("unhandledrejection", (e) => window.elutasitasok.push(String(e.reason)));
+"""
 
 
 def browser(profile):
@@ -75,7 +81,8 @@ def browser(profile):
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LONG_TASKS})
+    for source in (LONG_TASKS, UNHANDLED):
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
     return driver
 
 
@@ -1183,6 +1190,8 @@ def main():
             driver.get("file://" + os.path.abspath(args.page))
             page = Page(driver)
             check(page, os.path.abspath(args.rajz), korok, scratch, failures, args.screenshot)
+            for reason in page.js("return window.elutasitasok"):
+                failures.append("a promise rejected with nothing to handle it: %s" % reason)
             for entry in driver.get_log("browser"):
                 if entry["level"] in ("SEVERE", "WARNING"):
                     failures.append("browser console: %s" % entry["message"])

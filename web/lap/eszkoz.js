@@ -213,6 +213,18 @@ function szuksegesKulon(n) {
       : "a rajzolo program nem irta ki (kilepesi kod: " + e.data.kep.kod + ").");
     kijelolesMutat();
   };
+  const nemFutott = (miert) => {
+    m.terminate();
+    if (kulonMunkas === m) {
+      kulonMunkas = null;
+    }
+    kulonSugarak.set(kulcs, "a rajzolo program nem futott (" + miert + ").");
+    kijelolesMutat();
+  };
+  m.onerror = (e) => {
+    e.preventDefault();
+    nemFutott(e.message || "hiba");
+  };
   modulokIgerete.then((modulok) => {
     m.postMessage({ modulok });
     m.postMessage({
@@ -222,7 +234,7 @@ function szuksegesKulon(n) {
       nezet: "",
       csakKep: true,
     });
-  });
+  }, (ok) => nemFutott("a programok nem toltodtek be: " + ok));
   return null;
 }
 

@@ -148,7 +148,15 @@ function kepRegi(ok, fut) {
 // its worker is ended with it.
 async function futtat(csakKep = false) {
   const sajat = ++sorszam;
-  const modulok = await modulokIgerete;
+  let modulok;
+  try {
+    modulok = await modulokIgerete;
+  } catch (ok) {
+    elem("allapot").textContent = "Nem fut: a programok nem toltodtek be (" + ok + ").";
+    kepRegi("A programok betoltese nem sikerult; a bongeszo talan nem ismeri a WebAssemblyt"
+      + " vagy a gzip kicsomagolasat.");
+    return;
+  }
   if (sajat !== sorszam) {
     return;
   }
@@ -285,7 +293,7 @@ const kepGyoker = elem("kep").attachShadow({ mode: "open" });
 const kepAlap = new CSSStyleSheet();
 kepAlap.replaceSync(":host { overflow: hidden; touch-action: none; }"
   + " svg { display: block; width: 100%; height: auto; transform-origin: 0 0; }"
-  + " [tabindex]:focus { outline: 3px solid #0072b2; outline-offset: 1px; }"
+  + " [tabindex]:focus { outline: 3px solid var(--kor); outline-offset: 1px; }"
   + " [tabindex]:focus > .k, [tabindex]:focus.k, [tabindex]:focus.valasz { stroke-width: 4; }");
 
 function kepBeallit(svgBajtok) {
@@ -670,7 +678,16 @@ async function betolt(id, f) {
   }
   const sajat = ++fajlok[id].valtozas;
   szerkesztesIdeje = performance.now();
-  const bajtok = new Uint8Array(await f.arrayBuffer());
+  let bajtok;
+  try {
+    bajtok = new Uint8Array(await f.arrayBuffer());
+  } catch (ok) {
+    if (sajat === fajlok[id].valtozas) {
+      elem(id + "-figyelmeztetes").textContent = "A(z) " + f.name + " fajl nem olvashato ("
+        + ok.name + "); a doboz a korabbi tartalmat tartja.";
+    }
+    return;
+  }
   if (sajat !== fajlok[id].valtozas) {
     return;
   }

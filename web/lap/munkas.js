@@ -43,8 +43,9 @@ class Darab {
   }
 }
 
-function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
-  return new Promise((kesz) => {
+// One program run on the files, in a module of its own: its output in pieces, its status.
+function programFuttat(gyar, modul, argumentumok, bemenet, fajlok) {
+  return new Promise((kesz, elvet) => {
     const darabok = [];
     const darab = (fajta) => {
       let utolso = darabok[darabok.length - 1];
@@ -93,6 +94,8 @@ function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
         uzenet,
       });
     };
+    // The factory's promise fails when the module cannot start; a run that ended has its
+    // answer already, and a later failure leaves it as it is.
     gyar({
       arguments: argumentumok,
       instantiateWasm(importok, atvesz) {
@@ -127,7 +130,7 @@ function futtat(gyar, modul, argumentumok, bemenet, fajlok) {
       },
       print() {},
       printErr() {},
-    });
+    }).catch(elvet);
   });
 }
 
@@ -143,13 +146,22 @@ onmessage = async (e) => {
     [korok.nev, korok.tartalom],
   ];
   const eleje = performance.now();
-  // A new view of the same files needs only the picture.
-  const konzol = csakKep ? null : await futtat(korokProgram, modulok.korok, [],
-                                               pontok.nev + "\n" + korok.nev + "\n", fajlok);
-  const kozben = performance.now();
-  const kep = await futtat(korokRajzProgram, modulok.rajz,
-                           [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev], "",
-                           fajlok);
+  let konzol;
+  let kep;
+  let kozben;
+  try {
+    // A new view of the same files needs only the picture.
+    konzol = csakKep ? null : await programFuttat(korokProgram, modulok.korok, [],
+                                                  pontok.nev + "\n" + korok.nev + "\n", fajlok);
+    kozben = performance.now();
+    kep = await programFuttat(korokRajzProgram, modulok.rajz,
+                              [...(nezet ? ["--view", nezet] : []), "--", pontok.nev, korok.nev],
+                              "", fajlok);
+  } catch (ok) {
+    // Reported as uncaught, so that the page's handler of the worker's errors hears it.
+    reportError(ok);
+    return;
+  }
   const ido = { konzol: kozben - eleje, kep: performance.now() - kozben };
   // The pieces' bytes move to the page rather than being copied: a million points make a
   // transcript of tens of megabytes, whose copy would hold the page.
