@@ -153,10 +153,10 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
     }
 }
 
-int kimenetHiba(const std::string& nev, int hiba, const std::string& ok) {
+int kimenetHiba(const std::string& nev, const Hiba& hiba) {
     const std::string mit = nev == "-" ? "a kimenet" : "a(z) " + lathato(nev) + " fajl";
-    hibaKiir("Nem sikerult " + mit + " irasa: " + std::strerror(hiba) +
-             (ok.empty() ? "" : " (" + ok + ")"));
+    hibaKiir("Nem sikerult " + mit + " irasa: " + hiba.kod.message() +
+             (hiba.mi.empty() ? "" : " (" + hiba.mi + ")"));
     return sikertelenKod;
 }
 

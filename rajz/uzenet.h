@@ -62,9 +62,9 @@ std::string megallasUzenet(const std::string& fajl, const OlvasasVege& vege);
 void megallasJelzes(const std::string& fajl, const OlvasasVege& vege);
 
 // The output named on the command line could not be written ("-" is standard output):
-// the system's reason (hiba, an errno), and the writer's own where it gives one (ok);
-// gives sikertelenKod.
-int kimenetHiba(const std::string& nev, int hiba, const std::string& ok = "");
+// the error's own words, and the writer's where it gives them (hiba.mi); gives
+// sikertelenKod.
+int kimenetHiba(const std::string& nev, const Hiba& hiba);
 
 // A picture that could not be made: the error's own words and what failed; gives
 // sikertelenKod.

@@ -29,7 +29,7 @@ bool mindetIr(int fd, const std::string& tartalom) {
     return true;
 }
 
-KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron) {
+Hiba ir(int fd, const std::string& tartalom, bool szinkron) {
     if (!mindetIr(fd, tartalom) || (szinkron && fsync(fd) != 0)) {
         return rendszerHiba(errno);
     }
@@ -44,9 +44,9 @@ bool meretBelefer(off_t meret) {
     return meret >= 0 && static_cast<rlim_t>(meret) <= hatar.rlim_cur;
 }
 
-KiirasHiba rendszerHiba(int kod) {
-    KiirasHiba hiba;
-    hiba.kod = kod;
+Hiba rendszerHiba(int kod) {
+    Hiba hiba;
+    hiba.kod = std::error_code(kod, std::generic_category());
     return hiba;
 }
 

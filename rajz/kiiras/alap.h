@@ -18,7 +18,7 @@ std::string leiroUt(int fd);
 bool mindetIr(int fd, const std::string& tartalom);
 
 // Writes and, where szinkron, syncs. Returns kod 0 or the errno of the first step that failed.
-KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron);
+Hiba ir(int fd, const std::string& tartalom, bool szinkron);
 
 // Whether a file may grow to meret bytes under the file size limit (ulimit -f).
 bool meretBelefer(off_t meret);
@@ -48,7 +48,7 @@ Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);
 
-// The errno as a KiirasHiba.
-KiirasHiba rendszerHiba(int kod);
+// The errno as an error of the system's generic category; 0 is none.
+Hiba rendszerHiba(int kod);
 
 #endif  // KIIRAS_ALAP_H
