@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "alap.h"
 #include "jellemzok.h"
@@ -98,10 +97,10 @@ Hiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
     if (hely != 0 && ftruncate(fd, 0) != 0) {
         return rendszerHiba(errno);
     }
-    if (!mindetIr(fd, tartalom) || ftruncate(fd, meret) != 0 || fsync(fd) != 0) {
-        return rendszerHiba(errno);
+    if (Hiba hiba = mindetIr(fd, tartalom); hiba.kod) {
+        return hiba;
     }
-    return {};
+    return ftruncate(fd, meret) != 0 || fsync(fd) != 0 ? rendszerHiba(errno) : Hiba{};
 }
 
 // One of the process's own descriptors: written where it writes (at its offset, or at the
@@ -155,7 +154,7 @@ Hiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
     // Where no new file can be made (a folder the user may not write, a read-only or
     // immutable one, no free inode), the file is written in place, as a redirection writes.
     if (uj.hiba().kod) {
-        return ujNemKeszulhet(uj.hiba().kod.value()) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
+        return ujNemKeszulhet(uj.hiba().kod) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
     }
     struct stat regi {};
     if (fstat(cel.fd.fd(), &regi) != 0) {
@@ -166,16 +165,15 @@ Hiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
     if (regi.st_nlink > 1) {
         return helybenNyitva(cel, tartalom, "");
     }
-    Jellemzok jellemzok;
-    if (const int hiba = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev, jellemzok);
-        hiba != 0) {
+    const Eredmeny<Jellemzok> jellemzok = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev);
+    if (!jellemzok) {
         return helybenNyitva(cel, tartalom,
-                             std::string("a jellemzoit nem tudom kiolvasni (") +
-                                 std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
+                             "a jellemzoit nem tudom kiolvasni (" + jellemzok.hiba().kod.message() +
+                                 "), ezert helyben irom, nem cserelem");
     }
     // The owner, group and mode come before the bytes, so that the write takes from the
     // new file the set-ID bits that it would take from the old one, by the kernel's rules.
-    if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+    if (!jellemzokAtad(uj.fd(), regi, *jellemzok)) {
         return helybenNyitva(cel, tartalom, "");
     }
     if (Hiba hiba = ir(uj.fd(), tartalom, false); hiba.kod) {
@@ -223,7 +221,7 @@ Hiba kepIr(Cel& cel, const std::string& tartalom) {
     const MeretHatarHiba meretHatar;
     switch (cel.fajta) {
         case CelFajta::szabvanyosKimenet:
-            return rendszerHiba(mindetIr(STDOUT_FILENO, tartalom) ? 0 : errno);
+            return mindetIr(STDOUT_FILENO, tartalom);
         case CelFajta::ujFajl:
             return ujKep(cel, tartalom, HelyMod::ures);
         // Where a link led to nothing: a file or FIFO that appeared there meanwhile is

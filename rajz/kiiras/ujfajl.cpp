@@ -66,13 +66,13 @@ UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) 
     // refuses them with EPERM; a folder that takes no new file says so again below.
     if (!rejtettNevvel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL &&
         errno != EPERM) {
-        hiba_ = errno;
+        hiba_ = rendszerHiba(errno);
         return;
     }
     // A hidden name made in an append-only folder could be neither renamed nor removed.
     if (csakHozzafuzheto(mappa_)) {
-        hiba_ = EPERM;
-        ok_ = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
+        hiba_ = rendszerHiba(EPERM);
+        hiba_.mi = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
         return;
     }
     nevvel(mod);
@@ -151,7 +151,7 @@ void UjKepFajl::nevvel(mode_t mod) {
             break;
         }
     }
-    hiba_ = errno;
+    hiba_ = rendszerHiba(errno);
 }
 
 // Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by

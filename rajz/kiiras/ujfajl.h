@@ -29,8 +29,8 @@ public:
     UjKepFajl(const UjKepFajl&) = delete;
     UjKepFajl& operator=(const UjKepFajl&) = delete;
 
-    // Kod 0 when the file was made, else why not.
-    Hiba hiba() const { return {std::error_code(hiba_, std::generic_category()), ok_}; }
+    // No error when the file was made, else why not.
+    const Hiba& hiba() const { return hiba_; }
     int fd() const { return fd_.fd(); }
 
     // Puts the whole, synced file at nev as mod says: an unnamed file straight by its
@@ -57,8 +57,7 @@ private:
     const JelFigyelo figyelo_;
     int mappa_;
     Leiro fd_;
-    int hiba_ = 0;
-    std::string ok_;
+    Hiba hiba_;
     std::string rejtett_;
     bool neves_ = false;  // whether the hidden name stands in the folder
     bool nevTiltott_ = false;
