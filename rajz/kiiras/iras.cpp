@@ -31,15 +31,15 @@ private:
     struct sigaction regi_ {};
 };
 
-// Reserves room for meret bytes from the file's start without changing its size: 0, or
-// the errno (EOPNOTSUPP and the like where the file system cannot).
-int helyFoglal(int fd, off_t meret) {
+// Reserves room for meret bytes from the file's start without changing its size: no
+// error, or the errno (EOPNOTSUPP and the like where the file system cannot).
+Hiba helyFoglal(int fd, off_t meret) {
     while (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, meret) != 0) {
         if (errno != EINTR) {
-            return errno;
+            return rendszerHiba(errno);
         }
     }
-    return 0;
+    return {};
 }
 
 void jelez(const Cel& cel, const std::string& mit) {
@@ -61,20 +61,20 @@ Hiba mappaSzinkron(int mappa) {
 
 // An exclusive lock on the file, so that two runs on it take turns instead of mixing their
 // bytes: tried first without waiting, and when another process holds it, said so.
-int zarol(const Cel& cel, int fd) {
+Hiba zarol(const Cel& cel, int fd) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        return 0;
+        return {};
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
-        return errno;
+        return rendszerHiba(errno);
     }
     jelez(cel, "egy masik folyamat zarolja (flock); varok, amig feloldja, hogy helyben irhassam");
     while (flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
-            return errno;
+            return rendszerHiba(errno);
         }
     }
-    return 0;
+    return {};
 }
 
 // A regular file written in place under its lock, touched only once the whole picture is
@@ -83,18 +83,18 @@ int zarol(const Cel& cel, int fd) {
 // is left of them cut off at the end. Where it cannot, the file is truncated first, as a
 // redirection truncates it.
 Hiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
-    if (const int hiba = zarol(cel, fd); hiba != 0) {
-        return rendszerHiba(hiba);
+    if (Hiba hiba = zarol(cel, fd); hiba.kod) {
+        return hiba;
     }
     const auto meret = static_cast<off_t>(tartalom.size());
     if (!meretBelefer(meret)) {
         return rendszerHiba(EFBIG);
     }
-    const int hely = helyFoglal(fd, meret);
-    if (hely == ENOSPC || hely == EDQUOT) {
-        return rendszerHiba(hely);
+    Hiba hely = helyFoglal(fd, meret);
+    if (hely.kod == std::errc::no_space_on_device || hely.kod.value() == EDQUOT) {
+        return hely;
     }
-    if (hely != 0 && ftruncate(fd, 0) != 0) {
+    if (hely.kod && ftruncate(fd, 0) != 0) {
         return rendszerHiba(errno);
     }
     if (Hiba hiba = mindetIr(fd, tartalom); hiba.kod) {
