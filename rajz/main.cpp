@@ -38,7 +38,7 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
                   OlvasasVege& vege, Betolto betolt) {
     const int fd = open(fajl.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        bemenetiHiba(fajl, errno);
+        bemenetiHiba(fajl, errnoHiba().kod);
         return false;
     }
     // The source owns the descriptor from here and closes it; the buffer owns the source.
@@ -52,7 +52,7 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         betolt(puffer, vege);
         megallasJelzes(fajl, vege);
     } catch (feltoltHiba) {
-        bemenetiHiba(fajl, vege.ok);
+        bemenetiHiba(fajl, std::error_code(vege.ok, std::generic_category()));
         return false;
     } catch (Kor::KorHiba) {
         hibaKiir(sugarHiba(lathato(fajl)));

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "feltolt.h"
 #include "hiba.h"
@@ -46,8 +47,8 @@ int hasznalatiHiba(const std::string& ok);
 void hibaKiir(const std::string& uzenet);
 
 // The console program's message for a file that cannot be opened or read, and the
-// system's reason why (its errno, 0 when it gave none).
-void bemenetiHiba(const std::string& fajl, int ok);
+// system's reason why (none when it gave none).
+void bemenetiHiba(const std::string& fajl, const std::error_code& ok);
 
 // The warning, without the program's name and the line break, for a stop that left text
 // behind: the file, the line and column where reading stopped, the first bytes of the text
