@@ -8,8 +8,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "beolvasas.h"
+#include "hiba.h"
 #include "kiiras.h"
 #include "leiroforras.h"
 #include "parancs.h"
@@ -22,6 +24,11 @@
 
 namespace {
 
+// The errno of the call that just failed, as an error with no words of the program's.
+Hiba errnoHiba() {
+    return {std::error_code(errno, std::generic_category()), {}};
+}
+
 // Opens an input once, as the console program's loaders open it, and reads it with
 // betolt by their rules: an input that is the target, by the descriptor it is read from,
 // is refused before it is read; a failed load is reported in the loaders' words with the
@@ -31,7 +38,7 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
                   OlvasasVege& vege, Betolto betolt) {
     const int fd = open(fajl.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        bemenetiHiba(fajl, errno);
+        bemenetiHiba(fajl, errnoHiba().kod);
         return false;
     }
     // The source owns the descriptor from here and closes it; the buffer owns the source.
@@ -45,7 +52,7 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         betolt(puffer, vege);
         megallasJelzes(fajl, vege);
     } catch (feltoltHiba) {
-        bemenetiHiba(fajl, vege.ok);
+        bemenetiHiba(fajl, std::error_code(vege.ok, std::generic_category()));
         return false;
     } catch (Kor::KorHiba) {
         hibaKiir(sugarHiba(lathato(fajl)));
@@ -80,18 +87,18 @@ int main(int argc, char** argv) {
     const Parancs& parancs = *ertelmezett;
     if (parancs.sugo) {
         sugoKiir();
-        return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
+        return std::cout.flush() ? sikerKod : kimenetHiba("-", errnoHiba());
     }
     if (parancs.valtozat) {
         std::cout << programNev << " " << KOROK_VERSION << "\n";
-        return std::cout.flush() ? sikerKod : kimenetHiba("-", errno);
+        return std::cout.flush() ? sikerKod : kimenetHiba("-", errnoHiba());
     }
 
     // The target is decided before anything is read, so that a target that cannot take
     // the picture costs no reading, and every input can be compared with it.
     Cel cel;
-    if (const KiirasHiba hiba = celKeres(parancs.kimenet, cel); hiba.kod != 0) {
-        return kimenetHiba(parancs.kimenet, hiba.kod, hiba.ok);
+    if (const Hiba hiba = celKeres(parancs.kimenet, cel); hiba.kod) {
+        return kimenetHiba(parancs.kimenet, hiba);
     }
     cel.jelez = [&parancs](const std::string& mit) { celJelzes(parancs.kimenet, mit); };
     Feladvany f;
@@ -105,6 +112,6 @@ int main(int argc, char** argv) {
     if (!kep) {
         return kepHiba(kep.hiba());
     }
-    const KiirasHiba hiba = kepIr(cel, *kep);
-    return hiba.kod == 0 ? sikerKod : kimenetHiba(parancs.kimenet, hiba.kod, hiba.ok);
+    const Hiba hiba = kepIr(cel, *kep);
+    return hiba.kod ? kimenetHiba(parancs.kimenet, hiba) : sikerKod;
 }

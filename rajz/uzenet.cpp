@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <iostream>
 
 #include "lathato.h"
@@ -82,9 +81,8 @@ void hibaKiir(const std::string& uzenet) {
     std::cerr << programNev << ": " << uzenet << "\n";
 }
 
-void bemenetiHiba(const std::string& fajl, int ok) {
-    hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" +
-             (ok != 0 ? std::strerror(ok) : "ismeretlen ok") + ")");
+void bemenetiHiba(const std::string& fajl, const std::error_code& ok) {
+    hibaKiir(megnyitasiHiba(lathato(fajl)) + " (" + (ok ? ok.message() : "ismeretlen ok") + ")");
 }
 
 namespace {
@@ -153,10 +151,10 @@ void megallasJelzes(const std::string& fajl, const OlvasasVege& vege) {
     }
 }
 
-int kimenetHiba(const std::string& nev, int hiba, const std::string& ok) {
+int kimenetHiba(const std::string& nev, const Hiba& hiba) {
     const std::string mit = nev == "-" ? "a kimenet" : "a(z) " + lathato(nev) + " fajl";
-    hibaKiir("Nem sikerult " + mit + " irasa: " + std::strerror(hiba) +
-             (ok.empty() ? "" : " (" + ok + ")"));
+    hibaKiir("Nem sikerult " + mit + " irasa: " + hiba.kod.message() +
+             (hiba.mi.empty() ? "" : " (" + hiba.mi + ")"));
     return sikertelenKod;
 }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "feltolt.h"
 #include "hiba.h"
@@ -46,8 +47,8 @@ int hasznalatiHiba(const std::string& ok);
 void hibaKiir(const std::string& uzenet);
 
 // The console program's message for a file that cannot be opened or read, and the
-// system's reason why (its errno, 0 when it gave none).
-void bemenetiHiba(const std::string& fajl, int ok);
+// system's reason why (none when it gave none).
+void bemenetiHiba(const std::string& fajl, const std::error_code& ok);
 
 // The warning, without the program's name and the line break, for a stop that left text
 // behind: the file, the line and column where reading stopped, the first bytes of the text
@@ -62,9 +63,9 @@ std::string megallasUzenet(const std::string& fajl, const OlvasasVege& vege);
 void megallasJelzes(const std::string& fajl, const OlvasasVege& vege);
 
 // The output named on the command line could not be written ("-" is standard output):
-// the system's reason (hiba, an errno), and the writer's own where it gives one (ok);
-// gives sikertelenKod.
-int kimenetHiba(const std::string& nev, int hiba, const std::string& ok = "");
+// the error's own words, and the writer's where it gives them (hiba.mi); gives
+// sikertelenKod.
+int kimenetHiba(const std::string& nev, const Hiba& hiba);
 
 // A picture that could not be made: the error's own words and what failed; gives
 // sikertelenKod.

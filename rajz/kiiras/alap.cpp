@@ -14,7 +14,7 @@ std::string leiroUt(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-bool mindetIr(int fd, const std::string& tartalom) {
+Hiba mindetIr(int fd, const std::string& tartalom) {
     std::size_t kesz = 0;
     while (kesz < tartalom.size()) {
         const ssize_t n = write(fd, tartalom.data() + kesz, tartalom.size() - kesz);
@@ -22,18 +22,18 @@ bool mindetIr(int fd, const std::string& tartalom) {
             continue;
         }
         if (n <= 0) {
-            return false;
+            return rendszerHiba(errno);
         }
         kesz += static_cast<std::size_t>(n);
     }
-    return true;
+    return {};
 }
 
-KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron) {
-    if (!mindetIr(fd, tartalom) || (szinkron && fsync(fd) != 0)) {
-        return rendszerHiba(errno);
+Hiba ir(int fd, const std::string& tartalom, bool szinkron) {
+    if (Hiba hiba = mindetIr(fd, tartalom); hiba.kod) {
+        return hiba;
     }
-    return {};
+    return szinkron && fsync(fd) != 0 ? rendszerHiba(errno) : Hiba{};
 }
 
 bool meretBelefer(off_t meret) {
@@ -44,9 +44,9 @@ bool meretBelefer(off_t meret) {
     return meret >= 0 && static_cast<rlim_t>(meret) <= hatar.rlim_cur;
 }
 
-KiirasHiba rendszerHiba(int kod) {
-    KiirasHiba hiba;
-    hiba.kod = kod;
+Hiba rendszerHiba(int kod) {
+    Hiba hiba;
+    hiba.kod = std::error_code(kod, std::generic_category());
     return hiba;
 }
 
@@ -118,6 +118,8 @@ bool csatolasiPont(int fd, const struct stat& mappa) {
     return fstat(fd, &allapot) == 0 && allapot.st_dev != mappa.st_dev;
 }
 
-bool ujNemKeszulhet(int kod) {
-    return kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOSPC || kod == EDQUOT;
+bool ujNemKeszulhet(const std::error_code& kod) {
+    const int e = kod.value();
+    return kod.category() == std::generic_category() &&
+           (e == EACCES || e == EPERM || e == EROFS || e == ENOSPC || e == EDQUOT);
 }

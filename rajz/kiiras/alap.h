@@ -14,11 +14,13 @@
 // The path that reaches an open descriptor's file itself, whatever its name is now.
 std::string leiroUt(int fd);
 
-// Writes all of the bytes to the descriptor; false with errno set when that fails.
-bool mindetIr(int fd, const std::string& tartalom);
+// Writes all of the bytes to the descriptor. Returns no error, or the errno of the write
+// that failed.
+Hiba mindetIr(int fd, const std::string& tartalom);
 
-// Writes and, where szinkron, syncs. Returns kod 0 or the errno of the first step that failed.
-KiirasHiba ir(int fd, const std::string& tartalom, bool szinkron);
+// Writes and, where szinkron, syncs. Returns no error, or why the first step that failed
+// did.
+Hiba ir(int fd, const std::string& tartalom, bool szinkron);
 
 // Whether a file may grow to meret bytes under the file size limit (ulimit -f).
 bool meretBelefer(off_t meret);
@@ -34,7 +36,7 @@ bool csatolasiPont(int fd, const struct stat& mappa);
 // Whether the error of making a new file in a folder says that no new file can be made
 // there at all (no right to, a read-only or immutable folder, no free inode or quota),
 // while a file that stands there may still be written.
-bool ujNemKeszulhet(int kod);
+bool ujNemKeszulhet(const std::error_code& kod);
 
 // Opens what stands at nev in the folder for writing, as a redirection opens it but without
 // truncating nor following a link there. Where csakFajl, a FIFO put there meanwhile is never
@@ -48,7 +50,7 @@ Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);
 
-// The errno as a KiirasHiba.
-KiirasHiba rendszerHiba(int kod);
+// The errno as an error of the system's generic category; 0 is none.
+Hiba rendszerHiba(int kod);
 
 #endif  // KIIRAS_ALAP_H

@@ -101,7 +101,7 @@ int sajatSzam(int mappa, const std::string& nev) {
 }
 
 // The end of the walk: the folder and the last name in it, and what stands there.
-KiirasHiba vege(Bejart& ki, Leiro& hol, const std::string& nev, Leiro fajl) {
+Hiba vege(Bejart& ki, Leiro& hol, const std::string& nev, Leiro fajl) {
     ki.mappa = std::move(hol);
     ki.nev = nev;
     ki.fajl = std::move(fajl);
@@ -109,7 +109,7 @@ KiirasHiba vege(Bejart& ki, Leiro& hol, const std::string& nev, Leiro fajl) {
 }
 
 // A link of /proc, followed by the kernel: a folder on the way, or the open file at the end.
-KiirasHiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool utolso) {
+Hiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool utolso) {
     Leiro cel(openat(hol.fd(), nev.c_str(), O_PATH | O_CLOEXEC));
     struct stat allapot {};
     if (!cel.nyitva() || fstat(cel.fd(), &allapot) != 0) {
@@ -131,7 +131,7 @@ KiirasHiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool uto
 
 }  // namespace
 
-KiirasHiba bejar(const std::string& ut, Bejart& ki) {
+Hiba bejar(const std::string& ut, Bejart& ki) {
     Nevek nevek;
     elejere(nevek, ut);
     Leiro hol(mappaNyit(AT_FDCWD, !ut.empty() && ut[0] == '/' ? "/" : "."));
@@ -169,12 +169,12 @@ KiirasHiba bejar(const std::string& ut, Bejart& ki) {
         if (fstat(hol.fd(), &mappa) != 0) {
             return rendszerHiba(errno);
         }
-        if (KiirasHiba hiba = linkKovetheto(mappa, allapot); hiba.kod != 0) {
+        if (Hiba hiba = linkKovetheto(mappa, allapot); hiba.kod) {
             return hiba;
         }
         ki.linkVezetett = ki.linkVezetett || utolso;
         if (procban(hol.fd())) {
-            if (KiirasHiba hiba = nyitottKovet(ki, hol, nev, utolso); hiba.kod != 0 || utolso) {
+            if (Hiba hiba = nyitottKovet(ki, hol, nev, utolso); hiba.kod || utolso) {
                 return hiba;
             }
             continue;

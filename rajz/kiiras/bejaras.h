@@ -24,6 +24,6 @@ struct Bejart {
 
 // Walks the path. Kod 0 and ki filled, or why the path cannot be walked: a link that the
 // protections refuse, a loop of links (ELOOP), a missing folder or one that is not one.
-KiirasHiba bejar(const std::string& ut, Bejart& ki);
+Hiba bejar(const std::string& ut, Bejart& ki);
 
 #endif  // KIIRAS_BEJARAS_H

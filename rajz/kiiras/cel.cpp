@@ -43,7 +43,7 @@ int irhato(const Cel& cel) {
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
 // set when it is not the file that was held.
-KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
+Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
     if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
         return rendszerHiba(errno);
@@ -61,7 +61,7 @@ KiirasHiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 // (a link or nothing stands there, or another file) is looked at again, also a FIFO put
 // where a regular file was held, which is never waited on (ENXIO without a reader); a
 // FIFO that was held is waited on, as a redirection waits.
-KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
+Hiba irasraNyit(Cel& cel, bool& ujra) {
     const bool fajl = S_ISREG(cel.allapot.st_mode);
     Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
     if (!fd.nyitva() &&
@@ -76,7 +76,7 @@ KiirasHiba irasraNyit(Cel& cel, bool& ujra) {
 // fails as writing it fails; one of the process's own descriptors open for writing is
 // written where it writes; anything else is the file it stands for, opened through the
 // handle held as a redirection opens it.
-KiirasHiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
+Hiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
     if (S_ISDIR(cel.allapot.st_mode)) {
         return rendszerHiba(EISDIR);
     }
@@ -93,7 +93,7 @@ KiirasHiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
 }
 
 // Decides by what the handle holds at the name in its folder.
-KiirasHiba dont(Cel& cel, bool& ujra) {
+Hiba dont(Cel& cel, bool& ujra) {
     const mode_t mod = cel.allapot.st_mode;
     if (S_ISDIR(mod)) {
         return rendszerHiba(EISDIR);
@@ -106,7 +106,7 @@ KiirasHiba dont(Cel& cel, bool& ujra) {
     if (fstat(cel.mappa.fd(), &mappa) != 0) {
         return rendszerHiba(errno);
     }
-    if (KiirasHiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod != 0) {
+    if (Hiba hiba = irhatoOtt(mappa, cel.allapot); hiba.kod) {
         return hiba;
     }
     if (!S_ISREG(mod)) {
@@ -123,9 +123,9 @@ KiirasHiba dont(Cel& cel, bool& ujra) {
     return {};
 }
 
-KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
+Hiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
     Bejart bejart;
-    if (KiirasHiba hiba = bejar(ut, bejart); hiba.kod != 0) {
+    if (Hiba hiba = bejar(ut, bejart); hiba.kod) {
         return hiba;
     }
     cel.mappa = std::move(bejart.mappa);
@@ -147,7 +147,7 @@ KiirasHiba egyszer(const std::string& ut, Cel& cel, bool& ujra) {
 
 Cel::~Cel() = default;
 
-KiirasHiba celKeres(const std::string& nev, Cel& cel) {
+Hiba celKeres(const std::string& nev, Cel& cel) {
     if (nev == "-") {
         // Standard output is compared with the inputs as the target is: a regular file
         // that is an input (korok-rajz p.txt k.txt >> p.txt) is refused before it is read.
@@ -159,8 +159,8 @@ KiirasHiba celKeres(const std::string& nev, Cel& cel) {
     }
     for (int i = 0; i < probak; ++i) {
         bool ujra = false;
-        KiirasHiba hiba = egyszer(nev, cel, ujra);
-        if (!ujra || hiba.kod != 0) {
+        Hiba hiba = egyszer(nev, cel, ujra);
+        if (!ujra || hiba.kod) {
             return hiba;
         }
         // What changed between the looks is looked at again.

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "alap.h"
 #include "jellemzok.h"
@@ -32,15 +31,15 @@ private:
     struct sigaction regi_ {};
 };
 
-// Reserves room for meret bytes from the file's start without changing its size: 0, or
-// the errno (EOPNOTSUPP and the like where the file system cannot).
-int helyFoglal(int fd, off_t meret) {
+// Reserves room for meret bytes from the file's start without changing its size: no
+// error, or the errno (EOPNOTSUPP and the like where the file system cannot).
+Hiba helyFoglal(int fd, off_t meret) {
     while (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, meret) != 0) {
         if (errno != EINTR) {
-            return errno;
+            return rendszerHiba(errno);
         }
     }
-    return 0;
+    return {};
 }
 
 void jelez(const Cel& cel, const std::string& mit) {
@@ -53,7 +52,7 @@ void jelez(const Cel& cel, const std::string& mit) {
 // filesystem that cannot sync a folder says so with EINVAL or EROFS, and a folder that
 // the process may pass but not read is held by a handle that cannot sync (EBADF);
 // neither is an error.
-KiirasHiba mappaSzinkron(int mappa) {
+Hiba mappaSzinkron(int mappa) {
     if (fsync(mappa) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF) {
         return rendszerHiba(errno);
     }
@@ -62,20 +61,20 @@ KiirasHiba mappaSzinkron(int mappa) {
 
 // An exclusive lock on the file, so that two runs on it take turns instead of mixing their
 // bytes: tried first without waiting, and when another process holds it, said so.
-int zarol(const Cel& cel, int fd) {
+Hiba zarol(const Cel& cel, int fd) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        return 0;
+        return {};
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
-        return errno;
+        return rendszerHiba(errno);
     }
     jelez(cel, "egy masik folyamat zarolja (flock); varok, amig feloldja, hogy helyben irhassam");
     while (flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
-            return errno;
+            return rendszerHiba(errno);
         }
     }
-    return 0;
+    return {};
 }
 
 // A regular file written in place under its lock, touched only once the whole picture is
@@ -83,30 +82,30 @@ int zarol(const Cel& cel, int fd) {
 // (fallocate), on the disk: the old bytes are then written over from the start and what
 // is left of them cut off at the end. Where it cannot, the file is truncated first, as a
 // redirection truncates it.
-KiirasHiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
-    if (const int hiba = zarol(cel, fd); hiba != 0) {
-        return rendszerHiba(hiba);
+Hiba helybenIr(const Cel& cel, int fd, const std::string& tartalom) {
+    if (Hiba hiba = zarol(cel, fd); hiba.kod) {
+        return hiba;
     }
     const auto meret = static_cast<off_t>(tartalom.size());
     if (!meretBelefer(meret)) {
         return rendszerHiba(EFBIG);
     }
-    const int hely = helyFoglal(fd, meret);
-    if (hely == ENOSPC || hely == EDQUOT) {
-        return rendszerHiba(hely);
+    Hiba hely = helyFoglal(fd, meret);
+    if (hely.kod == std::errc::no_space_on_device || hely.kod.value() == EDQUOT) {
+        return hely;
     }
-    if (hely != 0 && ftruncate(fd, 0) != 0) {
+    if (hely.kod && ftruncate(fd, 0) != 0) {
         return rendszerHiba(errno);
     }
-    if (!mindetIr(fd, tartalom) || ftruncate(fd, meret) != 0 || fsync(fd) != 0) {
-        return rendszerHiba(errno);
+    if (Hiba hiba = mindetIr(fd, tartalom); hiba.kod) {
+        return hiba;
     }
-    return {};
+    return ftruncate(fd, meret) != 0 || fsync(fd) != 0 ? rendszerHiba(errno) : Hiba{};
 }
 
 // One of the process's own descriptors: written where it writes (at its offset, or at the
 // end where it appends), nothing truncated. On a regular file the picture must fit whole.
-KiirasHiba leiroraIr(const Cel& cel, const std::string& tartalom) {
+Hiba leiroraIr(const Cel& cel, const std::string& tartalom) {
     struct stat allapot {};
     if (fstat(cel.fd.fd(), &allapot) != 0) {
         return rendszerHiba(errno);
@@ -123,14 +122,14 @@ KiirasHiba leiroraIr(const Cel& cel, const std::string& tartalom) {
 
 // A device or FIFO opened at the start, written as it is; a character device or a FIFO
 // keeps nothing to sync.
-KiirasHiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
+Hiba kozvetlenul(const Cel& cel, const std::string& tartalom) {
     return ir(cel.fd.fd(), tartalom, S_ISBLK(cel.allapot.st_mode));
 }
 
 // The file held by the handle opened for writing in place, by its name in the folder,
 // which must still be that file. A FIFO put at the name meanwhile is never waited on: it
 // is not the file held (ENXIO, where it has no reader).
-KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
+Hiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::string& miert) {
     if (!miert.empty()) {
         jelez(cel, miert);
     }
@@ -147,14 +146,14 @@ KiirasHiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std:
 // mode, owner, group and attributes are read when the picture is written; where the new file
 // could not keep them all, or the folder lets nothing be renamed, or the old file gained
 // a name meanwhile, the old file is written in place instead.
-KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
+Hiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = false) {
     if (csakHozzafuzheto(cel.mappa.fd())) {
         return helybenNyitva(cel, tartalom, "");
     }
     UjKepFajl uj(cel.mappa.fd(), 0600, nevvel);
     // Where no new file can be made (a folder the user may not write, a read-only or
     // immutable one, no free inode), the file is written in place, as a redirection writes.
-    if (uj.hiba().kod != 0) {
+    if (uj.hiba().kod) {
         return ujNemKeszulhet(uj.hiba().kod) ? helybenNyitva(cel, tartalom, "") : uj.hiba();
     }
     struct stat regi {};
@@ -166,19 +165,18 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
     if (regi.st_nlink > 1) {
         return helybenNyitva(cel, tartalom, "");
     }
-    Jellemzok jellemzok;
-    if (const int hiba = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev, jellemzok);
-        hiba != 0) {
+    const Eredmeny<Jellemzok> jellemzok = jellemzokOlvas(cel.fd.fd(), cel.mappa.fd(), cel.nev);
+    if (!jellemzok) {
         return helybenNyitva(cel, tartalom,
-                             std::string("a jellemzoit nem tudom kiolvasni (") +
-                                 std::strerror(hiba) + "), ezert helyben irom, nem cserelem");
+                             "a jellemzoit nem tudom kiolvasni (" + jellemzok.hiba().kod.message() +
+                                 "), ezert helyben irom, nem cserelem");
     }
     // The owner, group and mode come before the bytes, so that the write takes from the
     // new file the set-ID bits that it would take from the old one, by the kernel's rules.
-    if (!jellemzokAtad(uj.fd(), regi, jellemzok)) {
+    if (!jellemzokAtad(uj.fd(), regi, *jellemzok)) {
         return helybenNyitva(cel, tartalom, "");
     }
-    if (KiirasHiba hiba = ir(uj.fd(), tartalom, false); hiba.kod != 0) {
+    if (Hiba hiba = ir(uj.fd(), tartalom, false); hiba.kod) {
         return hiba;
     }
     if (!jelzokAtad(uj.fd(), cel.fd.fd())) {
@@ -189,11 +187,13 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
     }
     // An unnamed file that may not be named is made again with a hidden name; a name
     // that became a mount point meanwhile cannot be renamed onto (EBUSY).
-    if (KiirasHiba hiba = uj.helyere(cel.nev, HelyMod::csere); hiba.kod != 0) {
+    if (Hiba hiba = uj.helyere(cel.nev, HelyMod::csere); hiba.kod) {
         if (!nevvel && uj.nevTiltott()) {
             return csere(cel, tartalom, true);
         }
-        return hiba.kod == EBUSY && hiba.ok.empty() ? helybenNyitva(cel, tartalom, "") : hiba;
+        return hiba.kod == std::errc::device_or_resource_busy && hiba.mi.empty()
+                   ? helybenNyitva(cel, tartalom, "")
+                   : hiba;
     }
     return mappaSzinkron(cel.mappa.fd());
 }
@@ -201,15 +201,15 @@ KiirasHiba csere(const Cel& cel, const std::string& tartalom, bool nevvel = fals
 // A new file, made as a redirection makes it, 0666 less the umask or as the folder's
 // default ACL says, and named only once it is whole, as mod says; one that may not be
 // named is made again with a hidden name.
-KiirasHiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool nevvel = false) {
+Hiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool nevvel = false) {
     UjKepFajl uj(cel.mappa.fd(), 0666, nevvel);
-    if (uj.hiba().kod != 0) {
+    if (uj.hiba().kod) {
         return uj.hiba();
     }
-    if (KiirasHiba hiba = ir(uj.fd(), tartalom, true); hiba.kod != 0) {
+    if (Hiba hiba = ir(uj.fd(), tartalom, true); hiba.kod) {
         return hiba;
     }
-    if (KiirasHiba hiba = uj.helyere(cel.nev, mod); hiba.kod != 0) {
+    if (Hiba hiba = uj.helyere(cel.nev, mod); hiba.kod) {
         return !nevvel && uj.nevTiltott() ? ujKep(cel, tartalom, mod, true) : hiba;
     }
     return mappaSzinkron(cel.mappa.fd());
@@ -217,11 +217,11 @@ KiirasHiba ujKep(const Cel& cel, const std::string& tartalom, HelyMod mod, bool 
 
 }  // namespace
 
-KiirasHiba kepIr(Cel& cel, const std::string& tartalom) {
+Hiba kepIr(Cel& cel, const std::string& tartalom) {
     const MeretHatarHiba meretHatar;
     switch (cel.fajta) {
         case CelFajta::szabvanyosKimenet:
-            return rendszerHiba(mindetIr(STDOUT_FILENO, tartalom) ? 0 : errno);
+            return mindetIr(STDOUT_FILENO, tartalom);
         case CelFajta::ujFajl:
             return ujKep(cel, tartalom, HelyMod::ures);
         // Where a link led to nothing: a file or FIFO that appeared there meanwhile is

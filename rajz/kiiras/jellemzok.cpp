@@ -89,6 +89,14 @@ int mindetOlvas(const std::string& ut, int fd, Jellemzok& ki) {
     return hiba;
 }
 
+// The attributes read, or the errno of why they could not be.
+Eredmeny<Jellemzok> olvasva(int hiba, Jellemzok ki) {
+    if (hiba != 0) {
+        return rendszerHiba(hiba);
+    }
+    return ki;
+}
+
 bool van(const Jellemzok& jellemzok, const std::string& nev) {
     return std::any_of(jellemzok.begin(), jellemzok.end(),
                        [&nev](const auto& j) { return j.first == nev; });
@@ -96,11 +104,11 @@ bool van(const Jellemzok& jellemzok, const std::string& nev) {
 
 }  // namespace
 
-int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki) {
-    ki.clear();
+Eredmeny<Jellemzok> jellemzokOlvas(int handle, int mappa, const std::string& nev) {
+    Jellemzok ki;
     const int hiba = mindetOlvas(leiroUt(handle), -1, ki);
     if (hiba != ENOENT) {
-        return hiba;
+        return olvasva(hiba, std::move(ki));
     }
     // No /proc: the file by its name, which must still be the file held.
     const Leiro fd(
@@ -108,13 +116,14 @@ int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki)
     struct stat nyitott {
     }, tartott{};
     if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0 || fstat(handle, &tartott) != 0) {
-        return errno;
+        return rendszerHiba(errno);
     }
     if (!azonos(nyitott, tartott)) {
-        return ESTALE;
+        return rendszerHiba(ESTALE);
     }
     ki.clear();
-    return mindetOlvas("", fd.fd(), ki);
+    const int hibaNevvel = mindetOlvas("", fd.fd(), ki);
+    return olvasva(hibaNevvel, std::move(ki));
 }
 
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) {

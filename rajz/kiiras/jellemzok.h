@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "hiba.h"
+
 // The extended attributes of a file: each name with its value.
 using Jellemzok = std::vector<std::pair<std::string, std::string>>;
 
 // Reads the extended attributes of the file that the handle (O_PATH) holds, through
 // /proc, or where there is no /proc, through the file opened for reading by its name in
-// the folder. Returns 0, or the errno of why they cannot be read.
-int jellemzokOlvas(int handle, int mappa, const std::string& nev, Jellemzok& ki);
+// the folder. Returns them, or the errno of why they cannot be read.
+Eredmeny<Jellemzok> jellemzokOlvas(int handle, int mappa, const std::string& nev);
 
 // Gives the new file, before its bytes are written, the old one's owner and group, exactly
 // its extended attributes less what a write removes (jogvesztes.h), and its mode: the

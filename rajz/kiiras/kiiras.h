@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "hiba.h"
 #include "leiro.h"
 
 enum class CelFajta {
@@ -28,13 +29,6 @@ enum class CelFajta {
     helyben,            // a regular file written in place, opened at the start
     kozvetlen,          // a device or FIFO, opened at the start
     leiro,              // one of the process's own descriptors, reached through /proc
-};
-
-// Why the picture could not be written: the errno, and where the system's text alone does
-// not say it, the reason in the program's words (never holding the target's name).
-struct KiirasHiba {
-    int kod = 0;
-    std::string ok;
 };
 
 // Where the picture goes, as decided once: the folder's descriptor and the name in it, the
@@ -62,21 +56,21 @@ public:
 // be done.
 bool szabvanyosLeirokNyit();
 
-// Decides where the picture named nev goes. Returns kod 0 and fills cel, or why the
+// Decides where the picture named nev goes. Returns no error and fills cel, or why the
 // picture cannot go there: a folder, a file that the process could not write, a link or
 // file that the link protections refuse, a loop of links, a socket.
-KiirasHiba celKeres(const std::string& nev, Cel& cel);
+Hiba celKeres(const std::string& nev, Cel& cel);
 
 // True when an input of that state (by the descriptor it is read from) is the target:
 // the same device and inode; for standard output, when it is a regular file and the input
 // has bytes to read.
 bool ugyanaz(const Cel& cel, const struct stat& bemenet);
 
-// Writes the picture to the target. Returns kod 0, or why not (a size limit is EFBIG,
+// Writes the picture to the target. Returns no error, or why not (a size limit is EFBIG,
 // found before anything is truncated); a replaced target is then as it was, unless only
 // the folder's sync after the rename failed. No file of the picture's is left with a
 // name, also when a signal whose default action ends the program ends it meanwhile, which
 // it then does by that signal.
-KiirasHiba kepIr(Cel& cel, const std::string& tartalom);
+Hiba kepIr(Cel& cel, const std::string& tartalom);
 
 #endif  // KIIRAS_H

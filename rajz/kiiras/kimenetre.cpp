@@ -16,9 +16,9 @@ bool szabvanyosLeirokNyit() {
     return true;
 }
 
-KiirasHiba celKeres(const std::string& nev, Cel& cel) {
+Hiba celKeres(const std::string& nev, Cel& cel) {
     if (nev != "-") {
-        return {ENOTSUP, {}};
+        return {std::make_error_code(std::errc::not_supported), {}};
     }
     cel.fajta = CelFajta::szabvanyosKimenet;
     return {};
@@ -28,7 +28,7 @@ bool ugyanaz(const Cel&, const struct stat&) {
     return false;
 }
 
-KiirasHiba kepIr(Cel&, const std::string& tartalom) {
+Hiba kepIr(Cel&, const std::string& tartalom) {
     std::size_t kesz = 0;
     while (kesz < tartalom.size()) {
         const ssize_t n = write(STDOUT_FILENO, tartalom.data() + kesz, tartalom.size() - kesz);
@@ -36,7 +36,7 @@ KiirasHiba kepIr(Cel&, const std::string& tartalom) {
             continue;
         }
         if (n <= 0) {
-            return {n < 0 ? errno : EIO, {}};
+            return {std::error_code(n < 0 ? errno : EIO, std::generic_category()), {}};
         }
         kesz += static_cast<std::size_t>(n);
     }

@@ -43,9 +43,9 @@ std::string rejtettNev() {
 
 // What stands where a link led and nothing stood when the target was decided: another's,
 // made meanwhile, which the picture never replaces nor enters.
-KiirasHiba foglalt() {
-    KiirasHiba hiba = rendszerHiba(EEXIST);
-    hiba.ok = "ahova a link vezet, ott kozben mas keletkezett; nem irok bele";
+Hiba foglalt() {
+    Hiba hiba = rendszerHiba(EEXIST);
+    hiba.mi = "ahova a link vezet, ott kozben mas keletkezett; nem irok bele";
     return hiba;
 }
 
@@ -66,13 +66,13 @@ UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) 
     // refuses them with EPERM; a folder that takes no new file says so again below.
     if (!rejtettNevvel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL &&
         errno != EPERM) {
-        hiba_ = errno;
+        hiba_ = rendszerHiba(errno);
         return;
     }
     // A hidden name made in an append-only folder could be neither renamed nor removed.
     if (csakHozzafuzheto(mappa_)) {
-        hiba_ = EPERM;
-        ok_ = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
+        hiba_ = rendszerHiba(EPERM);
+        hiba_.mi = "a mappaba csak hozzafuzni lehet, es a fajlrendszere nem ad nev nelkuli fajlt";
         return;
     }
     nevvel(mod);
@@ -84,7 +84,7 @@ UjKepFajl::~UjKepFajl() {
     fd_.lezar();
 }
 
-KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
+Hiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
     const MindenJelZar zar;
     if (!neves_) {
         // Straight to the name, where nothing is to stand there.
@@ -110,10 +110,10 @@ KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
         nevVege();
         return {};
     }
-    KiirasHiba hiba = rendszerHiba(errno);
+    Hiba hiba = rendszerHiba(errno);
     // An append-only folder, say, lets a name be made but neither renamed nor removed.
     if (unlinkat(mappa_, rejtett_.c_str(), 0) != 0) {
-        hiba.ok = "a mappaban ott maradt a(z) " + rejtett_ + " nevu fajl";
+        hiba.mi = "a mappaban ott maradt a(z) " + rejtett_ + " nevu fajl";
     }
     nevVege();
     return hiba;
@@ -121,7 +121,7 @@ KiirasHiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
 
 // The hidden name given to nev only while nothing stands there: by a rename that replaces
 // nothing, or where the file system has none, by a second name and the hidden one removed.
-KiirasHiba UjKepFajl::csakUjra(const std::string& nev) {
+Hiba UjKepFajl::csakUjra(const std::string& nev) {
     if (renameat2(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), RENAME_NOREPLACE) == 0) {
         nevVege();
         return {};
@@ -134,7 +134,7 @@ KiirasHiba UjKepFajl::csakUjra(const std::string& nev) {
     }
     // The hidden name goes in both ways: beside the second name, or after a failure.
     nevElvesz();
-    return hiba == 0 ? KiirasHiba{} : hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+    return hiba == 0 ? Hiba{} : hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
 }
 
 // Where the file system has no unnamed files: a fresh hidden name, as mkstemp makes.
@@ -151,7 +151,7 @@ void UjKepFajl::nevvel(mode_t mod) {
             break;
         }
     }
-    hiba_ = errno;
+    hiba_ = rendszerHiba(errno);
 }
 
 // Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by

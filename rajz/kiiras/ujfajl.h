@@ -29,8 +29,8 @@ public:
     UjKepFajl(const UjKepFajl&) = delete;
     UjKepFajl& operator=(const UjKepFajl&) = delete;
 
-    // Kod 0 when the file was made, else why not.
-    KiirasHiba hiba() const { return {hiba_, ok_}; }
+    // No error when the file was made, else why not.
+    const Hiba& hiba() const { return hiba_; }
     int fd() const { return fd_.fd(); }
 
     // Puts the whole, synced file at nev as mod says: an unnamed file straight by its
@@ -38,7 +38,7 @@ public:
     // folder's entry, never what a link there leads to. Every signal that can be blocked
     // is blocked meanwhile. A hidden name that cannot be removed after a failed rename is
     // named in the reason.
-    KiirasHiba helyere(const std::string& nev, HelyMod mod);
+    Hiba helyere(const std::string& nev, HelyMod mod);
 
     // Whether the unnamed file could not be given a name at all (a sandbox or file system
     // that refuses linkat with EPERM or ENOSYS): a file with a hidden name from the start
@@ -52,13 +52,12 @@ private:
     void nevJegyez();
     void nevVege();
     void nevElvesz();
-    KiirasHiba csakUjra(const std::string& nev);
+    Hiba csakUjra(const std::string& nev);
 
     const JelFigyelo figyelo_;
     int mappa_;
     Leiro fd_;
-    int hiba_ = 0;
-    std::string ok_;
+    Hiba hiba_;
     std::string rejtett_;
     bool neves_ = false;  // whether the hidden name stands in the folder
     bool nevTiltott_ = false;

@@ -16,24 +16,24 @@ bool megbizhato(const struct stat& mappa, const struct stat& bejegyzes) {
     return bejegyzes.st_uid == geteuid() || bejegyzes.st_uid == mappa.st_uid;
 }
 
-KiirasHiba elutasitva(const char* mi) {
-    KiirasHiba hiba;
-    hiba.kod = EACCES;
-    hiba.ok = std::string(mi) +
+Hiba elutasitva(const char* mi) {
+    Hiba hiba;
+    hiba.kod = std::make_error_code(std::errc::permission_denied);
+    hiba.mi = std::string(mi) +
               " mas felhasznaloe egy mindenki altal irhato, ragados mappaban; nem irok bele";
     return hiba;
 }
 
 }  // namespace
 
-KiirasHiba linkKovetheto(const struct stat& mappa, const struct stat& link) {
+Hiba linkKovetheto(const struct stat& mappa, const struct stat& link) {
     if (vedettMappa(mappa) && !megbizhato(mappa, link)) {
         return elutasitva("a szimbolikus link");
     }
     return {};
 }
 
-KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
+Hiba irhatoOtt(const struct stat& mappa, const struct stat& fajl) {
     if (!S_ISFIFO(fajl.st_mode) && !S_ISREG(fajl.st_mode)) {
         return {};
     }

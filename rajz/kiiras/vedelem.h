@@ -11,9 +11,9 @@
 #include "kiiras.h"
 
 // Whether the link (its lstat) in the folder (its stat) may be followed.
-KiirasHiba linkKovetheto(const struct stat& mappa, const struct stat& link);
+Hiba linkKovetheto(const struct stat& mappa, const struct stat& link);
 
 // Whether what stands in the folder may be written, as an open with O_CREAT finds.
-KiirasHiba irhatoOtt(const struct stat& mappa, const struct stat& fajl);
+Hiba irhatoOtt(const struct stat& mappa, const struct stat& fajl);
 
 #endif  // KIIRAS_VEDELEM_H
