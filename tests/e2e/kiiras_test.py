@@ -1051,6 +1051,13 @@ def inputs(folder):
     put(folder, "k.txt", K_TXT)
 
 
+def points_from_a_fifo(folder):
+    """The points' file made a FIFO, so that the program waits on reading it while a case
+    changes what it will write to."""
+    os.unlink(os.path.join(folder, "p.txt"))
+    os.mkfifo(os.path.join(folder, "p.txt"))
+
+
 def reference_picture(program, folder):
     result = subprocess.run([program, "p.txt", "k.txt"], cwd=folder, capture_output=True,
                             timeout=600)
@@ -1188,8 +1195,7 @@ def swapped_case(target, setup, expect):
         with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
             inputs(folder)
             picture = reference_picture(program, folder)
-            os.unlink(os.path.join(folder, "p.txt"))
-            os.mkfifo(os.path.join(folder, "p.txt"))
+            points_from_a_fifo(folder)
             put(folder, "other.txt", OTHER)
             fifo_got = []
             setup(folder, fifo_got)
@@ -1265,8 +1271,7 @@ def planted_where_the_link_leads(make):
         with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
             inputs(folder)
             picture = reference_picture(program, folder)
-            os.unlink(os.path.join(folder, "p.txt"))
-            os.mkfifo(os.path.join(folder, "p.txt"))
+            points_from_a_fifo(folder)
             sticky(folder)
             link(folder, "mine.svg", "pub/new.svg")
             planted_path = os.path.join(folder, "pub", "new.svg")
@@ -1309,8 +1314,7 @@ def fifo_put_at_an_in_place_target(program):
     with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
         inputs(folder)
         picture = reference_picture(program, folder)
-        os.unlink(os.path.join(folder, "p.txt"))
-        os.mkfifo(os.path.join(folder, "p.txt"))
+        points_from_a_fifo(folder)
         sub(folder, "ro")
         put(folder, "ro/kep.svg")
         os.chmod(folder, 0o755)
@@ -1571,8 +1575,7 @@ def rights_changed_meanwhile(program):
     with tempfile.TemporaryDirectory(prefix="korok_kiiras_") as folder:
         inputs(folder)
         picture = reference_picture(program, folder)
-        os.unlink(os.path.join(folder, "p.txt"))
-        os.mkfifo(os.path.join(folder, "p.txt"))
+        points_from_a_fifo(folder)
         put(folder, "kep.svg", mode=0o644)
         path = os.path.join(folder, "kep.svg")
         process = start([program, "-o", "kep.svg", "p.txt", "k.txt"], folder)

@@ -8,7 +8,6 @@
 
 #include "betu.h"
 #include "elrendezes.h"
-#include "szamiras.h"
 #include "szovegek.h"
 #include "valaszmondat.h"
 
@@ -105,14 +104,8 @@ void szamlaloSorok(std::vector<Sor>& sorok, const Terv& t) {
 // it; the answer and the evidence are still those of them all.
 std::string nezetSor(const Terv& t) {
     const Nezet n = lathatoResz(t.vaszon.m);
-    std::string sor = "Nezet: x: ";
-    legrovidebbIr(sor, n.xmin);
-    sor += " .. ";
-    legrovidebbIr(sor, n.xmax);
-    sor += ", y: ";
-    legrovidebbIr(sor, n.ymin);
-    sor += " .. ";
-    legrovidebbIr(sor, n.ymax);
+    std::string sor = "Nezet: ";
+    teglalapIr(sor, n.xmin, n.xmax, n.ymin, n.ymax);
     return sor + "; kivule esik, nem rajzolva: " + std::to_string(t.szamlalok.nezetenKivulPont) +
            " pont, " + std::to_string(t.szamlalok.nezetenKivulKor) + " kor";
 }

@@ -39,6 +39,17 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
     return s;
 }
 
+void teglalapIr(std::string& s, double x0, double x1, double y0, double y1) {
+    s += "x: ";
+    legrovidebbIr(s, x0);
+    s += " .. ";
+    legrovidebbIr(s, x1);
+    s += ", y: ";
+    legrovidebbIr(s, y0);
+    s += " .. ";
+    legrovidebbIr(s, y1);
+}
+
 std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
     const Kulonbozok& k = j.kulonbozok;
     const Pont& elso = pontok[j.pont];
@@ -48,14 +59,8 @@ std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
     std::string s = std::to_string(j.darab) + " pont egy jelben";
     if (k.tobb) {
         // " .. " as the density's cells write a range.
-        s += ", x: ";
-        legrovidebbIr(s, k.x0);
-        s += " .. ";
-        legrovidebbIr(s, k.x1);
-        s += ", y: ";
-        legrovidebbIr(s, k.y0);
-        s += " .. ";
-        legrovidebbIr(s, k.y1);
+        s += ", ";
+        teglalapIr(s, k.x0, k.x1, k.y0, k.y1);
         return s;
     }
     s += ":";

@@ -75,6 +75,10 @@ std::string szuksegesHover(std::size_t kor, const std::vector<std::size_t>& tobb
 std::string kivulHover(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab,
                        const Pont& p);
 
+// Appends a rectangle of the plane, "x: x0 .. x1, y: y0 .. y1", each bound in the shortest
+// form that reads back.
+void teglalapIr(std::string& s, double x0, double x1, double y0, double y1);
+
 // A density class's count range for the key: "1", "2-3", "140000-1000000".
 std::string tartomanySzoveg(const SurusegOsztaly& o);
 
