@@ -174,7 +174,9 @@ void kepPontjainakBeolvasasa(benchmark::State& state) {
     for (auto _ : state) {
         ForrasPuffer puffer(std::make_unique<FajlForras>(fajl));
         OlvasasVege vege;
-        pontokOlvas(pontok, puffer, vege);
+        if (pontokOlvas(pontok, puffer, vege)) {
+            state.SkipWithError("the points file cannot be read");
+        }
         benchmark::DoNotOptimize(pontok.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

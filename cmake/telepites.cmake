@@ -3,7 +3,10 @@
 # has them; gzip -n keeps the archives free of names and time stamps. The two helpers
 # below serve the manual pages, the README and the package.
 include(GNUInstallDirs)
-install(TARGETS korok korok-rajz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The programs of the web build are its own (web/CMakeLists.txt).
+if(NOT EMSCRIPTEN)
+    install(TARGETS korok korok-rajz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 # The sample files, beside the README, with the pictures that it shows.
 install(FILES examples/p.txt examples/k.txt examples/p2.txt examples/k2.txt docs/pelda.svg
         docs/suru_pelda.svg

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     OlvasasVege vege;
     bool kepHiba = false;
     try {
-        korokOlvas(kepKorei, puffer, vege);
+        elvar(!korokOlvas(kepKorei, puffer, vege), "the picture reads the file");
     } catch (Kor::KorHiba hiba) {
         elvar(hiba == Kor::HibasSugar, "the picture's radius error is HibasSugar");
         kepHiba = true;

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     ForrasPuffer puffer(std::make_unique<FajlForras>(fajlnev));
     std::vector<Pont> kepPontjai{Pont(42, 42)};
     OlvasasVege vege;
-    pontokOlvas(kepPontjai, puffer, vege);
+    elvar(!pontokOlvas(kepPontjai, puffer, vege), "the picture reads the file");
     elvar(kepPontjai.size() == vart.size(), "the picture reads as many points");
     for (std::size_t i = 0; i < kepPontjai.size(); ++i) {
         elvar(azonos(kepPontjai[i].x, vart[i].x) && azonos(kepPontjai[i].y, vart[i].y),

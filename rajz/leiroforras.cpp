@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ios>
-#include <system_error>
 
 LeiroForras::LeiroForras(int leiro) : leiro_(leiro) {}
 
@@ -20,7 +18,7 @@ std::size_t LeiroForras::olvas(char* ide, std::size_t n) {
             return static_cast<std::size_t>(kapott);
         }
         if (errno != EINTR) {
-            throw std::ios_base::failure("read", std::error_code(errno, std::system_category()));
+            olvasasHiba(errno);
         }
     }
 }

@@ -9,8 +9,8 @@
 #include "fajlforras.h"
 
 // Owns the descriptor from its construction and closes it when it is destroyed. A read
-// that fails raises std::ios_base::failure with the system's error, so that a failed read
-// is no end of the data. Reads are retried when a signal interrupts them.
+// that fails raises the source's failure (olvasasHiba) with the system's reason, so that a
+// failed read is no end of the data. Reads are retried when a signal interrupts them.
 class LeiroForras final : public Forras {
 public:
     explicit LeiroForras(int leiro);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "beolvasas.h"
+#include "feltoltsorok.h"
 #include "hiba.h"
 #include "kiiras.h"
 #include "leiroforras.h"
@@ -49,11 +50,11 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         return false;
     }
     try {
-        betolt(puffer, vege);
+        if (const std::error_code hiba = betolt(puffer, vege)) {
+            bemenetiHiba(fajl, hiba);
+            return false;
+        }
         megallasJelzes(fajl, vege);
-    } catch (feltoltHiba) {
-        bemenetiHiba(fajl, std::error_code(vege.ok, std::generic_category()));
-        return false;
     } catch (Kor::KorHiba) {
         hibaKiir(sugarHiba(lathato(fajl)));
         return false;
@@ -65,10 +66,10 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
 bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
     const bool pontok = bemenetOlvas(
         f.pontFajl, kimenet, cel, f.pontVege,
-        [&f](ForrasPuffer& be, OlvasasVege& vege) { pontokOlvas(f.pontok, be, vege); });
-    const bool korok =
-        bemenetOlvas(f.korFajl, kimenet, cel, f.korVege,
-                     [&f](ForrasPuffer& be, OlvasasVege& vege) { korokOlvas(f.korok, be, vege); });
+        [&f](ForrasPuffer& be, OlvasasVege& vege) { return pontokOlvas(f.pontok, be, vege); });
+    const bool korok = bemenetOlvas(
+        f.korFajl, kimenet, cel, f.korVege,
+        [&f](ForrasPuffer& be, OlvasasVege& vege) { return korokOlvas(f.korok, be, vege); });
     return pontok && korok;
 }
 

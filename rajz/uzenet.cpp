@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iostream>
 
+#include "feltoltsorok.h"
 #include "lathato.h"
 #include "szamjegy.h"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "feltolt.h"
 #include "hiba.h"
 #include "lathato.h"
+#include "olvasasvege.h"
 
 // The exit statuses, as the help text names them. An input that cannot be read or holds
 // a bad radius, or a picture that cannot be written, is a failure.

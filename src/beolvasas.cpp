@@ -1,7 +1,6 @@
 // The picture's reading loop over the source buffer's text.
 #include "beolvasas.h"
 
-#include <cerrno>
 #include <ios>
 #include <system_error>
 
@@ -32,45 +31,42 @@ bool kor(ForrasPuffer& puffer, double& x, double& y, double& r) {
     return olvasott;
 }
 
-// The system's reason for a read error: the source raises it with the errno of the read
-// that failed; any other failure leaves errno as that read set it.
-int olvasasiOk(const std::ios_base::failure& hiba, int mentett) {
-    return hiba.code().category() == std::system_category() ? hiba.code().value() : mentett;
-}
-
-// Reads with beolvas, noting the places of the numbers; a read error is the loader
-// error, with its reason in vege.ok. The word at the stop is read on to its end here, so
-// a read error there is one too.
+// Reads with beolvas, noting the places of the numbers; a source that cannot be read
+// gives its reason, which its failure carries. The word at the stop is read on to its end
+// here, so a read error there is one too.
 template <class Beolvaso>
-void olvas(ForrasPuffer& puffer, OlvasasVege& vege, Beolvaso beolvas) {
+std::error_code olvas(ForrasPuffer& puffer, OlvasasVege& vege, Beolvaso beolvas) {
     try {
         puffer.kovet();
         beolvas();
         vege = puffer.megallas();
     } catch (const std::ios_base::failure& hiba) {
-        const int mentett = errno;
-        vege.ok = olvasasiOk(hiba, mentett);
-        throw hibasFajlnev;
+        return hiba.code();
     }
+    return {};
 }
 
 }  // namespace
 
-void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege) {
+std::error_code pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege) {
     std::vector<Pont> beolvasott;
-    olvas(puffer, vege, [&] {
+    const std::error_code hiba = olvas(puffer, vege, [&] {
         Pont t;
         while (szam(puffer, t.x) && szam(puffer, t.y)) {
             beolvasott.push_back(t);
         }
     });
-    p.swap(beolvasott);
+    if (!hiba) {
+        p.swap(beolvasott);
+    }
+    return hiba;
 }
 
-void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege) {
+std::error_code korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege) {
     std::vector<Kor> beolvasott;
+    std::error_code hiba;
     try {
-        olvas(puffer, vege, [&] {
+        hiba = olvas(puffer, vege, [&] {
             double x = 0;
             double y = 0;
             double r = 1;
@@ -82,5 +78,8 @@ void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege) {
         k.swap(beolvasott);
         throw;
     }
-    k.swap(beolvasott);
+    if (!hiba) {
+        k.swap(beolvasott);
+    }
+    return hiba;
 }

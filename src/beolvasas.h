@@ -6,22 +6,24 @@
 #ifndef BEOLVASAS_H
 #define BEOLVASAS_H
 
+#include <system_error>
 #include <vector>
 
 #include "Kor.h"
 #include "Pont.h"
 #include "fajlforras.h"
-#include "feltolt.h"
 
 // Reads coordinate pairs up to the first number that cannot be read and replaces the
 // contents of p with them, as pontokOlvas by a file's name does; vege tells where reading
-// stopped. May throw: feltoltHiba, for a read that failed, with the system's reason in
-// vege.ok and p left as it was.
-void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege);
+// stopped. Returns the system's reason when the source could not be read, with p and vege
+// left as they were, and an empty code otherwise.
+[[nodiscard]] std::error_code pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer,
+                                          OlvasasVege& vege);
 
-// Reads circle records as korokOlvas by a file's name does, with vege as for pontokOlvas.
-// May throw: Kor::KorHiba, with k holding the records before the faulty one and vege left
-// as it was; feltoltHiba as for pontokOlvas.
-void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege);
+// Reads circle records as korokOlvas by a file's name does, with vege and the returned
+// reason as for pontokOlvas. May throw: Kor::KorHiba, with k holding the records before the
+// faulty one and vege left as it was.
+[[nodiscard]] std::error_code korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer,
+                                         OlvasasVege& vege);
 
 #endif  // BEOLVASAS_H

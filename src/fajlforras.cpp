@@ -20,9 +20,14 @@ std::size_t FajlForras::olvas(char* ide, std::size_t n) {
     errno = 0;
     const std::size_t kapott = std::fread(ide, 1, n, fajl_);
     if (std::ferror(fajl_)) {
-        throw std::ios_base::failure("read", std::error_code(errno, std::system_category()));
+        olvasasHiba(errno);
     }
     return kapott;
+}
+
+void olvasasHiba(int ok) {
+    throw std::ios_base::failure("read",
+                                 std::error_code(ok != 0 ? ok : EIO, std::generic_category()));
 }
 
 namespace {

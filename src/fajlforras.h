@@ -11,25 +11,7 @@
 #include <streambuf>
 #include <string>
 
-// Where reading a file stopped, for a reader that wants to say so: whether a number
-// could not be read there (maradt), and if so its line and its column in bytes, both
-// counted from 1, the text from there up to white space or the end (szoveg), and the part
-// of the same word before it, which was read as numbers (beolvasott: the 2 of 2,5). Of
-// each, the first olvasasVegeHossz bytes are kept, and csonka is set when the text went
-// on. The place is noted while reading, so the file is read once, and a FIFO serves. When
-// the load fails with feltoltHiba, ok is the system's errno of why the file could not be
-// opened or read, or 0 when the system did not say; the other fields are then left as
-// they were.
-struct OlvasasVege {
-    static constexpr std::size_t olvasasVegeHossz = 64;
-    bool maradt = false;
-    std::size_t sor = 0;
-    std::size_t oszlop = 0;
-    std::string szoveg;
-    std::string beolvasott;
-    bool csonka = false;
-    int ok = 0;
-};
+#include "olvasasvege.h"
 
 // What a ForrasPuffer reads: bytes from a file, a descriptor or anything else.
 class Forras {
@@ -40,10 +22,15 @@ public:
     Forras& operator=(const Forras&) = delete;
 
     // Reads at most n bytes into ide, and returns how many; 0 only at the end. A read that
-    // fails raises std::ios_base::failure with the system's error, which a stream whose
-    // exceptions include badbit passes on, so that a failed read is no end of the data.
+    // fails raises std::ios_base::failure whose code is the system's reason (never empty,
+    // of the generic category), which a stream whose exceptions include badbit passes on,
+    // so that a failed read is no end of the data.
     virtual std::size_t olvas(char* ide, std::size_t n) = 0;
 };
+
+// Raises a source's failed read, with the system's reason ok; EIO when it gave none (the C
+// library need not), so that the failure never reads as success.
+[[noreturn]] void olvasasHiba(int ok);
 
 // The C library's file, opened by its name for reading; it tells a failed read from the
 // end of the file (std::ferror) with every standard library, where a file buffer of some

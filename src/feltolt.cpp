@@ -1,7 +1,6 @@
-// The point and circle file loaders.
+// The console program's point and circle file loaders.
 #include "feltolt.h"
 
-#include <charconv>
 #include <fstream>
 #include <ios>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "fajlforras.h"
+#include "feltoltsorok.h"
 #include "szamolvaso.h"
 
 namespace {
@@ -101,25 +101,6 @@ void korokOlvas(std::vector<Kor>& k, const std::string& fname) {
         throw;
     }
     k.swap(beolvasott);
-}
-
-// The number, its 20 digits at most, and ". ", then the circle's line.
-void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k) {
-    char eleje[22];
-    char* vege = std::to_chars(eleje, eleje + 20, sorszam).ptr;
-    *vege++ = '.';
-    *vege++ = ' ';
-    ki.append(eleje, static_cast<std::size_t>(vege - eleje));
-    korIr(ki, k);
-}
-
-std::string megnyitasiHiba(const std::string& fname) {
-    return "Nem sikerult " + fname + " bemeneti fajl megnyitasa!";
-}
-
-// The text says negative also for a zero radius.
-std::string sugarHiba(const std::string& fname) {
-    return fname + " fajlban negativ sugaru kort talaltam!";
 }
 
 void feltoltPont(std::vector<Pont>& p, const std::string& fname) {

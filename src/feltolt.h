@@ -1,15 +1,14 @@
-// Loaders that fill a list of points or circles from a text file and list what they read,
-// on top of a reading core that every program of the project shares.
+// The console program's loaders, which fill a list of points or circles from a text file
+// and list what they read on standard output, on top of the reading core that both
+// programs share.
 #ifndef FELTOLT_H
 #define FELTOLT_H
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "Kor.h"
 #include "Pont.h"
-#include "fajlforras.h"  // OlvasasVege, where reading stopped, for the picture's reader
 
 // Thrown as a bare value when an input file cannot be opened or read.
 enum feltoltHiba : int { hibasFajlnev = 0 };
@@ -24,15 +23,6 @@ void pontokOlvas(std::vector<Pont>& p, const std::string& fname);
 // On Kor::KorHiba k holds the records before the faulty one; on feltoltHiba k is left as
 // it was.
 void korokOlvas(std::vector<Kor>& k, const std::string& fname);
-
-// The one-line reports of the two error kinds, without the line break: a file that
-// cannot be opened or read, and a circle whose radius is not positive.
-std::string megnyitasiHiba(const std::string& fname);
-std::string sugarHiba(const std::string& fname);
-
-// Appends the listing's line of a circle, such as "2. kor adatai: kp=(0,0) r=5", without
-// the line break; sorszam counts from 1. The picture's hover texts are these lines too.
-void korListaSor(std::string& ki, std::size_t sorszam, const Kor& k);
 
 // As pontokOlvas, then lists the points. May throw: feltoltHiba only.
 void feltoltPont(std::vector<Pont>& p, const std::string& fname);

@@ -8,6 +8,7 @@
 #include "Kor.h"
 #include "Pont.h"
 #include "feltolt.h"
+#include "feltoltsorok.h"
 #include "kereses.h"
 #include "kimenet.h"
 #include "szamiras.h"

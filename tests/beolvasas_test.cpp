@@ -1,15 +1,18 @@
 // Unit tests of the picture's reading: the same lists and the same radius error as the
 // console program's loaders, which read through the stream's extraction, on any text and
-// in any size of the buffer's pieces; where reading stopped; a read error with its reason.
+// in any size of the buffer's pieces; where reading stopped; a read error's reason.
 #include "beolvasas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "dobja.h"
@@ -95,8 +98,8 @@ TEST(BeolvasasTest, ReadingStopTellsWhereAndWhat) {
             OlvasasVege korVege;
             ForrasPuffer pontPuffer = pufferre(pontFajl.nev(), darab);
             ForrasPuffer korPuffer = pufferre(korFajl.nev(), darab);
-            pontokOlvas(pontok, pontPuffer, pontVege);
-            korokOlvas(korok, korPuffer, korVege);
+            EXPECT_FALSE(pontokOlvas(pontok, pontPuffer, pontVege));
+            EXPECT_FALSE(korokOlvas(korok, korPuffer, korVege));
             for (const OlvasasVege* v : {&pontVege, &korVege}) {
                 EXPECT_EQ(v->maradt, e.maradt);
                 EXPECT_EQ(v->szoveg, e.szoveg);
@@ -160,10 +163,10 @@ void egyezik(const std::string& tartalom) {
         OlvasasVege vege;
         ForrasPuffer pontPuffer = pufferre(fajl.nev(), darab);
         ForrasPuffer korPuffer = pufferre(fajl.nev(), darab);
-        pontokOlvas(pontok, pontPuffer, vege);
-        EXPECT_EQ(
-            static_cast<bool>(dobja(Kor::HibasSugar, [&] { korokOlvas(korok, korPuffer, vege); })),
-            vartHiba);
+        EXPECT_FALSE(pontokOlvas(pontok, pontPuffer, vege));
+        EXPECT_EQ(static_cast<bool>(dobja(
+                      Kor::HibasSugar, [&] { EXPECT_FALSE(korokOlvas(korok, korPuffer, vege)); })),
+                  vartHiba);
         ASSERT_EQ(pontok.size(), vartPontok.size());
         for (std::size_t i = 0; i < pontok.size(); ++i) {
             EXPECT_TRUE(ugyanaz(pontok[i].x, vartPontok[i].x) &&
@@ -225,21 +228,79 @@ TEST(BeolvasasTest, ARadiusErrorLeavesTheStopAsItWas) {
     std::vector<Kor> korok(3);
     OlvasasVege vege;
     vege.sor = 99;
-    EXPECT_TRUE(dobja(Kor::HibasSugar, [&] { korokOlvas(korok, puffer, vege); }));
+    EXPECT_TRUE(dobja(Kor::HibasSugar, [&] { EXPECT_FALSE(korokOlvas(korok, puffer, vege)); }));
     EXPECT_EQ(korok.size(), 1U);
     EXPECT_EQ(vege.sor, 99U);
 }
 
-// A name that opens but cannot be read, a folder, is the loader error with the system's
-// reason; the list stays as it was.
-TEST(BeolvasasTest, AReadErrorIsTheLoaderErrorWithItsReason) {
+// A source that gives its text, then fails with the reason ok.
+class ElakadoForras final : public Forras {
+public:
+    ElakadoForras(std::string szoveg, int ok) : szoveg_(std::move(szoveg)), ok_(ok) {}
+
+    std::size_t olvas(char* ide, std::size_t n) override {
+        if (adott_ == szoveg_.size()) {
+            olvasasHiba(ok_);
+        }
+        const std::size_t db = std::min(n, szoveg_.size() - adott_);
+        std::memcpy(ide, szoveg_.data() + adott_, db);
+        adott_ += db;
+        return db;
+    }
+
+private:
+    std::string szoveg_;
+    int ok_;
+    std::size_t adott_ = 0;
+};
+
+// A source that cannot be read, from the start or after some records, or in the word
+// where reading stopped, gives the system's reason, of the generic category, or EIO where
+// the system gave none; the lists and the stop stay as they were.
+TEST(BeolvasasTest, AReadErrorGivesItsReasonAndLeavesTheListsAsTheyWere) {
+    struct Eset {
+        const char* nev;
+        std::string szoveg;
+        int ok;
+        std::errc vart;
+    };
+    const Eset esetek[] = {
+        {"at once", "", EACCES, std::errc::permission_denied},
+        {"after two records", "1 2 3 4 5 6\n7", EIO, std::errc::io_error},
+        {"in the stopping word", "1 2 3 4 5 6 x", EBADF, std::errc::bad_file_descriptor},
+        {"without a reason", "1 2 3", 0, std::errc::io_error},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        for (const std::size_t darab : darabok) {
+            SCOPED_TRACE("pieces of " + std::to_string(darab));
+            std::vector<Pont> pontok{Pont(7, 7)};
+            std::vector<Kor> korok{Kor(1, 2, 3)};
+            OlvasasVege vege;
+            vege.sor = 99;
+            ForrasPuffer pontPuffer(std::make_unique<ElakadoForras>(e.szoveg, e.ok), darab);
+            ForrasPuffer korPuffer(std::make_unique<ElakadoForras>(e.szoveg, e.ok), darab);
+            for (const std::error_code& hiba :
+                 {pontokOlvas(pontok, pontPuffer, vege), korokOlvas(korok, korPuffer, vege)}) {
+                EXPECT_EQ(hiba, e.vart);
+                EXPECT_EQ(hiba.category(), std::generic_category());
+            }
+            EXPECT_EQ(vege.sor, 99U);
+            ASSERT_EQ(pontok.size(), 1U);
+            EXPECT_EQ(pontok[0].x, 7);
+            ASSERT_EQ(korok.size(), 1U);
+            EXPECT_EQ(korok[0].getr(), 3);
+        }
+    }
+}
+
+// A name that opens but cannot be read, a folder, gives the system's reason.
+TEST(BeolvasasTest, AFolderIsReadWithItsReason) {
     ForrasPuffer puffer = pufferre("/", ForrasPuffer::alapDarab);
     std::vector<Pont> pontok{Pont(7, 7)};
     OlvasasVege vege;
-    EXPECT_TRUE(dobja(hibasFajlnev, [&] { pontokOlvas(pontok, puffer, vege); }));
-    EXPECT_EQ(vege.ok, EISDIR);
-    ASSERT_EQ(pontok.size(), 1U);
-    EXPECT_EQ(pontok[0].x, 7);
+    EXPECT_EQ(pontokOlvas(pontok, puffer, vege), std::errc::is_a_directory);
+    EXPECT_EQ(pontok.size(), 1U);
 }
 
 // A number far longer than the buffer's piece is read whole: its value, and what follows.
@@ -251,7 +312,7 @@ TEST(BeolvasasTest, ANumberLongerThanManyPieces) {
         ForrasPuffer puffer = pufferre(fajl.nev(), 1000);
         std::vector<Pont> pontok;
         OlvasasVege vege;
-        pontokOlvas(pontok, puffer, vege);
+        EXPECT_FALSE(pontokOlvas(pontok, puffer, vege));
         ASSERT_EQ(pontok.size(), 2U);
         EXPECT_EQ(pontok[1].x, 5);
     }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,16 +58,6 @@ TEST(FeltoltTest, CircleLoadReplacesTheOldContentsAndListsTheRecords) {
               "2. kor adatai: kp=(2,2) r=2.5\n\n");
     ASSERT_EQ(korok.size(), 2U);
     EXPECT_EQ(korok[1].getr(), 2.5);
-}
-
-// The line the listing writes for a circle, which the picture's hover texts share.
-TEST(FeltoltTest, ListingLineOfACircleIsItsNumberAndItsLine) {
-    std::string ki = "x";
-    korListaSor(ki, 12, Kor(0, 0, 5));
-    EXPECT_EQ(ki, "x12. kor adatai: kp=(0,0) r=5");
-    ki.clear();
-    korListaSor(ki, SIZE_MAX, Kor(-1, 2.5, 0.125));
-    EXPECT_EQ(ki, std::to_string(SIZE_MAX) + ". kor adatai: kp=(-1,2.5) r=0.125");
 }
 
 TEST(FeltoltTest, RadiusErrorKeepsTheRecordsBeforeItAndPrintsNothing) {

@@ -9,8 +9,8 @@
 
 #include "Kor.h"
 #include "Pont.h"
-#include "feltolt.h"
 #include "nezet.h"
+#include "olvasasvege.h"
 
 struct Feladvany {
     std::string pontFajl;

@@ -14,7 +14,8 @@
 #include "Kor.h"
 #include "Pont.h"
 #include "befoglalo.h"
-#include "feltolt.h"
+#include "feltoltsorok.h"
+#include "olvasasvege.h"
 #include "suruseg.h"
 #include "tervadat.h"
 
