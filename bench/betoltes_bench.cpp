@@ -64,8 +64,8 @@ public:
 
 private:
     static std::string megir(int szamokEgySorban, std::int64_t sorok) {
-        const std::string nev = "/tmp/korok_bench_" + std::to_string(getpid()) + "_" +
-                                std::to_string(szamokEgySorban) + "_" + std::to_string(sorok);
+        std::string nev = "/tmp/korok_bench_" + std::to_string(getpid()) + "_" +
+                          std::to_string(szamokEgySorban) + "_" + std::to_string(sorok);
         std::ofstream ki(nev);
         std::mt19937_64 veletlen(42);
         std::uniform_real_distribution<double> koordinata(-1000, 1000);
@@ -231,7 +231,7 @@ struct Kereses {
     }
 };
 const Kereses kereses;
-constexpr std::int64_t keresesTesztjei = 10000 * 1000;
+constexpr std::int64_t keresesTesztjei = std::int64_t{10000} * 1000;
 
 // The search of kereses.h, as the picture program runs it: the first circle that holds
 // every point, with each circle's first point outside it.
@@ -340,6 +340,7 @@ void elsoPontonBukik(benchmark::State& state) {
     std::uniform_real_distribution<double> kozep(-0.1, 0.1);
     std::uniform_real_distribution<double> sugar(1, 2);
     std::vector<Kor> korok;
+    korok.reserve(100000);
     for (int i = 0; i < 100000; ++i) {
         korok.emplace_back(kozep(veletlen), kozep(veletlen), sugar(veletlen));
     }

@@ -70,6 +70,7 @@ void korvonalKodIsmetelt(benchmark::State& state) {
     std::uniform_real_distribution<double> hol(-100, 100);
     std::uniform_real_distribution<double> sugar(1, 50);
     std::vector<Kor> ezer;
+    ezer.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         ezer.emplace_back(hol(veletlen), hol(veletlen), sugar(veletlen));
     }

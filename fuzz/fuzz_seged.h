@@ -12,7 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "seged.h"  // KimenetElfogo, from the test support shared with the unit tests
+#include "kuszob.h"  // bitMinta
+#include "seged.h"   // KimenetElfogo, from the test support shared with the unit tests
 
 // This process's scratch file, in memory (memfd_create): each input is written there and
 // read back by name through /proc/self/fd, as the loaders open a file, without the cost
@@ -69,7 +70,7 @@ inline void elvar(bool teljesul, const char* tulajdonsag) {
 
 // Equal to the bit, so that -0 and 0 count as different values.
 inline bool azonos(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return bitMinta(a) == bitMinta(b);
 }
 
 // The fuzzer's bytes read one value at a time, missing bytes taken as zero, so that every

@@ -75,6 +75,9 @@ bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
 
 }  // namespace
 
+// Memory running out ends the program through the runtime's terminate: an abnormal end,
+// never taken for an input that could not be read.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     // A closed standard descriptor would be the number that the target gets, and a warning
     // written to it would land in the picture.

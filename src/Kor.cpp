@@ -49,13 +49,15 @@ char* korIr(char* ki, const Kor& k) {
 
 void korIr(std::string& ki, const Kor& k) {
     char sor[korHossz];
-    ki.append(sor, static_cast<std::size_t>(korIr(sor, k) - sor));
+    const char* const vege = korIr(sor, k);
+    ki.append(sor, static_cast<std::size_t>(vege - sor));
 }
 
 // The line is composed first and handed over in one piece.
 std::ostream& operator<<(std::ostream& out, const Kor& k) {
     char sor[korHossz];
-    out.write(sor, korIr(sor, k) - sor);
+    const char* const vege = korIr(sor, k);
+    out.write(sor, vege - sor);
     return out << std::endl;
 }
 

@@ -174,7 +174,8 @@ char* legrovidebbIr(char* ki, double v);
 // Appends the same text to ki.
 inline void legrovidebbIr(std::string& ki, double v) {
     char szoveg[szamHossz];
-    ki.append(szoveg, static_cast<std::size_t>(legrovidebbIr(szoveg, v) - szoveg));
+    const char* const vege = legrovidebbIr(szoveg, v);
+    ki.append(szoveg, static_cast<std::size_t>(vege - szoveg));
 }
 
 // Writes v as szamIr does. Every number the console program writes, and every number of
@@ -182,7 +183,8 @@ inline void legrovidebbIr(std::string& ki, double v) {
 // never changed.
 inline void szamKiir(std::ostream& out, double v) {
     char szoveg[szamHossz];
-    out.write(szoveg, szamIr(szoveg, v) - szoveg);
+    const char* const vege = szamIr(szoveg, v);
+    out.write(szoveg, vege - szoveg);
 }
 
 #endif  // SZAMIRAS_H

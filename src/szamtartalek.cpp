@@ -104,6 +104,8 @@ bool pontosJegyek(double a, Jegyek& talalt) {
             return false;
         }
         const double kozeli = std::floor(t + 0.5);
+        // Three whole numbers below 2^52: each step is exact.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (double m = std::max(1.0, kozeli - 1); m <= kozeli + 1; ++m) {
             if ((s < 0 ? m * tizHatvanyai[-s] : m / tizHatvanyai[s]) != a) {
                 continue;
@@ -165,9 +167,10 @@ void egeszJegyei(char* ide, std::uint64_t v) {
     *ide = '\0';
 }
 
+// Copies szoveg without its terminator: the caller writes on after it and ends the text.
 char* masol(char* ki, const char* szoveg) {
     const std::size_t hossz = std::strlen(szoveg);
-    std::memcpy(ki, szoveg, hossz);
+    std::memcpy(ki, szoveg, hossz);  // NOLINT(bugprone-not-null-terminated-result)
     return ki + hossz;
 }
 

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
+
+#include "kuszob.h"
 
 namespace {
 
@@ -143,7 +144,9 @@ TEST(BefoglaloTest, SameInputGivesTheSameBits) {
     }
     const BefoglaloKor a = legkisebbKor(p);
     const BefoglaloKor b = legkisebbKor(p);
-    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    EXPECT_EQ(bitMinta(a.kp.x), bitMinta(b.kp.x));
+    EXPECT_EQ(bitMinta(a.kp.y), bitMinta(b.kp.y));
+    EXPECT_EQ(bitMinta(a.r), bitMinta(b.r));
 }
 
 TEST(BefoglaloTest, HullKeepsTheCornersOnly) {

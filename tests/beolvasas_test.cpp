@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +17,7 @@
 #include "dobja.h"
 #include "fajlforras.h"
 #include "feltolt.h"
+#include "kuszob.h"
 #include "seged.h"
 
 namespace {
@@ -30,15 +30,16 @@ ForrasPuffer pufferre(const std::string& nev, std::size_t darab) {
 }
 
 bool ugyanaz(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return bitMinta(a) == bitMinta(b);
 }
 
 // Where reading stopped, for both readers: nothing when only white space is left (also
 // after a pair or triple cut short), else the place of the number that could not be read,
 // its line and its byte column, the text from there, and what of its word was read before
 // it; a long word cut. The place is noted while reading, also where a word or a line runs
-// across the buffer's pieces of 64 KiB, or pieces of a few bytes.
-struct MegallasEset {
+// across the buffer's pieces of 64 KiB, or pieces of a few bytes. Its fields in the
+// order a case reads.
+struct MegallasEset {  // NOLINT(clang-analyzer-optin.performance.Padding)
     const char* nev;
     std::string pontok;
     std::string korok;

@@ -114,9 +114,9 @@ TEST(CimkeHelyTest, NoLabelCoversADot) {
         EXPECT_LT(h->x, 200);  // the upper left
     }
     CimkeRacs racs(0, 0, 400, 400);
-    for (double y = 0; y <= 400; y += 6) {
-        for (double x = 0; x <= 400; x += 6) {
-            racs.pontJelol(x, y, 1.5);
+    for (int j = 0; j * 6 <= 400; ++j) {
+        for (int i = 0; i * 6 <= 400; ++i) {
+            racs.pontJelol(i * 6.0, j * 6.0, 1.5);
         }
     }
     EXPECT_FALSE(racs.hely(200, 200, 50, szel, mag, Elhelyezes::mindenkepp).has_value());

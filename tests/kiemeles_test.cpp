@@ -62,6 +62,7 @@ TEST(KiemelesTest, TheLonePointAndTheImportantOnesBecomeDots) {
     std::mt19937 veletlen(2);
     std::normal_distribution<double> eloszlas(0, 10);
     std::vector<Pont> pontok;
+    pontok.reserve(50000);
     for (int i = 0; i < 50000; ++i) {
         pontok.emplace_back(eloszlas(veletlen), eloszlas(veletlen));
     }
@@ -91,6 +92,7 @@ TEST(KiemelesTest, TheLonePointAndTheImportantOnesBecomeDots) {
 // isolated ones is kept when they do not all fit, the important ones still are.
 TEST(KiemelesTest, IsolatedPointsAreKeptAllOrNone) {
     std::vector<Pont> pontok;
+    pontok.reserve(2000);
     for (int i = 0; i < 2000; ++i) {
         pontok.emplace_back(i % 50, i / 50);  // some 16 px apart
     }

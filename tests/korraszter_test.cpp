@@ -199,7 +199,8 @@ TEST(KorraszterTest, AWholeOutlineAddsAboutItsLength) {
 TEST(KorraszterTest, WorkIsBoundedByTheGridHoweverLargeTheCircle) {
     KorvonalRaszter k(racs(100, 60));
     // Circles through the grid with radii of up to a billion pixels.
-    for (double r = 100; r < 1e9; r *= 10) {
+    for (int kitevo = 2; kitevo < 9; ++kitevo) {
+        const double r = std::pow(10.0, kitevo);
         const std::size_t elotte = k.lepesek();
         k.hozzaad(110 - r + 50, 80, r);
         EXPECT_LE(k.lepesek() - elotte, 100U + 60U) << r;
@@ -265,7 +266,7 @@ TEST(KorraszterTest, CirclesThatShowNoOutlineAddNothing) {
     EXPECT_EQ(k.lepesek(), 0U);
     EXPECT_EQ(fedesOsszeg(k), 0);
     const IndexKep kep = k.kep();
-    EXPECT_EQ(kep.keppontok, std::vector<std::uint8_t>(100 * 60, 0));
+    EXPECT_EQ(kep.keppontok, std::vector<std::uint8_t>(std::size_t{100} * 60, 0));
 }
 
 TEST(KorraszterTest, ATinyCircleMarksTheCellOfItsCentre) {
@@ -307,6 +308,7 @@ TEST(KorraszterTest, LevelsGrowWithCoverageAndThePaletteIsOneGreyGrowingOpaque) 
         EXPECT_LE(kep.keppontok[n], szintek);
         parok.emplace_back(f, kep.keppontok[n]);
     }
+    ASSERT_FALSE(parok.empty());
     std::sort(parok.begin(), parok.end());
     for (std::size_t n = 1; n < parok.size(); ++n) {
         EXPECT_LE(parok[n - 1].second, parok[n].second);

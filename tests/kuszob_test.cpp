@@ -41,6 +41,8 @@ double egeszKuszob(double r) {
         ++hossz;
     }
     const int levag = hossz - 53;
+    // 54 or 55: the square has 107 or 108 bits.
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
     const auto vezeto = static_cast<std::uint64_t>(negyzet >> levag);
     const int ertekKitevo = 2 * e - 2 + levag;  // the answer is vezeto 2^ertekKitevo
     if (ertekKitevo + 53 > 1024) {

@@ -307,7 +307,8 @@ Feladvany racsKorok(int darabKor, bool valasz) {
         f.korok.push_back(Kor(100, 100, 200));
     }
     for (int i = 0; i < darabKor; ++i) {
-        f.korok.push_back(Kor(i % 50 * 4.0, i / 50 * 4.0, 1));
+        const int sor = i / 50;
+        f.korok.push_back(Kor(i % 50 * 4.0, sor * 4.0, 1));
     }
     return f;
 }
@@ -364,10 +365,12 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
         f.pontFajl = std::string(200, 'p');
         f.korFajl = std::string(200, 'k');
         for (int i = 0; i < pontok; ++i) {
-            f.pontok.push_back(Pont(-123.456789 - i % 100 * 1.0001, 987.654321 + i / 100 * 1.0001));
+            const int sor = i / 100;
+            f.pontok.push_back(Pont(-123.456789 - i % 100 * 1.0001, 987.654321 + sor * 1.0001));
         }
         for (int i = 0; i < korok; ++i) {
-            f.korok.push_back(Kor(-123.456789 - i % 45 * 2.2, 987.654321 + i / 45 * 2.2, 0.7));
+            const int sor = i / 45;
+            f.korok.push_back(Kor(-123.456789 - i % 45 * 2.2, 987.654321 + sor * 2.2, 0.7));
         }
         return f;
     };
@@ -382,7 +385,8 @@ TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {
     // beside the haze of failing circles.
     Feladvany f = eset(0, 0);
     for (int i = 0; i < 2500; ++i) {
-        f.korok.push_back(Kor(i % 50 * 1.6 - 40, i / 50 * 1.6 - 40, 0.7));
+        const int sor = i / 50;
+        f.korok.push_back(Kor(i % 50 * 1.6 - 40, sor * 1.6 - 40, 0.7));
     }
     std::mt19937 veletlen(3);
     std::uniform_real_distribution<double> tomb(-40, 40);

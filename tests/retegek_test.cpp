@@ -65,6 +65,7 @@ TEST(RetegekTest, RasterImageCarriesThePngOverItsCells) {
 
 TEST(RetegekTest, HoverCellsHoldEveryPointWithItsCountAndRange) {
     std::vector<Pont> pontok;
+    pontok.reserve(60);
     for (int i = 0; i < 60; ++i) {
         pontok.emplace_back(i % 13 * 7.5 - 40, i % 7 * 3.25 + 1);
     }

@@ -199,6 +199,7 @@ TEST(SurusegTest, UniformDataIsOneShadeNotASpeckle) {
     std::mt19937 veletlen(15);
     std::uniform_real_distribution<double> eloszlas(0, 100);
     std::vector<Pont> pontok;
+    pontok.reserve(600000);
     for (int i = 0; i < 600000; ++i) {
         pontok.emplace_back(eloszlas(veletlen), eloszlas(veletlen));
     }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kuszob.h"
+
 namespace {
 
 std::string szamKiirasa(double v) {
@@ -187,7 +189,7 @@ TEST(SzamirasTest, ShortestFormReadsBackAsTheSameDouble) {
         std::string hat;
         szamIr(hat, v);
         const bool rovidebbHat = std::strtod(hat.c_str(), nullptr) == v && hat.size() < s.size();
-        if ((std::memcmp(&vissza, &v, sizeof v) != 0 || s.size() > szamHossz || rovidebbHat) &&
+        if ((bitMinta(vissza) != bitMinta(v) || s.size() > szamHossz || rovidebbHat) &&
             ++elteresek <= 5) {
             ADD_FAILURE() << std::hexfloat << v << ": " << s << " (six digits: " << hat << ")";
         }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "kuszob.h"
+
 namespace {
 
 double bitekbol(std::uint64_t bitek) {
@@ -201,8 +203,7 @@ TEST(SzamtartalekTest, ReadsWhatTheStandardExtractionReads) {
         if (!egesz) {
             continue;
         }
-        if ((std::memcmp(&minta, &ertek, sizeof ertek) != 0 || sikerult == be.fail()) &&
-            ++elteresek <= 5) {
+        if ((bitMinta(minta) != bitMinta(ertek) || sikerult == be.fail()) && ++elteresek <= 5) {
             ADD_FAILURE() << szoveg << ": " << ertek << " vs " << minta;
         }
     }

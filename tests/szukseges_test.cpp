@@ -45,6 +45,8 @@ std::string eggyelKisebb(const std::string& szam) {
     while (i > 0 && jegyek[i - 1] == '0') {
         jegyek[--i] = '9';
     }
+    // A radius's digits are never all zeros, so a digit above zero is left.
+    // cppcheck-suppress containerOutOfBounds
     --jegyek[i - 1];
     return jegyek + "e" + std::to_string(kitevo);
 }
@@ -102,12 +104,14 @@ TEST(SzuksegesSugarTest, FedBackTheFigureHoldsAndTheNextSmallerDoesNot) {
             std::string sajatSzam;
             szamIr(sajatSzam, sajat);
             esetek.push_back({kp, sor, abra(sor) != abra(szuksegesSzoveg(0, r, r)), r});
-            std::string x;
-            std::string y;
-            legrovidebbIr(x, kp.x);
-            legrovidebbIr(y, kp.y);
-            tarto += x + " " + y + " " + abra(sor) + "\n";
-            kisebb += x + " " + y + " " + eggyelKisebb(abra(sor)) + "\n";
+            // The centre's two numbers, each followed by a blank.
+            std::string kozep;
+            legrovidebbIr(kozep, kp.x);
+            kozep += ' ';
+            legrovidebbIr(kozep, kp.y);
+            kozep += ' ';
+            tarto.append(kozep).append(abra(sor)).append("\n");
+            kisebb.append(kozep).append(eggyelKisebb(abra(sor))).append("\n");
         }
         const std::vector<Kor> tartok = korokBeolvas(tarto);
         const std::vector<Kor> kisebbek = korokBeolvas(kisebb);

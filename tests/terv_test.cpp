@@ -37,6 +37,7 @@ Feladvany feladvany(std::vector<Pont> pontok, std::vector<Kor> korok) {
 
 std::vector<std::size_t> korai(const std::vector<KorJel>& jelek) {
     std::vector<std::size_t> i;
+    i.reserve(jelek.size());
     for (const KorJel& j : jelek) {
         i.push_back(j.kor);
     }
@@ -140,6 +141,7 @@ TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
     std::mt19937 veletlen(3);
     std::uniform_real_distribution<double> koord(-50, 50);
     std::vector<Pont> pontok;
+    pontok.reserve(3000);
     for (int i = 0; i < 3000; ++i) {
         // Rounded to a coarse grid, so that many share a pixel.
         pontok.push_back(Pont(std::round(koord(veletlen)), std::round(koord(veletlen))));
@@ -238,7 +240,8 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
     }
     std::vector<Kor> korok;
     for (std::size_t i = 0; i <= legtobbKorvonal; ++i) {
-        korok.push_back(Kor(static_cast<double>(i % 100), static_cast<double>(i / 100), 3));
+        const std::size_t sor = i / 100;
+        korok.push_back(Kor(static_cast<double>(i % 100), static_cast<double>(sor), 3));
     }
     korok.push_back(Kor(60, 50, 200));
     const Terv t = tervez(feladvany(pontok, korok), svgKoltseg);
@@ -278,7 +281,8 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
 TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
     std::vector<Pont> pontok;
     for (int i = 0; i < 20000; ++i) {
-        pontok.push_back(Pont(i % 200 * 0.5, i / 200 * 0.5));  // 2 px apart: none alone
+        const int sor = i / 200;
+        pontok.push_back(Pont(i % 200 * 0.5, sor * 0.5));  // 2 px apart: none alone
     }
     pontok.push_back(Pont(-60, -40));
     const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}), svgKoltseg);

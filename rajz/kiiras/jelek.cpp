@@ -89,9 +89,10 @@ JelFigyelo::~JelFigyelo() {
 
 int nevFelvesz(int mappa, const char* nev) {
     for (int i = 0; i < helyek; ++i) {
-        if (nevek[i].all == 0 && std::strlen(nev) < sizeof nevek[i].nev) {
+        const std::size_t hossz = std::strlen(nev);
+        if (nevek[i].all == 0 && hossz < sizeof nevek[i].nev) {
             nevek[i].mappa = mappa;
-            std::strcpy(nevek[i].nev, nev);
+            std::memcpy(nevek[i].nev, nev, hossz + 1);
             nevek[i].all = 1;
             return i;
         }

@@ -161,6 +161,7 @@ std::vector<PontJel> kiemeltJelek(const std::vector<KivulJel>& kivul, const Befo
                                   const std::vector<Pont>& bent, const Suruseg& s,
                                   const Lekepezes& m, const Koltseg& koltseg) {
     std::vector<Pont> fontosak;
+    fontosak.reserve(kivul.size());
     for (const KivulJel& k : kivul) {
         fontosak.push_back(pontok[k.pont]);
     }

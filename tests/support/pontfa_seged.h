@@ -55,7 +55,7 @@ inline std::string faElteres(const std::vector<Pont>& p, const std::vector<Kor>&
     std::vector<Pont> maradek = p;
     std::size_t eltolas = 0;
     for (std::size_t n = 0; n <= utanuk; ++n) {
-        const std::string elteres = faEltereseEgyben(maradek, korok, eltolas);
+        std::string elteres = faEltereseEgyben(maradek, korok, eltolas);
         if (!elteres.empty() || korok.empty()) {
             return elteres;
         }

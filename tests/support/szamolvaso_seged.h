@@ -6,13 +6,13 @@
 #define SZAMOLVASO_SEGED_H
 
 #include <cstddef>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "fajlforras.h"
+#include "kuszob.h"
 #include "szamolvaso.h"
 
 // How the two streams buffer the file: the library's default, small buffers that put
@@ -71,8 +71,8 @@ public:
             const std::ios_base::iostate gyorsAllapot = gyorsOlvas(gyorsErtek);
             const int mintaKovetkezo = minta_.rdbuf()->sgetc();
             const int gyorsKovetkezo = gyorsPuffer()->sgetc();
-            if (std::memcmp(&mintaErtek, &gyorsErtek, sizeof mintaErtek) != 0 ||
-                minta_.rdstate() != gyorsAllapot || mintaKovetkezo != gyorsKovetkezo) {
+            if (bitMinta(mintaErtek) != bitMinta(gyorsErtek) || minta_.rdstate() != gyorsAllapot ||
+                mintaKovetkezo != gyorsKovetkezo) {
                 std::ostringstream leiras;
                 leiras.precision(17);
                 leiras << "extraction " << szam << ": value " << mintaErtek << " vs " << gyorsErtek

@@ -35,6 +35,7 @@ std::size_t rekesz(double x, double y, double r) {
 // A share from 0 to 1 of one cell's weight, rounded; a plain conversion, since the share
 // is never negative, costs a tenth of a library call in the inner loop.
 std::uint32_t sulyResz(double tort) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint32_t>(tort * KorvonalRaszter::egesz + 0.5);
 }
 

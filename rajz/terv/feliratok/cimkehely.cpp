@@ -47,6 +47,9 @@ void CimkeRacs::jelPont(double x, double y) {
     }
 }
 
+// The walks below step in page pixels, or count steps in whole numbers, across a plot
+// of a few thousand pixels at most, so each sum is exact enough and always moves on.
+// NOLINTBEGIN(clang-analyzer-security.FloatLoopCounter)
 void CimkeRacs::jelol(double x, double y, double szel, double mag) {
     const double x0 = std::max(x, bal_);
     const double y0 = std::max(y, fent_);
@@ -102,6 +105,7 @@ void CimkeRacs::pontJelol(double x, double y, double r) {
         }
     }
 }
+// NOLINTEND(clang-analyzer-security.FloatLoopCounter)
 
 std::optional<CimkeHely> CimkeRacs::hely(double x, double y, double r, double szel, double mag,
                                          Elhelyezes mod) {

@@ -46,6 +46,8 @@ std::vector<double> tobbszorosok(double also, double felso, double eltolas, doub
         elso + 1 == elso || utolso - 1 == utolso) {
         return k;
     }
+    // Whole numbers below 2^53, so each step is exact.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double i = elso; i <= utolso; i += 1) {
         k.push_back(i);
     }
@@ -79,7 +81,7 @@ std::string kerekSzam(long long m, int p) {
         return jegyek + std::string(static_cast<std::size_t>(p), '0');
     }
     if (p < 0) {
-        const std::string tort = tizesSzam(m, p, -p);
+        std::string tort = tizesSzam(m, p, -p);
         if (tort.size() <= megjegyzesHossz) {
             return tort;
         }
