@@ -104,8 +104,11 @@ TEST(KeresesTest, SearchAgreesWithTheDistanceAtTheBoundaryOfEveryRadius) {
             const Kor k(c, r);
             const std::vector<Pont> p = hatarPontok(c, r);
             const std::size_t elteres = elsoElteres(k, p);
+            // The message is made only when elteres is a position in p.
             ASSERT_EQ(elteres, p.size())
-                << "r=" << hexa(r) << " c=(" << hexa(c.x) << "," << hexa(c.y) << ") point ("
+                << "r=" << hexa(r) << " c=(" << hexa(c.x) << "," << hexa(c.y)
+                << ") point ("
+                // cppcheck-suppress containerOutOfBounds
                 << hexa(p[elteres].x) << "," << hexa(p[elteres].y) << ")";
             lefedettseg.szamol(k, p);
         }

@@ -225,7 +225,7 @@ TEST(PalettaTest, LabelShadesKeepTheirLinesHue) {
         parok.emplace_back(paletta::korok[i], paletta::korCimkek[i]);
     }
     for (const auto& [vonal, cimke] : parok) {
-        SCOPED_TRACE(vonal + " " + cimke);
+        SCOPED_TRACE(vonal + " " + cimke);  // NOLINT(performance-inefficient-string-concatenation)
         EXPECT_LE(fenysuruseg(cimke), fenysuruseg(vonal));
         const double elteres = std::fabs(arnyalat(cimke) - arnyalat(vonal));
         EXPECT_LE(std::min(elteres, 360 - elteres), 2);
