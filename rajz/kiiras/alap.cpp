@@ -21,8 +21,13 @@ Hiba mindetIr(int fd, const std::string& tartalom) {
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
             return rendszerHiba(errno);
+        }
+        // A write that took none of the bytes sets no errno: it fails of its own (EIO),
+        // never with what errno held before, which may be 0, no error at all.
+        if (n == 0) {
+            return rendszerHiba(EIO);
         }
         kesz += static_cast<std::size_t>(n);
     }

@@ -15,7 +15,7 @@
 std::string leiroUt(int fd);
 
 // Writes all of the bytes to the descriptor. Returns no error, or the errno of the write
-// that failed.
+// that failed; a write that took none of the bytes is EIO.
 Hiba mindetIr(int fd, const std::string& tartalom);
 
 // Writes and, where szinkron, syncs. Returns no error, or why the first step that failed

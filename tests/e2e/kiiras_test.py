@@ -941,6 +941,37 @@ CASES.update({
 })
 
 
+# A write that takes none of the picture's bytes (strace makes the first write return 0)
+# sets no errno: whatever the target, the run fails with a write error of its own (EIO),
+# never with a stale errno nor as a success, and leaves the target as it was (a file
+# written in place has its room reserved first, so nothing of it is truncated).
+NOTHING_WRITTEN = ["-e", "trace=write", "-e", "inject=write:retval=0:when=1"]
+EIO_TEXT = b"Input/output error"
+
+
+def nothing_written(target, setup=None, checks=(), stderr=None, fifo=None):
+    return Case(target, setup, status=1, stderr=stderr or write_error(target, EIO_TEXT),
+                injected=NOTHING_WRITTEN, fifo=fifo, checks=[nothing_on_stdout, *checks])
+
+
+def fifo_got_nothing(f):
+    return [] if f.fifo_got == [b""] else ["the FIFO's reader got %r" % f.fifo_got]
+
+
+CASES.update({
+    "write-taking-nothing-fails-on-standard-output": nothing_written(
+        b"-", stderr=error_line(b"Nem sikerult a kimenet irasa: " + EIO_TEXT)),
+    "write-taking-nothing-leaves-no-new-file": nothing_written(b"kep.svg"),
+    "write-taking-nothing-leaves-a-replaced-file-as-it-was": nothing_written(
+        b"kep.svg", lambda d: put(d, "kep.svg"), [untouched("kep.svg")]),
+    "write-taking-nothing-leaves-a-file-written-in-place-as-it-was": nothing_written(
+        b"a.svg", hard_linked, [untouched("a.svg", "b.svg")]),
+    "write-taking-nothing-fails-on-a-fifo": nothing_written(
+        b"fifo", lambda d: os.mkfifo(os.path.join(d, "fifo")), [fifo_got_nothing], fifo="fifo"),
+    "write-taking-nothing-fails-through-proc-self-fd": nothing_written(b"/proc/self/fd/1"),
+})
+
+
 IN_OPEN = 0x20
 EVENT = struct.Struct("iIII")  # struct inotify_event without its name
 
