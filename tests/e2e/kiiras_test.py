@@ -10,9 +10,10 @@ is afterwards, and that the folder holds nothing else: no temporary file, nothin
 replaced that should stay. Where a case says so, inotify tells that the run never opened
 a file that is only to be looked at or replaced, and strace that the folder of a renamed
 target was synced after the rename, or it makes a call fail (no unnamed files, an
-attribute list that grows, no /proc, unreadable attributes) or holds the program between
-its look at a device and its open. The read-only, group and owner cases run as an
-unprivileged user (through setpriv) when the test runs as root. Further cases swap the
+attribute list that grows, no /proc, unreadable attributes, a write that takes none of
+the picture's bytes) or holds the program between its look at a device and its open.
+The read-only, group and owner cases run as an unprivileged user (through setpriv) when
+the test runs as root. Further cases swap the
 target for a link to another file or change its rights while the program is held in its
 reading (its points come from a FIFO), limit the file size, fill a small tmpfs mounted
 in a mount namespace of the run's own, close standard descriptors and name them, write
