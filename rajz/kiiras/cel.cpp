@@ -45,7 +45,7 @@ int irhato(const Cel& cel) {
 // set when it is not the file that was held.
 Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
-    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
+    if (fstat(fd.fd(), &nyitott) != 0) {
         return rendszerHiba(errno);
     }
     cel.fd = std::move(fd);
@@ -56,6 +56,16 @@ Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     return {};
 }
 
+// Whether an open failed as it fails where the name changed since it was looked at: a link
+// or nothing stands there now, or where a regular file was held, a FIFO without a reader
+// or, through the handle, no regular file.
+bool kozbenValtozott(const std::error_code& kod, bool fajl) {
+    return kod == std::errc::too_many_symbolic_link_levels ||
+           kod == std::errc::no_such_file_or_directory ||
+           (fajl && (kod == std::errc::no_such_device_or_address ||
+                     kod == std::error_code(ESTALE, std::generic_category())));
+}
+
 // Opens for writing what stands at the name in its folder, as a redirection opens it but
 // without truncating nor following a link that stands there now. What changed meanwhile
 // (a link or nothing stands there, or another file) is looked at again, also a FIFO put
@@ -63,13 +73,12 @@ Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 // FIFO that was held is waited on, as a redirection waits.
 Hiba irasraNyit(Cel& cel, bool& ujra) {
     const bool fajl = S_ISREG(cel.allapot.st_mode);
-    Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
-    if (!fd.nyitva() &&
-        (errno == ELOOP || errno == ENOENT || (fajl && (errno == ENXIO || errno == ESTALE)))) {
-        ujra = true;
-        return {};
+    Eredmeny<Leiro> fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
+    if (!fd) {
+        ujra = kozbenValtozott(fd.hiba().kod, fajl);
+        return ujra ? Hiba{} : fd.hiba();
     }
-    return irasraVesz(cel, std::move(fd), ujra);
+    return irasraVesz(cel, *std::move(fd), ujra);
 }
 
 // What a link of /proc leads to: a standard descriptor closed when the program started
@@ -88,8 +97,12 @@ Hiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
         cel.fajta = CelFajta::leiro;
         return rendszerHiba(cel.fd.fd() < 0 ? errno : 0);
     }
-    Leiro fd(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    return irasraVesz(cel, std::move(fd), ujra);
+    Eredmeny<Leiro> fd =
+        nyitasEredmeny(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        return fd.hiba();
+    }
+    return irasraVesz(cel, *std::move(fd), ujra);
 }
 
 // Decides by what the handle holds at the name in its folder.

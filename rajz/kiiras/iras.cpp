@@ -133,12 +133,16 @@ Hiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::strin
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
-    struct stat allapot {};
-    if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
-        return rendszerHiba(errno == ENXIO ? ESTALE : errno);
+    const Eredmeny<Leiro> fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
+    if (!fd) {
+        return fd.hiba().kod == std::errc::no_such_device_or_address ? rendszerHiba(ESTALE)
+                                                                     : fd.hiba();
     }
-    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
+    struct stat allapot {};
+    if (fstat(fd->fd(), &allapot) != 0) {
+        return rendszerHiba(errno);
+    }
+    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd->fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is
