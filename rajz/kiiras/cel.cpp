@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "alap.h"
@@ -20,25 +21,31 @@ namespace {
 // How often a name that changed between two looks is looked at again.
 constexpr int probak = 8;
 
-// Whether the process may write the file at hol/nev, by its effective user and groups. A
-// sandbox that refuses the newer call (faccessat2) with EPERM leaves the older one, which
-// asks by the real user and groups: the same answer where they are the effective ones.
-int irhatoUt(int hol, const char* nev) {
+// Whether the process may write the file at hol/nev, by its effective user and groups: no
+// error, or why not. A sandbox that refuses the newer call (faccessat2) with EPERM leaves
+// the older one, which asks by the real user and groups: the same answer where they are
+// the effective ones.
+Hiba irhatoUt(int hol, const char* nev) {
     if (faccessat(hol, nev, W_OK, AT_EACCESS) == 0) {
-        return 0;
+        return {};
     }
-    if (errno != EPERM || getuid() != geteuid() || getgid() != getegid()) {
-        return errno;
+    Hiba hiba = rendszerHiba(errno);
+    if (hiba.kod != std::errc::operation_not_permitted || getuid() != geteuid() ||
+        getgid() != getegid()) {
+        return hiba;
     }
-    return syscall(SYS_faccessat, hol, nev, W_OK) == 0 ? 0 : errno;
+    return syscall(SYS_faccessat, hol, nev, W_OK) == 0 ? Hiba{} : rendszerHiba(errno);
 }
 
 // Whether the process could write the file, as a redirection would find: asked of the
 // file held, without opening it, so that nothing watching it or holding a lease on it
 // sees an open; without /proc, of its name in the folder.
-int irhato(const Cel& cel) {
-    const int hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
-    return hiba == ENOENT ? irhatoUt(cel.mappa.fd(), cel.nev.c_str()) : hiba;
+Hiba irhato(const Cel& cel) {
+    Hiba hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
+    if (hiba.kod == std::errc::no_such_file_or_directory) {
+        return irhatoUt(cel.mappa.fd(), cel.nev.c_str());
+    }
+    return hiba;
 }
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
@@ -85,17 +92,21 @@ Hiba irasraNyit(Cel& cel, bool& ujra) {
 // fails as writing it fails; one of the process's own descriptors open for writing is
 // written where it writes; anything else is the file it stands for, opened through the
 // handle held as a redirection opens it.
-Hiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
+Hiba nyitottFajl(Cel& cel, std::optional<int> sajat, bool& ujra) {
     if (S_ISDIR(cel.allapot.st_mode)) {
         return rendszerHiba(EISDIR);
     }
-    if (helyettesLeiro(sajat)) {
+    if (sajat && helyettesLeiro(*sajat)) {
         return rendszerHiba(EBADF);
     }
-    if (sajat >= 0 && irhatoLeiro(sajat, cel.allapot)) {
-        cel.fd = Leiro(fcntl(sajat, F_DUPFD_CLOEXEC, 3));
+    if (sajat && irhatoLeiro(*sajat, cel.allapot)) {
+        Eredmeny<Leiro> masolat = nyitasEredmeny(fcntl(*sajat, F_DUPFD_CLOEXEC, 3));
+        if (!masolat) {
+            return masolat.hiba();
+        }
+        cel.fd = *std::move(masolat);
         cel.fajta = CelFajta::leiro;
-        return rendszerHiba(cel.fd.fd() < 0 ? errno : 0);
+        return {};
     }
     Eredmeny<Leiro> fd =
         nyitasEredmeny(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
@@ -125,8 +136,8 @@ Hiba dont(Cel& cel, bool& ujra) {
     if (!S_ISREG(mod)) {
         return irasraNyit(cel, ujra);
     }
-    if (const int hiba = irhato(cel); hiba != 0) {
-        return rendszerHiba(hiba);
+    if (Hiba hiba = irhato(cel); hiba.kod) {
+        return hiba;
     }
     // A name that is a mount point is written in place, as a rename cannot replace it.
     if (cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd.fd(), mappa)) {
