@@ -87,7 +87,7 @@ JelFigyelo::~JelFigyelo() {
     }
 }
 
-int nevFelvesz(int mappa, const char* nev) {
+std::optional<int> nevFelvesz(int mappa, const char* nev) {
     for (int i = 0; i < helyek; ++i) {
         if (nevek[i].all == 0 && std::strlen(nev) < sizeof nevek[i].nev) {
             nevek[i].mappa = mappa;
@@ -96,7 +96,7 @@ int nevFelvesz(int mappa, const char* nev) {
             return i;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void nevLevesz(int hely) {

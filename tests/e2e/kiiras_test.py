@@ -936,6 +936,17 @@ CASES.update({
                             "-e", "inject=openat:error=EOPNOTSUPP:when=1",
                             "-e", "inject=renameat2:error=EPERM"],
         checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644)]),
+    # There linkat, which takes the refused call's place, finds the name taken meanwhile
+    # (strace says EEXIST): refused as the newer call refuses it, nothing left behind.
+    "renameat2-refused-with-eperm-and-the-name-taken-meanwhile-refused": Case(
+        b"l", lambda d: link(d, "l", "made.svg"),
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat",
+                            "-e", "inject=openat:error=EOPNOTSUPP:when=1",
+                            "-e", "inject=renameat2:error=EPERM",
+                            "-e", "inject=linkat:error=EEXIST"],
+        status=1, stderr=write_error(b"l", b"File exists (ahova a link vezet, ott kozben mas "
+                                     b"keletkezett; nem irok bele)"),
+        checks=[still_link("l", "made.svg")]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
