@@ -53,10 +53,16 @@ void jelez(const Cel& cel, const std::string& mit) {
 // the process may pass but not read is held by a handle that cannot sync (EBADF);
 // neither is an error.
 Hiba mappaSzinkron(int mappa) {
-    if (fsync(mappa) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF) {
-        return rendszerHiba(errno);
+    if (fsync(mappa) == 0) {
+        return {};
     }
-    return {};
+    Hiba hiba = rendszerHiba(errno);
+    const std::error_code& kod = hiba.kod;
+    if (kod == std::errc::invalid_argument || kod == std::errc::read_only_file_system ||
+        kod == std::errc::bad_file_descriptor) {
+        return {};
+    }
+    return hiba;
 }
 
 // An exclusive lock on the file, so that two runs on it take turns instead of mixing their
@@ -65,8 +71,9 @@ Hiba zarol(const Cel& cel, int fd) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         return {};
     }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-        return rendszerHiba(errno);
+    if (Hiba hiba = rendszerHiba(errno);
+        hiba.kod != std::errc::operation_would_block && hiba.kod != std::errc::interrupted) {
+        return hiba;
     }
     jelez(cel, "egy masik folyamat zarolja (flock); varok, amig feloldja, hogy helyben irhassam");
     while (flock(fd, LOCK_EX) != 0) {
