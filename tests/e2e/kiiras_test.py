@@ -961,6 +961,19 @@ NOTHING_WRITTEN = ["-e", "trace=write", "-e", "inject=write:retval=0:when=1"]
 EIO_TEXT = b"Input/output error"
 
 
+def runtime_writes(program):
+    """Whether the program's runtime makes writes of its own before the picture's, so that
+    the first write is not the picture's: a sanitizer's check of an object's vtable writes
+    the vtable to a pipe of its own, to learn whether it can be read."""
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as folder:
+        inputs(folder)
+        log = os.path.join(folder, "log")
+        subprocess.run(trace_prefix(log)[:-2] + ["-e", "trace=write", program, "p.txt", "k.txt"],
+                       cwd=folder, capture_output=True, timeout=600)
+        calls = traced_calls(log)
+        return not calls or not calls[0].startswith("write(1, ")
+
+
 def nothing_written(target, setup=None, checks=(), stderr=None, fifo=None):
     return Case(target, setup, status=1, stderr=stderr or write_error(target, EIO_TEXT),
                 injected=NOTHING_WRITTEN, fifo=fifo, checks=[nothing_on_stdout, *checks])
@@ -1116,7 +1129,9 @@ def run_case(program, name, case):
              and not can_unshare_user(program, case.unprivileged) else
              "setpriv" if case.member_of is not None and not (ROOT and can_demote(program)) else
              "strace" if (case.traced or case.no_unnamed_files or case.injected)
-             and not can_trace(program) else None)
+             and not can_trace(program) else
+             "a build whose runtime makes no writes of its own (a sanitizer's do)"
+             if case.injected is NOTHING_WRITTEN and runtime_writes(program) else None)
     if needs:
         print("%s: skipped, needs %s" % (name, needs))
         return None
