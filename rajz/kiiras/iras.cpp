@@ -56,13 +56,11 @@ Hiba mappaSzinkron(int mappa) {
     if (fsync(mappa) == 0) {
         return {};
     }
-    Hiba hiba = rendszerHiba(errno);
-    const std::error_code& kod = hiba.kod;
-    if (kod == std::errc::invalid_argument || kod == std::errc::read_only_file_system ||
-        kod == std::errc::bad_file_descriptor) {
-        return {};
-    }
-    return hiba;
+    const Hiba hiba = rendszerHiba(errno);
+    const bool nemSzinkronizalhato = hiba.kod == std::errc::invalid_argument ||
+                                     hiba.kod == std::errc::read_only_file_system ||
+                                     hiba.kod == std::errc::bad_file_descriptor;
+    return nemSzinkronizalhato ? Hiba{} : hiba;
 }
 
 // An exclusive lock on the file, so that two runs on it take turns instead of mixing their
