@@ -21,8 +21,13 @@ Hiba mindetIr(int fd, const std::string& tartalom) {
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
             return rendszerHiba(errno);
+        }
+        // A write that took none of the bytes sets no errno: it fails of its own (EIO),
+        // never with what errno held before, which may be 0, no error at all.
+        if (n == 0) {
+            return rendszerHiba(EIO);
         }
         kesz += static_cast<std::size_t>(n);
     }
@@ -59,50 +64,63 @@ bool azonos(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+Eredmeny<Leiro> nyitasEredmeny(int fd) {
+    if (fd < 0) {
+        return rendszerHiba(errno);
+    }
+    return Leiro(fd);
+}
+
 namespace {
 
-// Makes a descriptor opened with O_NONBLOCK wait again, as a redirection's does; false
-// with errno set when that fails.
-bool varakozo(int fd) {
+// Makes a descriptor opened with O_NONBLOCK wait again, as a redirection's does: no error,
+// or why not.
+Hiba varakozo(int fd) {
     const int jelzok = fcntl(fd, F_GETFL);
-    return jelzok >= 0 && fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK) == 0;
+    return jelzok >= 0 && fcntl(fd, F_SETFL, jelzok & ~O_NONBLOCK) == 0 ? Hiba{}
+                                                                        : rendszerHiba(errno);
 }
 
 // A regular file under another process's lease, opened for writing through a handle on it
 // (by /proc), so that the open waits for the lease and no FIFO can take the file's place.
-Leiro berletAlatt(int mappa, const std::string& nev) {
-    const Leiro fogantyu(openat(mappa, nev.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+Eredmeny<Leiro> berletAlatt(int mappa, const std::string& nev) {
+    const Eredmeny<Leiro> fogantyu =
+        nyitasEredmeny(openat(mappa, nev.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!fogantyu) {
+        return fogantyu.hiba();
+    }
     struct stat allapot {};
-    if (!fogantyu.nyitva() || fstat(fogantyu.fd(), &allapot) != 0) {
-        return Leiro();
+    if (fstat(fogantyu->fd(), &allapot) != 0) {
+        return rendszerHiba(errno);
     }
     if (!S_ISREG(allapot.st_mode)) {
-        errno = ESTALE;
-        return Leiro();
+        return rendszerHiba(ESTALE);
     }
-    Leiro fd(open(leiroUt(fogantyu.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    Eredmeny<Leiro> fd =
+        nyitasEredmeny(open(leiroUt(fogantyu->fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     // Without /proc, the lease is what stands in the way.
-    if (!fd.nyitva() && errno == ENOENT) {
-        errno = EWOULDBLOCK;
+    if (!fd && fd.hiba().kod == std::errc::no_such_file_or_directory) {
+        return rendszerHiba(EWOULDBLOCK);
     }
     return fd;
 }
 
 }  // namespace
 
-Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl) {
+Eredmeny<Leiro> irasraNyitva(int mappa, const std::string& nev, bool csakFajl) {
     constexpr int mod = O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     if (!csakFajl) {
-        return Leiro(openat(mappa, nev.c_str(), mod));
+        return nyitasEredmeny(openat(mappa, nev.c_str(), mod));
     }
-    Leiro fd(openat(mappa, nev.c_str(), mod | O_NONBLOCK));
-    if (!fd.nyitva()) {
-        return errno == EWOULDBLOCK ? berletAlatt(mappa, nev) : Leiro();
+    Eredmeny<Leiro> fd = nyitasEredmeny(openat(mappa, nev.c_str(), mod | O_NONBLOCK));
+    if (!fd && fd.hiba().kod == std::errc::operation_would_block) {
+        return berletAlatt(mappa, nev);
     }
-    if (!varakozo(fd.fd())) {
-        const int hiba = errno;
-        fd.lezar();
-        errno = hiba;
+    if (!fd) {
+        return fd;
+    }
+    if (Hiba hiba = varakozo(fd->fd()); hiba.kod) {
+        return hiba;
     }
     return fd;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "hiba.h"
 #include "kiiras.h"
 #include "leiro.h"
 
@@ -15,7 +16,7 @@
 std::string leiroUt(int fd);
 
 // Writes all of the bytes to the descriptor. Returns no error, or the errno of the write
-// that failed.
+// that failed; a write that took none of the bytes is EIO.
 Hiba mindetIr(int fd, const std::string& tartalom);
 
 // Writes and, where szinkron, syncs. Returns no error, or why the first step that failed
@@ -43,14 +44,17 @@ bool ujNemKeszulhet(const std::error_code& kod);
 // waited on: the open does not wait, which fails on a FIFO without a reader (ENXIO) and
 // gives one with a reader, which the caller then finds is not the file it held; a regular
 // file under another process's lease, which such an open does not wait for, is opened
-// through a handle on it, waiting for the lease as a redirection waits. Not open, with
-// errno set, where it failed.
-Leiro irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
+// through a handle on it, waiting for the lease as a redirection waits. Returns the
+// descriptor, or why it could not be opened (ESTALE where a handle found no regular file).
+Eredmeny<Leiro> irasraNyitva(int mappa, const std::string& nev, bool csakFajl);
 
 // Whether two states are of one file: the same device and inode.
 bool azonos(const struct stat& a, const struct stat& b);
 
 // The errno as an error of the system's generic category; 0 is none.
 Hiba rendszerHiba(int kod);
+
+// What a call that opens gave: the descriptor, or where it gave -1, the errno it set.
+Eredmeny<Leiro> nyitasEredmeny(int fd);
 
 #endif  // KIIRAS_ALAP_H

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 #include "alap.h"
 #include "vedelem.h"
@@ -27,23 +28,28 @@ using Nevek = std::deque<std::string>;
 // Opens one name in the folder, never following a link that stands there: by openat2, or
 // where that is refused (an old kernel says ENOSYS, a sandbox may say EPERM), by openat,
 // which does the same for a single name.
-int nevNyit(int hol, const std::string& nev, int jelzok) {
+Eredmeny<Leiro> nevNyit(int hol, const std::string& nev, int jelzok) {
     open_how hogyan{};
     hogyan.flags = static_cast<decltype(hogyan.flags)>(jelzok | O_NOFOLLOW | O_CLOEXEC);
     hogyan.resolve = RESOLVE_NO_SYMLINKS;
-    const int fd = static_cast<int>(syscall(SYS_openat2, hol, nev.c_str(), &hogyan, sizeof hogyan));
-    if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) {
+    Eredmeny<Leiro> fd = nyitasEredmeny(
+        static_cast<int>(syscall(SYS_openat2, hol, nev.c_str(), &hogyan, sizeof hogyan)));
+    if (fd || (fd.hiba().kod != std::errc::function_not_supported &&
+               fd.hiba().kod != std::errc::operation_not_permitted)) {
         return fd;
     }
-    return openat(hol, nev.c_str(), jelzok | O_NOFOLLOW | O_CLOEXEC);
+    return nyitasEredmeny(openat(hol, nev.c_str(), jelzok | O_NOFOLLOW | O_CLOEXEC));
 }
 
 // A folder: for reading, so that it can be synced and its flags read, or as a handle where
-// the process may only pass through it. -1 with errno (ELOOP or ENOTDIR for a link or
+// the process may only pass through it. Or why not (ELOOP or ENOTDIR for a link or
 // something that is no folder).
-int mappaNyit(int hol, const std::string& nev) {
-    const int fd = nevNyit(hol, nev, O_RDONLY | O_DIRECTORY);
-    return fd >= 0 || errno != EACCES ? fd : nevNyit(hol, nev, O_PATH | O_DIRECTORY);
+Eredmeny<Leiro> mappaNyit(int hol, const std::string& nev) {
+    Eredmeny<Leiro> fd = nevNyit(hol, nev, O_RDONLY | O_DIRECTORY);
+    if (fd || fd.hiba().kod != std::errc::permission_denied) {
+        return fd;
+    }
+    return nevNyit(hol, nev, O_PATH | O_DIRECTORY);
 }
 
 // The names of a path, put before those still to walk; a path that ends in a slash names
@@ -63,17 +69,17 @@ void elejere(Nevek& nevek, const std::string& ut) {
     nevek.insert(nevek.begin(), uj.begin(), uj.end());
 }
 
-// The text of the link that the handle holds. Returns 0 or the errno.
-int linkOlvas(int fd, std::string& ki) {
+// The text of the link that the handle holds, or why it cannot be read.
+Eredmeny<std::string> linkOlvas(int fd) {
     for (std::size_t meret = 256;; meret *= 2) {
-        ki.assign(meret, '\0');
-        const ssize_t n = readlinkat(fd, "", ki.data(), ki.size());
+        std::string szoveg(meret, '\0');
+        const ssize_t n = readlinkat(fd, "", szoveg.data(), szoveg.size());
         if (n < 0) {
-            return errno;
+            return rendszerHiba(errno);
         }
         if (static_cast<std::size_t>(n) < meret) {
-            ki.resize(static_cast<std::size_t>(n));
-            return 0;
+            szoveg.resize(static_cast<std::size_t>(n));
+            return szoveg;
         }
     }
 }
@@ -84,12 +90,13 @@ bool procban(int mappa) {
 }
 
 // The process's own descriptor that the link nev of /proc in the folder stands for: the
-// folder must be the process's own list of descriptors, the name a number. Else -1.
-int sajatSzam(int mappa, const std::string& nev) {
+// folder must be the process's own list of descriptors, the name a number. None where it
+// is not one, or the folder cannot be told from another.
+std::optional<int> sajatSzam(int mappa, const std::string& nev) {
     struct stat ez {};
     if (nev.empty() || nev.size() > 9 || nev.find_first_not_of("0123456789") != std::string::npos ||
         fstat(mappa, &ez) != 0) {
-        return -1;
+        return std::nullopt;
     }
     for (const char* sajat : {"/proc/self/fd", "/proc/thread-self/fd"}) {
         struct stat st {};
@@ -97,7 +104,12 @@ int sajatSzam(int mappa, const std::string& nev) {
             return std::atoi(nev.c_str());
         }
     }
-    return -1;
+    return std::nullopt;
+}
+
+// Whether a folder's open failed because what stands at the name is a link or no folder.
+bool nemMappa(const std::error_code& kod) {
+    return kod == std::errc::too_many_symbolic_link_levels || kod == std::errc::not_a_directory;
 }
 
 // The end of the walk: the folder and the last name in it, and what stands there.
@@ -124,8 +136,8 @@ Hiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool utolso) {
         return rendszerHiba(ENOTDIR);
     }
     // Read where it may be, so that the last folder can be synced.
-    Leiro olvashato(mappaNyit(cel.fd(), "."));
-    hol = olvashato.nyitva() ? std::move(olvashato) : std::move(cel);
+    Eredmeny<Leiro> olvashato = mappaNyit(cel.fd(), ".");
+    hol = olvashato ? *std::move(olvashato) : std::move(cel);
     return {};
 }
 
@@ -134,29 +146,35 @@ Hiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool utolso) {
 Hiba bejar(const std::string& ut, Bejart& ki) {
     Nevek nevek;
     elejere(nevek, ut);
-    Leiro hol(mappaNyit(AT_FDCWD, !ut.empty() && ut[0] == '/' ? "/" : "."));
-    if (!hol.nyitva()) {
-        return rendszerHiba(errno);
+    Eredmeny<Leiro> kezdet = mappaNyit(AT_FDCWD, !ut.empty() && ut[0] == '/' ? "/" : ".");
+    if (!kezdet) {
+        return kezdet.hiba();
     }
+    Leiro hol = *std::move(kezdet);
     for (int linkek = 0; !nevek.empty();) {
         const std::string nev = nevek.front();
         nevek.pop_front();
         const bool utolso = nevek.empty();
         if (!utolso) {
-            if (Leiro mappa(mappaNyit(hol.fd(), nev)); mappa.nyitva()) {
-                hol = std::move(mappa);
+            Eredmeny<Leiro> mappa = mappaNyit(hol.fd(), nev);
+            if (mappa) {
+                hol = *std::move(mappa);
                 continue;
             }
-            if (errno != ELOOP && errno != ENOTDIR) {
-                return rendszerHiba(errno);
+            if (!nemMappa(mappa.hiba().kod)) {
+                return mappa.hiba();
             }
         }
-        Leiro fajl(nevNyit(hol.fd(), nev, O_PATH));
-        struct stat allapot {};
-        if (!fajl.nyitva() && errno == ENOENT && utolso) {
+        Eredmeny<Leiro> nyitott = nevNyit(hol.fd(), nev, O_PATH);
+        if (!nyitott && nyitott.hiba().kod == std::errc::no_such_file_or_directory && utolso) {
             return vege(ki, hol, nev, Leiro());
         }
-        if (!fajl.nyitva() || fstat(fajl.fd(), &allapot) != 0) {
+        if (!nyitott) {
+            return nyitott.hiba();
+        }
+        Leiro fajl = *std::move(nyitott);
+        struct stat allapot {};
+        if (fstat(fajl.fd(), &allapot) != 0) {
             return rendszerHiba(errno);
         }
         if (!S_ISLNK(allapot.st_mode)) {
@@ -179,16 +197,20 @@ Hiba bejar(const std::string& ut, Bejart& ki) {
             }
             continue;
         }
-        std::string szoveg;
-        if (const int hiba = linkOlvas(fajl.fd(), szoveg); hiba != 0 || szoveg.empty()) {
-            return rendszerHiba(hiba != 0 ? hiba : ENOENT);
+        const Eredmeny<std::string> szoveg = linkOlvas(fajl.fd());
+        if (!szoveg) {
+            return szoveg.hiba();
         }
-        elejere(nevek, szoveg);
-        if (szoveg[0] == '/') {
-            hol = Leiro(mappaNyit(AT_FDCWD, "/"));
-            if (!hol.nyitva()) {
-                return rendszerHiba(errno);
+        if (szoveg->empty()) {
+            return rendszerHiba(ENOENT);
+        }
+        elejere(nevek, *szoveg);
+        if ((*szoveg)[0] == '/') {
+            Eredmeny<Leiro> gyoker = mappaNyit(AT_FDCWD, "/");
+            if (!gyoker) {
+                return gyoker.hiba();
             }
+            hol = *std::move(gyoker);
         }
     }
     return rendszerHiba(ENOENT);

@@ -7,6 +7,7 @@
 #ifndef KIIRAS_BEJARAS_H
 #define KIIRAS_BEJARAS_H
 
+#include <optional>
 #include <string>
 
 #include "kiiras.h"
@@ -19,7 +20,8 @@ struct Bejart {
     Leiro fajl;                 // a handle (O_PATH) on what stands there; closed when nothing does
     bool linkVezetett = false;  // a symbolic link led to the last name
     bool atNyitott = false;     // the last step was a link of /proc that stands for an open file
-    int sajatSzam = -1;         // the process's own descriptor that it stands for (/proc/self/fd/N)
+    std::optional<int>
+        sajatSzam;  // the process's own descriptor that it stands for (/proc/self/fd/N)
 };
 
 // Walks the path. Kod 0 and ki filled, or why the path cannot be walked: a link that the

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "alap.h"
@@ -20,32 +21,38 @@ namespace {
 // How often a name that changed between two looks is looked at again.
 constexpr int probak = 8;
 
-// Whether the process may write the file at hol/nev, by its effective user and groups. A
-// sandbox that refuses the newer call (faccessat2) with EPERM leaves the older one, which
-// asks by the real user and groups: the same answer where they are the effective ones.
-int irhatoUt(int hol, const char* nev) {
+// Whether the process may write the file at hol/nev, by its effective user and groups: no
+// error, or why not. A sandbox that refuses the newer call (faccessat2) with EPERM leaves
+// the older one, which asks by the real user and groups: the same answer where they are
+// the effective ones.
+Hiba irhatoUt(int hol, const char* nev) {
     if (faccessat(hol, nev, W_OK, AT_EACCESS) == 0) {
-        return 0;
+        return {};
     }
-    if (errno != EPERM || getuid() != geteuid() || getgid() != getegid()) {
-        return errno;
+    Hiba hiba = rendszerHiba(errno);
+    if (hiba.kod != std::errc::operation_not_permitted || getuid() != geteuid() ||
+        getgid() != getegid()) {
+        return hiba;
     }
-    return syscall(SYS_faccessat, hol, nev, W_OK) == 0 ? 0 : errno;
+    return syscall(SYS_faccessat, hol, nev, W_OK) == 0 ? Hiba{} : rendszerHiba(errno);
 }
 
 // Whether the process could write the file, as a redirection would find: asked of the
 // file held, without opening it, so that nothing watching it or holding a lease on it
 // sees an open; without /proc, of its name in the folder.
-int irhato(const Cel& cel) {
-    const int hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
-    return hiba == ENOENT ? irhatoUt(cel.mappa.fd(), cel.nev.c_str()) : hiba;
+Hiba irhato(const Cel& cel) {
+    Hiba hiba = irhatoUt(AT_FDCWD, leiroUt(cel.fd.fd()).c_str());
+    if (hiba.kod == std::errc::no_such_file_or_directory) {
+        return irhatoUt(cel.mappa.fd(), cel.nev.c_str());
+    }
+    return hiba;
 }
 
 // Takes the descriptor opened for writing in place or directly, and decides on it. ujra is
 // set when it is not the file that was held.
 Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     struct stat nyitott {};
-    if (!fd.nyitva() || fstat(fd.fd(), &nyitott) != 0) {
+    if (fstat(fd.fd(), &nyitott) != 0) {
         return rendszerHiba(errno);
     }
     cel.fd = std::move(fd);
@@ -56,6 +63,16 @@ Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
     return {};
 }
 
+// Whether an open failed as it fails where the name changed since it was looked at: a link
+// or nothing stands there now, or where a regular file was held, a FIFO without a reader
+// or, through the handle, no regular file.
+bool kozbenValtozott(const std::error_code& kod, bool fajl) {
+    return kod == std::errc::too_many_symbolic_link_levels ||
+           kod == std::errc::no_such_file_or_directory ||
+           (fajl && (kod == std::errc::no_such_device_or_address ||
+                     kod == std::error_code(ESTALE, std::generic_category())));
+}
+
 // Opens for writing what stands at the name in its folder, as a redirection opens it but
 // without truncating nor following a link that stands there now. What changed meanwhile
 // (a link or nothing stands there, or another file) is looked at again, also a FIFO put
@@ -63,33 +80,40 @@ Hiba irasraVesz(Cel& cel, Leiro fd, bool& ujra) {
 // FIFO that was held is waited on, as a redirection waits.
 Hiba irasraNyit(Cel& cel, bool& ujra) {
     const bool fajl = S_ISREG(cel.allapot.st_mode);
-    Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
-    if (!fd.nyitva() &&
-        (errno == ELOOP || errno == ENOENT || (fajl && (errno == ENXIO || errno == ESTALE)))) {
-        ujra = true;
-        return {};
+    Eredmeny<Leiro> fd = irasraNyitva(cel.mappa.fd(), cel.nev, fajl);
+    if (!fd) {
+        ujra = kozbenValtozott(fd.hiba().kod, fajl);
+        return ujra ? Hiba{} : fd.hiba();
     }
-    return irasraVesz(cel, std::move(fd), ujra);
+    return irasraVesz(cel, *std::move(fd), ujra);
 }
 
 // What a link of /proc leads to: a standard descriptor closed when the program started
 // fails as writing it fails; one of the process's own descriptors open for writing is
 // written where it writes; anything else is the file it stands for, opened through the
 // handle held as a redirection opens it.
-Hiba nyitottFajl(Cel& cel, int sajat, bool& ujra) {
+Hiba nyitottFajl(Cel& cel, std::optional<int> sajat, bool& ujra) {
     if (S_ISDIR(cel.allapot.st_mode)) {
         return rendszerHiba(EISDIR);
     }
-    if (helyettesLeiro(sajat)) {
+    if (sajat && helyettesLeiro(*sajat)) {
         return rendszerHiba(EBADF);
     }
-    if (sajat >= 0 && irhatoLeiro(sajat, cel.allapot)) {
-        cel.fd = Leiro(fcntl(sajat, F_DUPFD_CLOEXEC, 3));
+    if (sajat && irhatoLeiro(*sajat, cel.allapot)) {
+        Eredmeny<Leiro> masolat = nyitasEredmeny(fcntl(*sajat, F_DUPFD_CLOEXEC, 3));
+        if (!masolat) {
+            return masolat.hiba();
+        }
+        cel.fd = *std::move(masolat);
         cel.fajta = CelFajta::leiro;
-        return rendszerHiba(cel.fd.fd() < 0 ? errno : 0);
+        return {};
     }
-    Leiro fd(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    return irasraVesz(cel, std::move(fd), ujra);
+    Eredmeny<Leiro> fd =
+        nyitasEredmeny(open(leiroUt(cel.fd.fd()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        return fd.hiba();
+    }
+    return irasraVesz(cel, *std::move(fd), ujra);
 }
 
 // Decides by what the handle holds at the name in its folder.
@@ -112,8 +136,8 @@ Hiba dont(Cel& cel, bool& ujra) {
     if (!S_ISREG(mod)) {
         return irasraNyit(cel, ujra);
     }
-    if (const int hiba = irhato(cel); hiba != 0) {
-        return rendszerHiba(hiba);
+    if (Hiba hiba = irhato(cel); hiba.kod) {
+        return hiba;
     }
     // A name that is a mount point is written in place, as a rename cannot replace it.
     if (cel.allapot.st_nlink != 1 || csatolasiPont(cel.fd.fd(), mappa)) {

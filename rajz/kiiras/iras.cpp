@@ -53,10 +53,14 @@ void jelez(const Cel& cel, const std::string& mit) {
 // the process may pass but not read is held by a handle that cannot sync (EBADF);
 // neither is an error.
 Hiba mappaSzinkron(int mappa) {
-    if (fsync(mappa) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF) {
-        return rendszerHiba(errno);
+    if (fsync(mappa) == 0) {
+        return {};
     }
-    return {};
+    const Hiba hiba = rendszerHiba(errno);
+    const bool nemSzinkronizalhato = hiba.kod == std::errc::invalid_argument ||
+                                     hiba.kod == std::errc::read_only_file_system ||
+                                     hiba.kod == std::errc::bad_file_descriptor;
+    return nemSzinkronizalhato ? Hiba{} : hiba;
 }
 
 // An exclusive lock on the file, so that two runs on it take turns instead of mixing their
@@ -65,8 +69,9 @@ Hiba zarol(const Cel& cel, int fd) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         return {};
     }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-        return rendszerHiba(errno);
+    if (Hiba hiba = rendszerHiba(errno);
+        hiba.kod != std::errc::operation_would_block && hiba.kod != std::errc::interrupted) {
+        return hiba;
     }
     jelez(cel, "egy masik folyamat zarolja (flock); varok, amig feloldja, hogy helyben irhassam");
     while (flock(fd, LOCK_EX) != 0) {
@@ -133,12 +138,16 @@ Hiba helybenNyitva(const Cel& cel, const std::string& tartalom, const std::strin
     if (!miert.empty()) {
         jelez(cel, miert);
     }
-    const Leiro fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
-    struct stat allapot {};
-    if (!fd.nyitva() || fstat(fd.fd(), &allapot) != 0) {
-        return rendszerHiba(errno == ENXIO ? ESTALE : errno);
+    const Eredmeny<Leiro> fd = irasraNyitva(cel.mappa.fd(), cel.nev, true);
+    if (!fd) {
+        return fd.hiba().kod == std::errc::no_such_device_or_address ? rendszerHiba(ESTALE)
+                                                                     : fd.hiba();
     }
-    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd.fd(), tartalom) : rendszerHiba(ESTALE);
+    struct stat allapot {};
+    if (fstat(fd->fd(), &allapot) != 0) {
+        return rendszerHiba(errno);
+    }
+    return azonos(allapot, cel.allapot) ? helybenIr(cel, fd->fd(), tartalom) : rendszerHiba(ESTALE);
 }
 
 // A regular file of one name replaced by a new file that takes its place once it is

@@ -87,7 +87,7 @@ JelFigyelo::~JelFigyelo() {
     }
 }
 
-int nevFelvesz(int mappa, const char* nev) {
+std::optional<int> nevFelvesz(int mappa, const char* nev) {
     for (int i = 0; i < helyek; ++i) {
         const std::size_t hossz = std::strlen(nev);
         if (nevek[i].all == 0 && hossz < sizeof nevek[i].nev) {
@@ -97,7 +97,7 @@ int nevFelvesz(int mappa, const char* nev) {
             return i;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void nevLevesz(int hely) {

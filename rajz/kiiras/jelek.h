@@ -6,6 +6,8 @@
 
 #include <signal.h>
 
+#include <optional>
+
 // Blocks every signal that can be blocked for the object's lifetime, so that a name of the
 // new picture and the list that tells the handler of it change together.
 class MindenJelZar {
@@ -35,8 +37,8 @@ private:
 };
 
 // Lists the name nev (at most 31 bytes) in the folder, under a MindenJelZar. Returns its
-// place in the list, or -1 when the list is full.
-int nevFelvesz(int mappa, const char* nev);
+// place in the list, or none when the list is full.
+std::optional<int> nevFelvesz(int mappa, const char* nev);
 
 // Takes the name at that place off the list, under a MindenJelZar.
 void nevLevesz(int hely);

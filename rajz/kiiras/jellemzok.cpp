@@ -19,29 +19,33 @@ namespace {
 // is asked again.
 constexpr int probak = 16;
 
-// Reads into ki what olvas gives: olvas(buffer, size) as listxattr and getxattr answer,
-// asked again while it grows meanwhile. Returns 0 or the errno.
+// What olvas gives, olvas(buffer, size) as listxattr and getxattr answer: its size asked,
+// then as many bytes read. Returns them, or why not (ERANGE where it grew meanwhile).
 template <class Olvaso>
-int olvasMeret(Olvaso olvas, std::string& ki) {
+Eredmeny<std::string> egyszerOlvas(Olvaso olvas) {
+    const ssize_t meret = olvas(nullptr, 0);
+    if (meret < 0) {
+        return rendszerHiba(errno);
+    }
+    std::string ki(static_cast<std::size_t>(meret), '\0');
+    const ssize_t n = olvas(ki.data(), ki.size());
+    if (n < 0) {
+        return rendszerHiba(errno);
+    }
+    ki.resize(static_cast<std::size_t>(n));
+    return ki;
+}
+
+// The same, asked again while it grows meanwhile.
+template <class Olvaso>
+Eredmeny<std::string> olvasMeret(Olvaso olvas) {
     for (int i = 0; i < probak; ++i) {
-        const ssize_t meret = olvas(nullptr, 0);
-        if (meret < 0) {
-            if (errno == ERANGE) {
-                continue;
-            }
-            return errno;
-        }
-        ki.assign(static_cast<std::size_t>(meret), '\0');
-        const ssize_t n = olvas(ki.data(), ki.size());
-        if (n >= 0) {
-            ki.resize(static_cast<std::size_t>(n));
-            return 0;
-        }
-        if (errno != ERANGE) {
-            return errno;
+        Eredmeny<std::string> ki = egyszerOlvas(olvas);
+        if (ki || ki.hiba().kod != std::errc::result_out_of_range) {
+            return ki;
         }
     }
-    return ERANGE;
+    return rendszerHiba(ERANGE);
 }
 
 // The zero-ended names of a list that listxattr gives.
@@ -56,43 +60,33 @@ std::vector<std::string> nevekBontva(const std::string& lista) {
     return nevek;
 }
 
-// Reads every attribute of the file at ut, or of the open descriptor where ut is empty.
-int mindetOlvas(const std::string& ut, int fd, Jellemzok& ki) {
-    std::string lista;
-    int hiba = olvasMeret(
-        [&](char* p, std::size_t n) {
-            return ut.empty() ? flistxattr(fd, p, n) : listxattr(ut.c_str(), p, n);
-        },
-        lista);
+// Every attribute of the file at ut, or of the open descriptor where ut is empty; or why
+// they cannot be read.
+Eredmeny<Jellemzok> mindetOlvas(const std::string& ut, int fd) {
+    const Eredmeny<std::string> lista = olvasMeret([&](char* p, std::size_t n) {
+        return ut.empty() ? flistxattr(fd, p, n) : listxattr(ut.c_str(), p, n);
+    });
+    Jellemzok ki;
     // A file system without extended attributes has none to lose.
-    if (hiba == ENOTSUP) {
-        return 0;
+    if (!lista && lista.hiba().kod == std::errc::not_supported) {
+        return ki;
     }
-    for (const std::string& nev : nevekBontva(lista)) {
-        if (hiba != 0) {
-            break;
-        }
-        std::string ertek;
-        hiba = olvasMeret(
-            [&](char* p, std::size_t n) {
-                return ut.empty() ? fgetxattr(fd, nev.c_str(), p, n)
-                                  : getxattr(ut.c_str(), nev.c_str(), p, n);
-            },
-            ertek);
+    if (!lista) {
+        return lista.hiba();
+    }
+    for (const std::string& nev : nevekBontva(*lista)) {
+        Eredmeny<std::string> ertek = olvasMeret([&](char* p, std::size_t n) {
+            return ut.empty() ? fgetxattr(fd, nev.c_str(), p, n)
+                              : getxattr(ut.c_str(), nev.c_str(), p, n);
+        });
         // An attribute removed meanwhile is not there to keep.
-        if (hiba == ENODATA) {
-            hiba = 0;
+        if (!ertek && ertek.hiba().kod == std::errc::no_message_available) {
             continue;
         }
-        ki.emplace_back(nev, ertek);
-    }
-    return hiba;
-}
-
-// The attributes read, or the errno of why they could not be.
-Eredmeny<Jellemzok> olvasva(int hiba, Jellemzok ki) {
-    if (hiba != 0) {
-        return rendszerHiba(hiba);
+        if (!ertek) {
+            return ertek.hiba();
+        }
+        ki.emplace_back(nev, *std::move(ertek));
     }
     return ki;
 }
@@ -105,10 +99,9 @@ bool van(const Jellemzok& jellemzok, const std::string& nev) {
 }  // namespace
 
 Eredmeny<Jellemzok> jellemzokOlvas(int handle, int mappa, const std::string& nev) {
-    Jellemzok ki;
-    const int hiba = mindetOlvas(leiroUt(handle), -1, ki);
-    if (hiba != ENOENT) {
-        return olvasva(hiba, std::move(ki));
+    Eredmeny<Jellemzok> procbol = mindetOlvas(leiroUt(handle), -1);
+    if (procbol || procbol.hiba().kod != std::errc::no_such_file_or_directory) {
+        return procbol;
     }
     // No /proc: the file by its name, which must still be the file held.
     const Leiro fd(
@@ -121,9 +114,7 @@ Eredmeny<Jellemzok> jellemzokOlvas(int handle, int mappa, const std::string& nev
     if (!azonos(nyitott, tartott)) {
         return rendszerHiba(ESTALE);
     }
-    ki.clear();
-    const int hibaNevvel = mindetOlvas("", fd.fd(), ki);
-    return olvasva(hibaNevvel, std::move(ki));
+    return mindetOlvas("", fd.fd());
 }
 
 bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) {
@@ -132,11 +123,11 @@ bool jellemzokAtad(int fd, const struct stat& regi, const Jellemzok& jellemzok) 
     }
     // What the new file got from its folder (a default ACL's access ACL, say) and the
     // old one did not have goes.
-    Jellemzok sajat;
-    if (mindetOlvas("", fd, sajat) != 0) {
+    const Eredmeny<Jellemzok> sajat = mindetOlvas("", fd);
+    if (!sajat) {
         return false;
     }
-    for (const auto& [nev, ertek] : sajat) {
+    for (const auto& [nev, ertek] : *sajat) {
         if (!van(jellemzok, nev) && fremovexattr(fd, nev.c_str()) != 0) {
             return false;
         }

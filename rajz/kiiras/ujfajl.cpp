@@ -51,23 +51,39 @@ Hiba foglalt() {
 
 // Whether linkat was refused as such (a sandbox's EPERM, a kernel without it), rather than
 // for this name or folder.
-bool tiltott(int hiba) {
-    return hiba == EPERM || hiba == ENOSYS;
+bool tiltott(const std::error_code& kod) {
+    return kod == std::errc::operation_not_permitted || kod == std::errc::function_not_supported;
+}
+
+// Whether the error of making an unnamed file says that the folder's file system has none
+// (in one of these ways), or a sandbox refuses them (EPERM).
+bool nincsNevtelen(const std::error_code& kod) {
+    return kod == std::errc::operation_not_supported || kod == std::errc::is_a_directory ||
+           kod == std::errc::invalid_argument || kod == std::errc::operation_not_permitted;
+}
+
+// Whether renameat2 was refused as such (a file system or kernel without RENAME_NOREPLACE,
+// a sandbox's EPERM), rather than for this name.
+bool ujHivasTiltott(const std::error_code& kod) {
+    return kod == std::errc::invalid_argument || kod == std::errc::function_not_supported ||
+           kod == std::errc::operation_not_permitted;
 }
 
 }  // namespace
 
 UjKepFajl::UjKepFajl(int mappa, mode_t mod, bool rejtettNevvel) : mappa_(mappa) {
-    fd_ = Leiro(rejtettNevvel ? -1 : openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod));
-    if (fd_.nyitva()) {
-        return;
-    }
-    // File systems without unnamed files say so in one of these ways, and a sandbox that
-    // refuses them with EPERM; a folder that takes no new file says so again below.
-    if (!rejtettNevvel && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL &&
-        errno != EPERM) {
-        hiba_ = rendszerHiba(errno);
-        return;
+    if (!rejtettNevvel) {
+        Eredmeny<Leiro> nevtelen =
+            nyitasEredmeny(openat(mappa_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mod));
+        if (nevtelen) {
+            fd_ = *std::move(nevtelen);
+            return;
+        }
+        // A folder that takes no new file says so again below.
+        if (!nincsNevtelen(nevtelen.hiba().kod)) {
+            hiba_ = nevtelen.hiba();
+            return;
+        }
     }
     // A hidden name made in an append-only folder could be neither renamed nor removed.
     if (csakHozzafuzheto(mappa_)) {
@@ -89,18 +105,18 @@ Hiba UjKepFajl::helyere(const std::string& nev, HelyMod mod) {
     if (!neves_) {
         // Straight to the name, where nothing is to stand there.
         if (mod != HelyMod::csere) {
-            const int hiba = linkel(nev.c_str());
-            if (hiba == 0) {
+            Hiba hiba = linkel(nev.c_str());
+            if (!hiba.kod) {
                 return {};
             }
-            nevTiltott_ = tiltott(hiba);
+            nevTiltott_ = tiltott(hiba.kod);
             if (mod == HelyMod::csakUj || nevTiltott_) {
-                return hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+                return hiba.kod == std::errc::file_exists ? foglalt() : hiba;
             }
         }
-        if (const int hiba = rejtettLinkel(); hiba != 0) {
-            nevTiltott_ = tiltott(hiba);
-            return rendszerHiba(hiba);
+        if (Hiba hiba = rejtettLinkel(); hiba.kod) {
+            nevTiltott_ = tiltott(hiba.kod);
+            return hiba;
         }
     }
     if (mod == HelyMod::csakUj) {
@@ -126,15 +142,15 @@ Hiba UjKepFajl::csakUjra(const std::string& nev) {
         nevVege();
         return {};
     }
-    // A sandbox may refuse the newer call with EPERM; linkat too refuses an occupied name.
-    int hiba = errno;
-    if ((hiba == EINVAL || hiba == ENOSYS || hiba == EPERM) &&
-        linkat(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), 0) == 0) {
-        hiba = 0;
+    // Where the newer call is refused, linkat, which too refuses an occupied name.
+    Hiba hiba = rendszerHiba(errno);
+    if (ujHivasTiltott(hiba.kod)) {
+        hiba = linkat(mappa_, rejtett_.c_str(), mappa_, nev.c_str(), 0) == 0 ? Hiba{}
+                                                                             : rendszerHiba(errno);
     }
     // The hidden name goes in both ways: beside the second name, or after a failure.
     nevElvesz();
-    return hiba == 0 ? Hiba{} : hiba == EEXIST ? foglalt() : rendszerHiba(hiba);
+    return hiba.kod == std::errc::file_exists ? foglalt() : hiba;
 }
 
 // Where the file system has no unnamed files: a fresh hidden name, as mkstemp makes.
@@ -142,41 +158,48 @@ void UjKepFajl::nevvel(mode_t mod) {
     const MindenJelZar zar;
     for (int i = 0; i < nevProbak; ++i) {
         rejtett_ = rejtettNev();
-        fd_ = Leiro(openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod));
-        if (fd_.nyitva()) {
+        Eredmeny<Leiro> fd = nyitasEredmeny(
+            openat(mappa_, rejtett_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mod));
+        if (fd) {
+            fd_ = *std::move(fd);
             nevJegyez();
             return;
         }
-        if (errno != EEXIST) {
-            break;
+        hiba_ = fd.hiba();
+        if (hiba_.kod != std::errc::file_exists) {
+            return;
         }
     }
-    hiba_ = rendszerHiba(errno);
 }
 
 // Gives the unnamed file the name in its folder: through /proc, as open(2) shows, or by
-// the descriptor where the process may do that.
-int UjKepFajl::linkel(const char* nev) const {
-    if (linkat(AT_FDCWD, leiroUt(fd_.fd()).c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && linkat(fd_.fd(), "", mappa_, nev, AT_EMPTY_PATH) == 0)) {
-        return 0;
+// the descriptor where the process may do that. No error, or why not.
+Hiba UjKepFajl::linkel(const char* nev) const {
+    const std::string ut = leiroUt(fd_.fd());
+    if (linkat(AT_FDCWD, ut.c_str(), mappa_, nev, AT_SYMLINK_FOLLOW) == 0) {
+        return {};
     }
-    return errno;
+    Hiba hiba = rendszerHiba(errno);
+    if (hiba.kod != std::errc::no_such_file_or_directory) {
+        return hiba;
+    }
+    return linkat(fd_.fd(), "", mappa_, nev, AT_EMPTY_PATH) == 0 ? Hiba{} : rendszerHiba(errno);
 }
 
-int UjKepFajl::rejtettLinkel() {
+// Gives the unnamed file a fresh hidden name. No error, or why not.
+Hiba UjKepFajl::rejtettLinkel() {
     for (int i = 0; i < nevProbak; ++i) {
         rejtett_ = rejtettNev();
-        const int hiba = linkel(rejtett_.c_str());
-        if (hiba == 0) {
+        Hiba hiba = linkel(rejtett_.c_str());
+        if (!hiba.kod) {
             nevJegyez();
-            return 0;
+            return {};
         }
-        if (hiba != EEXIST) {
+        if (hiba.kod != std::errc::file_exists) {
             return hiba;
         }
     }
-    return EEXIST;
+    return rendszerHiba(EEXIST);
 }
 
 void UjKepFajl::nevJegyez() {
@@ -186,8 +209,10 @@ void UjKepFajl::nevJegyez() {
 
 void UjKepFajl::nevVege() {
     neves_ = false;
-    nevLevesz(hely_);
-    hely_ = -1;
+    if (hely_) {
+        nevLevesz(*hely_);
+    }
+    hely_.reset();
 }
 
 void UjKepFajl::nevElvesz() {

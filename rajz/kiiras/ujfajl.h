@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 #include "jelek.h"
@@ -47,8 +48,8 @@ public:
 
 private:
     void nevvel(mode_t mod);
-    int linkel(const char* nev) const;
-    int rejtettLinkel();
+    Hiba linkel(const char* nev) const;
+    Hiba rejtettLinkel();
     void nevJegyez();
     void nevVege();
     void nevElvesz();
@@ -61,7 +62,7 @@ private:
     std::string rejtett_;
     bool neves_ = false;  // whether the hidden name stands in the folder
     bool nevTiltott_ = false;
-    int hely_ = -1;  // its place in the signals' list
+    std::optional<int> hely_;  // its place in the signals' list
 };
 
 #endif  // KIIRAS_UJFAJL_H

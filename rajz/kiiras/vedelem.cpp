@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace {
 
 bool vedettMappa(const struct stat& mappa) {

@@ -10,9 +10,10 @@ is afterwards, and that the folder holds nothing else: no temporary file, nothin
 replaced that should stay. Where a case says so, inotify tells that the run never opened
 a file that is only to be looked at or replaced, and strace that the folder of a renamed
 target was synced after the rename, or it makes a call fail (no unnamed files, an
-attribute list that grows, no /proc, unreadable attributes) or holds the program between
-its look at a device and its open. The read-only, group and owner cases run as an
-unprivileged user (through setpriv) when the test runs as root. Further cases swap the
+attribute list that grows, no /proc, unreadable attributes, a write that takes none of
+the picture's bytes) or holds the program between its look at a device and its open.
+The read-only, group and owner cases run as an unprivileged user (through setpriv) when
+the test runs as root. Further cases swap the
 target for a link to another file or change its rights while the program is held in its
 reading (its points come from a FIFO), limit the file size, fill a small tmpfs mounted
 in a mount namespace of the run's own, close standard descriptors and name them, write
@@ -935,9 +936,64 @@ CASES.update({
                             "-e", "inject=openat:error=EOPNOTSUPP:when=1",
                             "-e", "inject=renameat2:error=EPERM"],
         checks=[still_link("l", "made.svg"), holds_picture("made.svg"), mode("made.svg", 0o644)]),
+    # There linkat, which takes the refused call's place, finds the name taken meanwhile
+    # (strace says EEXIST): refused as the newer call refuses it, nothing left behind.
+    "renameat2-refused-with-eperm-and-the-name-taken-meanwhile-refused": Case(
+        b"l", lambda d: link(d, "l", "made.svg"),
+        injected=lambda d: ["-P", d, "-e", "trace=openat,renameat,renameat2,linkat",
+                            "-e", "inject=openat:error=EOPNOTSUPP:when=1",
+                            "-e", "inject=renameat2:error=EPERM",
+                            "-e", "inject=linkat:error=EEXIST"],
+        status=1, stderr=write_error(b"l", b"File exists (ahova a link vezet, ott kozben mas "
+                                     b"keletkezett; nem irok bele)"),
+        checks=[still_link("l", "made.svg")]),
     "name-with-an-arabic-letter-mark-shown-escaped": Case(
         b"d\xd8\x9c", lambda d: sub(d, "d\u061c"), status=1,
         stderr=write_error(b"d\\xd8\\x9c", b"Is a directory")),
+})
+
+
+# A write that takes none of the picture's bytes (strace makes the first write return 0)
+# sets no errno: whatever the target, the run fails with a write error of its own (EIO),
+# never with a stale errno nor as a success, and leaves the target as it was (a file
+# written in place has its room reserved first, so nothing of it is truncated).
+NOTHING_WRITTEN = ["-e", "trace=write", "-e", "inject=write:retval=0:when=1"]
+EIO_TEXT = b"Input/output error"
+
+
+def runtime_writes(program):
+    """Whether the program's runtime makes writes of its own before the picture's, so that
+    the first write is not the picture's: a sanitizer's check of an object's vtable writes
+    the vtable to a pipe of its own, to learn whether it can be read."""
+    with tempfile.TemporaryDirectory(prefix="korok_strace_") as folder:
+        inputs(folder)
+        log = os.path.join(folder, "log")
+        subprocess.run(trace_prefix(log)[:-2] + ["-e", "trace=write", program, "p.txt", "k.txt"],
+                       cwd=folder, capture_output=True, timeout=600)
+        calls = traced_calls(log)
+        return not calls or not calls[0].startswith("write(1, ")
+
+
+def nothing_written(target, setup=None, checks=(), stderr=None, fifo=None):
+    return Case(target, setup, status=1, stderr=stderr or write_error(target, EIO_TEXT),
+                injected=NOTHING_WRITTEN, fifo=fifo, checks=[nothing_on_stdout, *checks])
+
+
+def fifo_got_nothing(f):
+    return [] if f.fifo_got == [b""] else ["the FIFO's reader got %r" % f.fifo_got]
+
+
+CASES.update({
+    "write-taking-nothing-fails-on-standard-output": nothing_written(
+        b"-", stderr=error_line(b"Nem sikerult a kimenet irasa: " + EIO_TEXT)),
+    "write-taking-nothing-leaves-no-new-file": nothing_written(b"kep.svg"),
+    "write-taking-nothing-leaves-a-replaced-file-as-it-was": nothing_written(
+        b"kep.svg", lambda d: put(d, "kep.svg"), [untouched("kep.svg")]),
+    "write-taking-nothing-leaves-a-file-written-in-place-as-it-was": nothing_written(
+        b"a.svg", hard_linked, [untouched("a.svg", "b.svg")]),
+    "write-taking-nothing-fails-on-a-fifo": nothing_written(
+        b"fifo", lambda d: os.mkfifo(os.path.join(d, "fifo")), [fifo_got_nothing], fifo="fifo"),
+    "write-taking-nothing-fails-through-proc-self-fd": nothing_written(b"/proc/self/fd/1"),
 })
 
 
@@ -1073,7 +1129,9 @@ def run_case(program, name, case):
              and not can_unshare_user(program, case.unprivileged) else
              "setpriv" if case.member_of is not None and not (ROOT and can_demote(program)) else
              "strace" if (case.traced or case.no_unnamed_files or case.injected)
-             and not can_trace(program) else None)
+             and not can_trace(program) else
+             "a build whose runtime makes no writes of its own (a sanitizer's do)"
+             if case.injected is NOTHING_WRITTEN and runtime_writes(program) else None)
     if needs:
         print("%s: skipped, needs %s" % (name, needs))
         return None
