@@ -1,7 +1,6 @@
 // Hover texts' exact lines, beside the console program's own forms.
 #include "buborek.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "szamiras.h"
@@ -54,10 +53,8 @@ bool pontSora(Ki& ki, const Pont& p, std::size_t darab) {
     }
     pontosAlakIr(ki, x, y);
     if (darab > 1) {
-        char jegyek[24];
-        const char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek, darab).ptr;
         ki += " \xC3\x97";  // U+00D7 MULTIPLICATION SIGN
-        ki += std::string_view(jegyek, static_cast<std::size_t>(vege - jegyek));
+        ki += std::to_string(darab);
     }
     return true;
 }

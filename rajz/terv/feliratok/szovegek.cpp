@@ -2,7 +2,6 @@
 #include "szovegek.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -77,9 +76,7 @@ void pontHoverSora(Ki& s, const std::vector<Pont>& pontok, const PontJel& j) {
         pontMasodikSorIr(s, pontok[j.pont], j.darab);
         return;
     }
-    char jegyek[24];
-    const char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek, j.darab).ptr;
-    s += std::string_view(jegyek, static_cast<std::size_t>(vege - jegyek));
+    s += std::to_string(j.darab);
     s += " pont egy jelben";
     if (k.tobb) {
         // " .. " as the density's cells write a range.
