@@ -243,7 +243,7 @@ std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<
 std::size_t korvonalMasodikSorok(const std::vector<KorJel>& jelek, const std::vector<Kor>& korok) {
     Hossz sorok;
     std::size_t sortores = 0;
-    const auto sor = [&](std::size_t i) { sortores += korMasodikSorIr(sorok, korok[i]); };
+    const auto sor = [&](std::size_t i) { sortores += korMasodikSorIr(sorok, korok[i]) ? 1U : 0U; };
     for (const KorJel& j : jelek) {
         sor(j.kor);
         for (const std::size_t i : j.tobbi) {

@@ -7,7 +7,8 @@
 
 namespace {
 
-// A number's text, kept where it is written.
+// A number's text in a buffer of its own: its two forms are compared before either is
+// written to the line.
 class Szam {
 public:
     // The shortest form that reads back, or the six digits of the listings.
