@@ -1,7 +1,8 @@
 // Unit tests of the picture as a whole: the answer in the console program's words, values
 // that cannot be placed, which are counted and never written as numbers, the clip
 // to the plot area, long names, the needed radius in the hover, the same bytes for the
-// same input, and the switch to the aggregate layers at scale within the byte budget.
+// same input, the switch to the aggregate layers at scale within the byte budget, and
+// each kind of mark within what that budget pays for it.
 #include "rajz.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "buborek.h"
 #include "dontes.h"
 #include "svgkoltseg.h"
 #include "terv.h"
@@ -356,6 +358,49 @@ TEST(RajzTest, EvidenceStaysInVectorUpToItsLimitThenGoesIntoTheHaze) {
     EXPECT_EQ(darab(kep, " sugarral tartalmazna minden pontot"),
               2 * d.vektorKor + darab(kep, "<text class=\"szam") - 1);
     EXPECT_LE(kep.size(), svgKeret);
+}
+
+// What more marks of a kind add to the picture is within what the SVG's budget pays for
+// them: dots of six-digit coordinates, and of full doubles, whose second lines it pays
+// for by their bytes; outlines of circles after the answer, and of failing circles with
+// their evidence. Measured as the growth of a picture from n marks to twice as many, in
+// the same plot, so that what every picture has cancels out.
+TEST(RajzTest, EachMarkTakesNoMoreThanTheSvgsBudgetPaysForIt) {
+    const auto pontos = [](int darab, double eltolas) {
+        Feladvany f;
+        f.pontFajl = "p.txt";
+        f.korFajl = "k.txt";
+        f.korok = {Kor(0, 0, 1000)};
+        for (int i = 0; i < darab; ++i) {
+            f.pontok.push_back(Pont(-499.875 + i % 100 * 10 + eltolas, -499.875 + i / 100 * 10));
+        }
+        return f;
+    };
+    const auto masodikSorok = [](const Feladvany& f) {
+        std::size_t bajt = 0;
+        for (const Pont& p : f.pontok) {
+            const std::string sor = pontMasodikSor(p);
+            bajt += sor.empty() ? 0 : sor.size() + 1;
+        }
+        return bajt;
+    };
+    for (const double eltolas : {0.0, 1e-9}) {
+        SCOPED_TRACE(eltolas);
+        const Feladvany kevesebb = pontos(3000, eltolas);
+        const Feladvany tobb = pontos(6000, eltolas);
+        ASSERT_EQ(masodikSorok(kevesebb) == 0, eltolas == 0);
+        const std::string kep = kepe(tobb);
+        ASSERT_EQ(darab(kep, "<circle class=\"p\""), 6000U + 1);  // and the key's
+        EXPECT_LE(kep.size() - kepe(kevesebb).size(),
+                  3000 * svgKoltseg.pontJel() + masodikSorok(tobb) - masodikSorok(kevesebb));
+    }
+    for (const bool valasz : {true, false}) {
+        SCOPED_TRACE(valasz ? "outlines after the answer" : "failing outlines and evidence");
+        const std::string kep = kepe(racsKorok(1000, valasz));
+        ASSERT_EQ(hol(kep, "korkod"), std::string::npos);  // every outline in vector
+        EXPECT_LE(kep.size() - kepe(racsKorok(500, valasz)).size(),
+                  500 * (svgKoltseg.korvonal() + (valasz ? 0 : svgKoltseg.kivulJel())));
+    }
 }
 
 TEST(RajzTest, PicturesNearEveryLimitStayWithinTheBudget) {

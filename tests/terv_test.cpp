@@ -1,6 +1,7 @@
-// Unit tests of the picture's plan, read without any SVG: what each point and circle
-// becomes, merged marks with their counts and the circles they stand for, the evidence,
-// the labels' places, the switch to the aggregates, and the key's kinds from what the plan
+// Unit tests of the picture's plan, read without any SVG and decided within a budget of
+// the tests' own: what each point and circle becomes, merged marks with their counts and
+// the circles they stand for, the evidence, the labels' places, the decision between the
+// marks one by one and the aggregates at its edges, and the key's kinds from what the plan
 // holds.
 #include "terv.h"
 
@@ -15,14 +16,39 @@
 #include <utility>
 #include <vector>
 
+#include "buborek.h"
 #include "dontes.h"
+#include "koltseg.h"
 #include "pontjelek.h"
-#include "svgkoltseg.h"
+#include "suruseg.h"
 #include "szovegek.h"
 
 namespace {
 
-const SvgKoltseg svgKoltseg;
+// A budget of round figures, so that the decision's edges can be counted by hand: a
+// density costs 30000 + 40 * 40 + 1000 * 5 = 36600, the haze's raster 30000, and text
+// twice its bytes, as an output that is not the SVG may count it.
+class TesztKoltseg : public Koltseg {
+public:
+    explicit TesztKoltseg(std::size_t keret = 1000000) : keret_(keret) {}
+    std::size_t keret() const override { return keret_; }
+    std::size_t alap(std::size_t nevBajt) const override { return 10000 + nevBajt; }
+    std::size_t pontJel() const override { return 10; }
+    std::size_t korvonal() const override { return 40; }
+    std::size_t tok() const override { return 20; }
+    std::size_t kivulJel() const override { return 50; }
+    std::size_t kiemeltPont() const override { return 5; }
+    std::size_t talalat() const override { return 1; }
+    std::size_t raszter() const override { return 30000; }
+    std::size_t durvaCella() const override { return 1; }
+    std::size_t szoveg(std::size_t bajt) const override { return 2 * bajt; }
+
+private:
+    std::size_t keret_;
+};
+static_assert(durvaRacsMeret == 40, "the density's cost above counts 40 x 40 coarse cells");
+
+const TesztKoltseg koltseg;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -47,7 +73,7 @@ std::vector<std::size_t> korai(const std::vector<KorJel>& jelek) {
 TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
     const Feladvany f = feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)},
                                   {Kor(0, 0, 2), Kor(0, 0, 5), Kor(1, 1, 7.5)});
-    const Terv t = tervez(f, svgKoltseg);
+    const Terv t = tervez(f, koltseg);
     EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(1));
     ASSERT_EQ(t.pontok.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -83,7 +109,7 @@ TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     pontok.push_back(Pont(50, -30));
     pontok.push_back(Pont(nan, 0));
     const Feladvany f = feladvany(pontok, {});
-    const Terv t = tervez(f, svgKoltseg);
+    const Terv t = tervez(f, koltseg);
     ASSERT_EQ(t.pontok.size(), 2U);
     EXPECT_EQ(t.pontok[0].pont, 0U);
     EXPECT_EQ(t.pontok[0].darab, 300U);
@@ -111,7 +137,7 @@ TEST(TervTest, AMergedDotTellsItsPointsApart) {
     std::vector<Pont> pontok{Pont(0, 0),       Pont(100, 100),   Pont(50, 50),
                              Pont(50, 50.001), Pont(50.002, 50), Pont(50, 50.001)};
     const Feladvany f = feladvany(pontok, {});
-    const Terv t = tervez(f, svgKoltseg);
+    const Terv t = tervez(f, koltseg);
     ASSERT_EQ(t.pontok.size(), 3U);
     EXPECT_EQ(pontHoverSor(f.pontok, t.pontok[2]),
               "4 pont egy jelben:\n(50,50)\n(50,50.001) \u00d7"
@@ -120,7 +146,7 @@ TEST(TervTest, AMergedDotTellsItsPointsApart) {
         pontok.push_back(Pont(50, 50 + 1e-9 * static_cast<double>(i + 1)));
     }
     const Feladvany sok = feladvany(pontok, {});
-    const Terv ts = tervez(sok, svgKoltseg);
+    const Terv ts = tervez(sok, koltseg);
     EXPECT_EQ(pontHoverSor(sok.pontok, ts.pontok[2]),
               "12 pont egy jelben, x: 50 .. 50.002, y: 50 .. 50.001");
 }
@@ -146,7 +172,7 @@ TEST(TervTest, DotsAreTheDistinctPixelsOfThePointsAndCountThemAll) {
         // Rounded to a coarse grid, so that many share a pixel.
         pontok.push_back(Pont(std::round(koord(veletlen)), std::round(koord(veletlen))));
     }
-    const Terv t = tervez(feladvany(pontok, {}), svgKoltseg);
+    const Terv t = tervez(feladvany(pontok, {}), koltseg);
     KeppontHalmaz latott;
     std::size_t kulonbozo = 0;
     for (const Pont& p : pontok) {
@@ -167,7 +193,7 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
     const Terv t = tervez(
         feladvany({Pont(0, 0), Pont(0.9, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1),
                                                Kor(0.4, 0.4, 1e-9), Kor(0.4, 0.4, 2e-9)}),
-        svgKoltseg);
+        koltseg);
     EXPECT_EQ(t.valasz.kor, std::optional<std::size_t>(2));
     ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 3}));
     EXPECT_EQ(t.korok[0].darab, 2U);
@@ -184,7 +210,7 @@ TEST(TervTest, CirclesOnTheSamePixelsAreOneOutlineThatCountsThem) {
 TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
     const Terv t = tervez(
         feladvany({Pont(0, 0), Pont(2, 0)}, {Kor(0, 0, 0.5), Kor(0, 0, 0.5), Kor(0.2, 0, 1)}),
-        svgKoltseg);
+        koltseg);
     ASSERT_FALSE(t.valasz.kor.has_value());
     ASSERT_EQ(korai(t.korok), (std::vector<std::size_t>{0, 2}));
     ASSERT_EQ(t.kivul.size(), 2U);
@@ -206,7 +232,7 @@ TEST(TervTest, CoincidentCirclesKeepTheirNumbersAndTheirEvidenceItsColour) {
 TEST(TervTest, WithoutAnAnswerEachFailingCircleHasItsEvidenceAndItsNeededRadius) {
     const Feladvany f =
         feladvany({Pont(0, 0), Pont(3, 4), Pont(-1, 2.5)}, {Kor(0, 0, 2), Kor(3, 4, 1)});
-    const Terv t = tervez(f, svgKoltseg);
+    const Terv t = tervez(f, koltseg);
     EXPECT_FALSE(t.valasz.kor.has_value());
     EXPECT_FALSE(t.valaszKor || t.valaszCimke);
     ASSERT_EQ(t.kivul.size(), 2U);
@@ -244,7 +270,7 @@ TEST(TervTest, BeyondTheLimitsThePointsAreADensityAndTheCirclesAHaze) {
         korok.push_back(Kor(static_cast<double>(i % 100), static_cast<double>(sor), 3));
     }
     korok.push_back(Kor(60, 50, 200));
-    const Terv t = tervez(feladvany(pontok, korok), svgKoltseg);
+    const Terv t = tervez(feladvany(pontok, korok), koltseg);
     EXPECT_TRUE(t.dontes.pontSuruseg && t.dontes.korKod);
     EXPECT_TRUE(t.pontok.empty());
     ASSERT_TRUE(t.suruseg.has_value());
@@ -285,7 +311,7 @@ TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
         pontok.push_back(Pont(i % 200 * 0.5, sor * 0.5));  // 2 px apart: none alone
     }
     pontok.push_back(Pont(-60, -40));
-    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}), svgKoltseg);
+    const Terv t = tervez(feladvany(pontok, {Kor(50, 25, 10), Kor(20, 20, 5)}), koltseg);
     ASSERT_TRUE(t.suruseg.has_value());
     ASSERT_EQ(t.kivul.size(), 2U);
     std::vector<std::pair<double, double>> kiemelt;
@@ -304,6 +330,86 @@ TEST(TervTest, AboveTheDensityTheArgumentsPointsStayDots) {
     }
     EXPECT_TRUE(van(Pont(-60, -40)));
     EXPECT_LE(t.kiemelt.size(), 2 + t.burok.size());
+}
+
+// Each edge of the decision, one unit within it and one past it; `keret` 100000 leaves 90000
+// beside what every picture has, 1e6 leaves 990000.
+TEST(TervTest, TheDecisionKeepsWithinTheBudgetToItsLastUnit) {
+    struct Eset {
+        const char* mi;
+        std::size_t keret, pontJelek, korvonalak, kivulJelek, nevBajt, hoverBajt;
+        bool suruseg, kod;
+        std::size_t vektorKor;
+    };
+    const Eset esetek[] = {
+        {"nothing", 100000, 0, 0, 0, 0, 0, false, false, 0},
+        {"dots fill the budget", 100000, 9000, 0, 0, 0, 0, false, false, 0},
+        // Past it, no haze keeps them: dots that leave the haze's raster no room are a
+        // density, beside which the budget keeps its limit of outlines.
+        {"a byte of their hovers more", 100000, 9000, 0, 0, 0, 1, true, true, 100},
+        {"the names take their bytes", 100000, 8999, 0, 0, 10, 0, false, false, 0},
+        {"a byte of the names more", 100000, 8999, 0, 0, 11, 0, true, true, 100},
+        {"dots up to their limit", 1000000, legtobbPontJel, 0, 0, 0, 0, false, false, 0},
+        {"a dot more: density", 1000000, legtobbPontJel + 1, 0, 0, 0, 0, true, false, 0},
+        {"outlines up to their limit", 1000000, 0, legtobbKorvonal, 0, 0, 0, false, false, 0},
+        {"an outline more: haze", 1000000, 0, legtobbKorvonal + 1, 0, 0, 0, false, true, 100},
+        {"dots, outlines and evidence fill it", 100000, 1000, 1000, 800, 0, 0, false, false, 0},
+        // 55000 of dots and the haze's 30000 leave 5000, for 55 outlines of 40 with their
+        // evidence of 50.
+        {"evidence past it: haze, dots stay", 100000, 5500, 1000, 801, 0, 0, false, true, 55},
+        {"dots leave the haze's raster just room", 100000, 6000, 1000, 0, 0, 0, false, true, 0},
+        {"one dot more: density too", 100000, 6001, 1000, 0, 0, 0, true, true, 100},
+        // 75000 less the density's 36600 and the haze's 30000 leave 8400: over the density
+        // an outline takes its casing too, 40 + 20 + 50 a circle in vector.
+        {"beside the density outlines pay their casing", 100000, legtobbPontJel + 1,
+         legtobbKorvonal + 1, 0, 15000, 0, true, true, 76},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mi);
+        const RetegDontes d = retegDontes(TesztKoltseg(e.keret), e.pontJelek, e.korvonalak,
+                                          e.kivulJelek, e.nevBajt, e.hoverBajt);
+        EXPECT_EQ(d.pontSuruseg, e.suruseg);
+        EXPECT_EQ(d.korKod, e.kod);
+        EXPECT_EQ(d.vektorKor, e.vektorKor);
+    }
+}
+
+// The hovers' second lines are paid for in the budget's own unit of text: a hundred dots
+// that fill it exactly with the listing's six digits, and the same dots a ten-millionth
+// off, whose hovers tell them apart on a second line each, which tips it.
+TEST(TervTest, TheHoversSecondLinesArePaidForInTheBudget) {
+    const auto pontok = [](double eltolas) {
+        std::vector<Pont> p;
+        for (int i = 0; i < 100; ++i) {
+            p.push_back(Pont(10 * i + eltolas, 0));
+        }
+        return p;
+    };
+    // The names, "p.txt" and "k.txt", take 10; the dots 100 x 10.
+    const TesztKoltseg pontosan(10000 + 10 + 1000);
+    const Terv kerek = tervez(feladvany(pontok(0), {}), pontosan);
+    EXPECT_FALSE(kerek.dontes.pontSuruseg || kerek.dontes.korKod);
+    ASSERT_EQ(kerek.pontok.size(), 100U);
+    EXPECT_EQ(kerek.pontok[1].hover, "(10,0)");
+    const Terv eltolt = tervez(feladvany(pontok(1e-7), {}), pontosan);
+    EXPECT_TRUE(eltolt.dontes.pontSuruseg && eltolt.dontes.korKod);
+    EXPECT_TRUE(eltolt.pontok.empty());
+    // With room for their second lines and line breaks, twice their bytes, they stay dots
+    // with them; a unit less, and they are a density.
+    std::size_t masodik = 0;
+    for (const Pont& p : pontok(1e-7)) {
+        const std::string sor = pontMasodikSor(p);
+        masodik += sor.empty() ? 0 : sor.size() + 1;
+    }
+    ASSERT_GT(masodik, 0U);
+    const Terv t =
+        tervez(feladvany(pontok(1e-7), {}), TesztKoltseg(10000 + 10 + 1000 + 2 * masodik));
+    EXPECT_FALSE(t.dontes.pontSuruseg || t.dontes.korKod);
+    ASSERT_EQ(t.pontok.size(), 100U);
+    EXPECT_EQ(t.pontok[1].hover, "(10,0)\n(10.0000001,0)");
+    const Terv tobb =
+        tervez(feladvany(pontok(1e-7), {}), TesztKoltseg(10000 + 10 + 1000 + 2 * masodik - 1));
+    EXPECT_TRUE(tobb.dontes.pontSuruseg);
 }
 
 }  // namespace

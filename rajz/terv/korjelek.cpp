@@ -8,6 +8,7 @@
 
 #include "buborek.h"
 #include "elrendezes.h"
+#include "hossz.h"
 #include "szovegek.h"
 #include "szukseges.h"
 #include "veges.h"
@@ -25,22 +26,6 @@ KorJel korJel(const Lekepezes& m, const Kor& k, std::size_t i) {
     j.pontkent = j.r < lathatoSugar;
     j.szin = korSzin(i);
     return j;
-}
-
-// An outline's lines of the listing for its hover, of each circle it lists; gives what
-// their second lines take, which the budget pays for beyond a measured outline.
-std::size_t sorok(KorJel& j, const std::vector<Kor>& korok) {
-    std::size_t bajt = 0;
-    const auto sor = [&](std::size_t i) {
-        const std::string masodik = korMasodikSor(korok[i]);
-        bajt += masodik.empty() ? 0 : masodik.size() + 1;
-        j.sorok.push_back(ketSor(korSzoveg(korok[i], i), masodik));
-    };
-    sor(j.kor);
-    for (const std::size_t i : j.tobbi) {
-        sor(i);
-    }
-    return bajt;
 }
 
 // Adds circle i to the outline already on its pixels (a dot's key has no radius), or as
@@ -192,9 +177,6 @@ VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany&
         KorJel& j = vk.korok[k];
         j.darab = darab[k];
         j.tobbi.resize(std::min(j.tobbi.size(), darab[k] - 1));
-        if (!j.sorok.empty()) {
-            j.sorok.resize(1 + j.tobbi.size());
-        }
     }
     return vk;
 }
@@ -258,20 +240,22 @@ std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<
     return gyuruk;
 }
 
-std::size_t korvonalSorok(std::vector<KorJel>& jelek, const std::vector<Kor>& korok) {
-    std::size_t bajt = 0;
-    for (KorJel& j : jelek) {
-        bajt += sorok(j, korok);
+std::size_t korvonalMasodikSorok(const std::vector<KorJel>& jelek, const std::vector<Kor>& korok) {
+    Hossz sorok;
+    std::size_t sortores = 0;
+    const auto sor = [&](std::size_t i) { sortores += korMasodikSorIr(sorok, korok[i]) ? 1U : 0U; };
+    for (const KorJel& j : jelek) {
+        sor(j.kor);
+        for (const std::size_t i : j.tobbi) {
+            sor(i);
+        }
     }
-    return bajt;
+    return sorok.size() + sortores;
 }
 
 void korHoverek(std::vector<KorJel>& jelek, const Valasz& v, const Feladvany& f,
                 const SzuksegesSugarak& szuksegesek) {
     for (KorJel& j : jelek) {
-        if (j.sorok.empty()) {
-            sorok(j, f.korok);
-        }
         if (bukott(v, j.kor)) {
             j.szukseges = szuksegesek.at(j.kor);
         }

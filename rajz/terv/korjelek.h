@@ -61,9 +61,10 @@ struct VektorKorok {
 VektorKorok vektorbanMarad(const Valasz& v, const Lekepezes& m, const Feladvany& f, Korvonalak kv,
                            std::size_t legfeljebb);
 
-// The outlines' lines of the listing for their hovers; gives what their second lines
-// take, which the budget pays for beyond a measured one.
-std::size_t korvonalSorok(std::vector<KorJel>& jelek, const std::vector<Kor>& korok);
+// What the second lines of the outlines' hovers would take, of each circle an outline
+// lists, which the budget pays for beyond a measured outline: counted, not composed, as
+// most of the outlines counted may go into the haze.
+std::size_t korvonalMasodikSorok(const std::vector<KorJel>& jelek, const std::vector<Kor>& korok);
 
 // The hovers of the lines to the first points outside, with the radius their circles
 // would need around their centres.
@@ -75,7 +76,7 @@ void kivulHoverek(std::vector<KivulJel>& kivul, const Feladvany& f,
 std::vector<Gyuru> gyuruk(const std::vector<KivulJel>& kivul, const std::vector<Pont>& pontok);
 
 // The radius each failing outline's circles would need around its centre, and the
-// outlines' hovers, with their lines of the listing where they have none yet.
+// outlines' hovers, composed once the outlines drawn are known.
 void korHoverek(std::vector<KorJel>& jelek, const Valasz& v, const Feladvany& f,
                 const SzuksegesSugarak& szuksegesek);
 

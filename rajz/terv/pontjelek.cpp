@@ -90,19 +90,23 @@ std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes&
     return jelek;
 }
 
-std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& pontok,
-                        std::size_t legfeljebb) {
+std::size_t pontMasodikSorok(const std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
     std::size_t bajt = 0;
-    if (jelek.size() > legfeljebb) {
-        return bajt;
-    }
-    for (PontJel& j : jelek) {
-        const Pont& p = pontok[j.pont];
-        const std::string masodik = pontHoverSor(pontok, j);
-        bajt += masodik.empty() ? 0 : masodik.size() + 1;
-        j.hover = ketSor(pontSzoveg(p), masodik);
+    for (const PontJel& j : jelek) {
+        const std::size_t masodik = pontHoverSorHossz(pontok, j);
+        bajt += masodik > 0 ? masodik + 1 : 0;
     }
     return bajt;
+}
+
+std::vector<std::size_t> pontHoverHosszak(const std::vector<PontJel>& jelek,
+                                          const std::vector<Pont>& pontok) {
+    std::vector<std::size_t> hosszak;
+    hosszak.reserve(jelek.size());
+    for (const PontJel& j : jelek) {
+        hosszak.push_back(pontHoverHossz(pontok, j));
+    }
+    return hosszak;
 }
 
 PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
@@ -119,6 +123,7 @@ PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
         const double alap = kicsi ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {
             j.r = jelSugar(alap, j.darab);
+            j.hover = pontHover(pontok, j);
         }
         r.pontok = std::move(jelek);
         return r;
@@ -184,16 +189,18 @@ std::vector<PontJel> kiemeltJelek(const std::vector<KivulJel>& kivul, const Befo
     }
     // Their hit areas in what the budget keeps for them beyond what they take.
     std::size_t maradt = (legtobbKiemeltPont - kiemelt.size()) * koltseg.kiemeltPont();
+    std::vector<std::size_t> hoverek;
     for (const PontJel& j : kiemelt) {
         maradt += koltseg.kiemeltPont() -
                   std::min(koltseg.kiemeltPont(), koltseg.talalat() + j.hover.size());
+        hoverek.push_back(j.hover.size());
     }
-    talalatok(kiemelt, kiemeltSugar, koltseg, maradt);
+    talalatok(kiemelt, hoverek, kiemeltSugar, koltseg, maradt);
     return kiemelt;
 }
 
-std::size_t talalatok(std::vector<PontJel>& jelek, double alap, const Koltseg& k,
-                      std::size_t legfeljebb) {
+std::size_t talalatok(std::vector<PontJel>& jelek, const std::vector<std::size_t>& hoverek,
+                      double alap, const Koltseg& k, std::size_t legfeljebb) {
     // The pointer at a place takes the topmost mark that meets the pixel-sized square
     // about it. A dot's square is about its centre as the page writes it, to a tenth.
     const auto irt = [](double v) { return std::round(v * 10) / 10; };
@@ -236,7 +243,7 @@ std::size_t talalatok(std::vector<PontJel>& jelek, double alap, const Koltseg& k
         // To a tenth, as the page writes it, never nearer. A dot within another's square
         // cannot be told from it but by zooming in.
         szabad = std::floor(szabad * 10) / 10;
-        const std::size_t ara = k.talalat() + j.hover.size();
+        const std::size_t ara = k.talalat() + hoverek[i];
         if (fedett && szabad >= legkisebbTalalat && bajt + ara <= legfeljebb) {
             j.talalat = szabad;
             bajt += ara;

@@ -23,17 +23,19 @@ double jelSugar(double alap, std::size_t darab);
 std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
                                std::size_t legfeljebb);
 
-// The dots' hovers, where they can all be dots (no more than `legfeljebb`); gives what
-// their second lines take, which the budget pays for beyond a measured dot.
-std::size_t pontHoverek(std::vector<PontJel>& jelek, const std::vector<Pont>& pontok,
-                        std::size_t legfeljebb);
+// What the second lines of the dots' hovers would take, which the budget pays for beyond
+// a measured dot, and each dot's whole hover, which its hit area repeats: counted, not
+// composed, as the dots may become a density.
+std::size_t pontMasodikSorok(const std::vector<PontJel>& jelek, const std::vector<Pont>& pontok);
+std::vector<std::size_t> pontHoverHosszak(const std::vector<PontJel>& jelek,
+                                          const std::vector<Pont>& pontok);
 
 // Gives each dot whose centre a later dot covers, at the radius each will have (`alap`
 // for one point), its hit area, in the dots' order while what they cost in `k` stays
 // within `legfeljebb`: so that at every dot's centre the pointer finds that dot. Gives
-// what the hit areas take, their hovers included.
-std::size_t talalatok(std::vector<PontJel>& jelek, double alap, const Koltseg& k,
-                      std::size_t legfeljebb = SIZE_MAX);
+// what the hit areas take, their hovers included, of `hoverek` bytes each.
+std::size_t talalatok(std::vector<PontJel>& jelek, const std::vector<std::size_t>& hoverek,
+                      double alap, const Koltseg& k, std::size_t legfeljebb = SIZE_MAX);
 
 // The points as drawn: their dots, each of its radius, or their density; and how many
 // could not be placed.
@@ -44,8 +46,8 @@ struct PontReteg {
     std::size_t nezetenKivul = 0;  // drawable points outside the view
 };
 
-// The dots, small where there are many (`kicsi`), or the density's counts and classes of
-// the points in view (`bent`) when `suruseg` says so.
+// The dots with their hovers, small where there are many (`kicsi`), or the density's
+// counts and classes of the points in view (`bent`) when `suruseg` says so.
 PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
                     const std::vector<Pont>& bent, const Lekepezes& m, bool suruseg, bool kicsi);
 

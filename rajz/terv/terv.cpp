@@ -62,10 +62,11 @@ std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes&
     return bent;
 }
 
-// The marks one by one, as far as the decision counts them: the dots with their hovers,
-// the outlines with their lines of the listing where they can all be outlines, and the
-// first points outside of every circle examined before the answer, or of all of them
-// when none holds every point; with what their hovers' second lines take.
+// The marks one by one, as far as the decision counts them: the dots with their hit
+// areas, the outlines, and the first points outside of every circle examined before the
+// answer, or of all of them when none holds every point; with what the hovers of the
+// dots and outlines would take beyond a measured one, where they can all be drawn so.
+// The hovers are composed once the decision has kept the marks.
 struct Egyenkent {
     std::vector<PontJel> pontok;
     std::size_t pontBajt = 0;
@@ -77,16 +78,18 @@ struct Egyenkent {
 Egyenkent egyenkent(const Valasz& v, const Lekepezes& m, const Feladvany& f, const Koltseg& k) {
     Egyenkent e;
     e.pontok = pontJelek(f.pontok, m, legtobbPontJel);
-    e.pontBajt = pontHoverek(e.pontok, f.pontok, legtobbPontJel);
+    if (e.pontok.size() <= legtobbPontJel) {
+        e.pontBajt = pontMasodikSorok(e.pontok, f.pontok);
+    }
     // Small dots, more than sokPont of them, cover a centre only a pixel or so away, and
     // their hit areas would cost the budget what a picture near its limit has not.
     if (e.pontok.size() <= sokPont) {
-        e.pontBajt += talalatok(e.pontok, pontSugar, k);
+        e.pontBajt += talalatok(e.pontok, pontHoverHosszak(e.pontok, f.pontok), pontSugar, k);
     }
     e.korvonalak = korvonalak(v, m, f.korok, legtobbKorvonal);
     e.kivul = kivulJelek(v, m, f, e.korvonalak.jelek, k.keret() / k.kivulJel());
     if (e.korvonalak.jelek.size() <= legtobbKorvonal) {
-        e.korBajt = korvonalSorok(e.korvonalak.jelek, f.korok);
+        e.korBajt = korvonalMasodikSorok(e.korvonalak.jelek, f.korok);
     }
     return e;
 }

@@ -165,9 +165,9 @@ struct KorJel {
     // equal circles cost nothing.
     std::size_t darab = 1;
     std::vector<std::size_t> tobbi;  // the first legtobbTobbi later ones
-    // The listing's line of each circle listed, with its second line where that says more.
-    std::vector<std::string> sorok;
-    std::string hover;  // those lines, each failing one's needed radius, and how many more
+    // The listing's line of each circle listed, with its second line where that says more,
+    // each failing one's needed radius, and how many more.
+    std::string hover;
 };
 
 // A failing circle's first point outside: a dashed line from the centre to it, in the

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "buborek.h"
+#include "hossz.h"
 #include "raszter.h"
 #include "szamiras.h"
 #include "szamolvaso.h"
@@ -39,36 +41,92 @@ std::string korSzoveg(const Kor& k, std::size_t i) {
     return s;
 }
 
-void teglalapIr(std::string& s, double x0, double x1, double y0, double y1) {
-    s += "x: ";
-    legrovidebbIr(s, x0);
-    s += " .. ";
-    legrovidebbIr(s, x1);
-    s += ", y: ";
-    legrovidebbIr(s, y0);
-    s += " .. ";
-    legrovidebbIr(s, y1);
+namespace {
+
+// A number's shortest form that reads back, and a point as the console program lists it,
+// appended to a text or to its length.
+template <class Ki>
+void legrovidebbHozza(Ki& ki, double v) {
+    char szoveg[szamHossz];
+    ki += std::string_view(szoveg, static_cast<std::size_t>(legrovidebbIr(szoveg, v) - szoveg));
 }
 
-std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
+template <class Ki>
+void pontHozza(Ki& ki, const Pont& p) {
+    char szoveg[pontHossz];
+    ki += std::string_view(szoveg, static_cast<std::size_t>(pontIr(szoveg, p) - szoveg));
+}
+
+template <class Ki>
+void teglalapHozza(Ki& s, double x0, double x1, double y0, double y1) {
+    s += "x: ";
+    legrovidebbHozza(s, x0);
+    s += " .. ";
+    legrovidebbHozza(s, x1);
+    s += ", y: ";
+    legrovidebbHozza(s, y0);
+    s += " .. ";
+    legrovidebbHozza(s, y1);
+}
+
+template <class Ki>
+void pontHoverSora(Ki& s, const std::vector<Pont>& pontok, const PontJel& j) {
     const Kulonbozok& k = j.kulonbozok;
-    const Pont& elso = pontok[j.pont];
     if (!k.tobb && k.pontok.size() <= 1) {
-        return pontMasodikSor(elso, j.darab);
+        pontMasodikSorIr(s, pontok[j.pont], j.darab);
+        return;
     }
-    std::string s = std::to_string(j.darab) + " pont egy jelben";
+    s += std::to_string(j.darab);
+    s += " pont egy jelben";
     if (k.tobb) {
         // " .. " as the density's cells write a range.
         s += ", ";
-        teglalapIr(s, k.x0, k.x1, k.y0, k.y1);
-        return s;
+        teglalapHozza(s, k.x0, k.x1, k.y0, k.y1);
+        return;
     }
     s += ":";
     for (const auto& [i, masolat] : k.pontok) {
-        const std::string pontos = pontMasodikSor(pontok[i], masolat);
-        s += "\n" + (pontos.empty() ? pontSzoveg(pontok[i]) : pontos);
+        s += "\n";
+        if (!pontMasodikSorIr(s, pontok[i], masolat)) {
+            pontHozza(s, pontok[i]);
+        }
+    }
+}
+
+}  // namespace
+
+void teglalapIr(std::string& s, double x0, double x1, double y0, double y1) {
+    teglalapHozza(s, x0, x1, y0, y1);
+}
+
+std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j) {
+    std::string s;
+    pontHoverSora(s, pontok, j);
+    return s;
+}
+
+std::size_t pontHoverSorHossz(const std::vector<Pont>& pontok, const PontJel& j) {
+    Hossz h;
+    pontHoverSora(h, pontok, j);
+    return h.size();
+}
+
+std::string pontHover(const std::vector<Pont>& pontok, const PontJel& j) {
+    std::string s = pontSzoveg(pontok[j.pont]);
+    const std::size_t elso = s.size();
+    s += "\n";
+    pontHoverSora(s, pontok, j);
+    if (s.size() == elso + 1) {
+        s.resize(elso);
     }
     return s;
+}
+
+std::size_t pontHoverHossz(const std::vector<Pont>& pontok, const PontJel& j) {
+    Hossz elso;
+    pontHozza(elso, pontok[j.pont]);
+    const std::size_t masodik = pontHoverSorHossz(pontok, j);
+    return elso.size() + (masodik > 0 ? 1 + masodik : 0);
 }
 
 std::string darabSzoveg(std::size_t darab) {
@@ -169,15 +227,22 @@ std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, st
 std::string korHover(const KorJel& k, const std::vector<Kor>& korok,
                      const SzuksegesSugarak& szuksegesek) {
     std::string s;
-    for (std::size_t n = 0; n < k.sorok.size(); ++n) {
-        s += (n > 0 ? "\n" : "") + k.sorok[n];
+    const std::size_t listazott = 1 + k.tobbi.size();
+    for (std::size_t n = 0; n < listazott; ++n) {
+        const std::size_t i = n == 0 ? k.kor : k.tobbi[n - 1];
+        s += n > 0 ? "\n" : "";
+        korListaSor(s, i + 1, korok[i]);
+        const std::size_t elso = s.size();
+        s += "\n";
+        if (!korMasodikSorIr(s, korok[i])) {
+            s.resize(elso);
+        }
         if (k.szukseges) {
-            const std::size_t i = n == 0 ? k.kor : k.tobbi[n - 1];
             s += "\n" + szuksegesSzoveg(i, szuksegesek.at(i), korok[i].getr());
         }
     }
-    if (k.darab > k.sorok.size()) {
-        s += "\n... es meg " + std::to_string(k.darab - k.sorok.size()) + " kor ezen a korvonalon";
+    if (k.darab > listazott) {
+        s += "\n... es meg " + std::to_string(k.darab - listazott) + " kor ezen a korvonalon";
     }
     return s;
 }

@@ -30,6 +30,14 @@ std::string korSzoveg(const Kor& k, std::size_t i);
 // count and ranges; empty when the listing says it all.
 std::string pontHoverSor(const std::vector<Pont>& pontok, const PontJel& j);
 
+// Its length, counted by the same writer without composing it.
+std::size_t pontHoverSorHossz(const std::vector<Pont>& pontok, const PontJel& j);
+
+// A dot's whole hover: the first point's listing, and pontHoverSor below it where that
+// is not empty; and its length, counted so.
+std::string pontHover(const std::vector<Pont>& pontok, const PontJel& j);
+std::size_t pontHoverHossz(const std::vector<Pont>& pontok, const PontJel& j);
+
 // A heavy dot's count as written beside it: "×200000".
 std::string darabSzoveg(std::size_t darab);
 
@@ -60,9 +68,9 @@ std::string szamCimke(std::size_t kor);
 // that a label stays a label.
 std::string szamCimke(std::size_t kor, const std::vector<std::size_t>& tobbi, std::size_t darab);
 
-// An outline's or a circle dot's hover: the line of each circle it lists (`sorok`, of
-// `kor` and the `tobbi`), with the radius a failing one would need, and how many more
-// circles it stands for.
+// An outline's or a circle dot's hover: the listing's line of each circle it lists (`kor`
+// and the `tobbi`), with its second line where that says more and the radius a failing
+// one would need, and how many more circles it stands for.
 std::string korHover(const KorJel& k, const std::vector<Kor>& korok,
                      const SzuksegesSugarak& szuksegesek);
 
