@@ -372,7 +372,8 @@ TEST(RajzTest, EachMarkTakesNoMoreThanTheSvgsBudgetPaysForIt) {
         f.korFajl = "k.txt";
         f.korok = {Kor(0, 0, 1000)};
         for (int i = 0; i < darab; ++i) {
-            f.pontok.push_back(Pont(-499.875 + i % 100 * 10 + eltolas, -499.875 + i / 100 * 10));
+            const int sor = i / 100;
+            f.pontok.push_back(Pont(-499.875 + i % 100 * 10 + eltolas, -499.875 + sor * 10));
         }
         return f;
     };

@@ -380,6 +380,7 @@ TEST(TervTest, TheDecisionKeepsWithinTheBudgetToItsLastUnit) {
 TEST(TervTest, TheHoversSecondLinesArePaidForInTheBudget) {
     const auto pontok = [](double eltolas) {
         std::vector<Pont> p;
+        p.reserve(100);
         for (int i = 0; i < 100; ++i) {
             p.push_back(Pont(10 * i + eltolas, 0));
         }
