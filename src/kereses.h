@@ -38,11 +38,20 @@ std::size_t atmenoBlokkokHordozhato(const Pont* p, std::size_t n, double kx, dou
 #define KOROK_KOR_PROBA
 #endif
 
-// Position of the first point of p, in list order, that lies outside k, or p.size() when
-// every point lies in it. The points after the first one outside are never tested, so a
-// failed test costs no more than the plain yes-or-no question, and its answer shows why
-// the circle fails. Every answer is the one k.rajtaVane gives, point by point.
-KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
+// The points from p up to the first one that starts a cache line of 64 bytes, where the
+// blocks begin, so that no vector load of theirs straddles two lines; none when no point
+// does (p not on a multiple of a point's size).
+inline std::size_t sorKezdetig(const Pont* p) {
+    constexpr std::size_t sor = 64;
+    const std::size_t maradek = (sor - reinterpret_cast<std::uintptr_t>(p) % sor) % sor;
+    return maradek % sizeof(Pont) == 0 ? maradek / sizeof(Pont) : 0;
+}
+
+// Position of the first of the n points from p, in list order, that lies outside k, or n
+// when every point lies in it. The points after the first one outside are never tested,
+// so a failed test costs no more than the plain yes-or-no question, and its answer shows
+// why the circle fails. Every answer is the one k.rajtaVane gives, point by point.
+inline std::size_t elsoKulso(const Kor& k, const Pont* p, std::size_t n) {
     // A sum of squares in the normal range has its root at most the radius exactly when it
     // is at most the threshold, so the root leaves the loop. Capped at DBL_MAX (an infinite
     // radius's threshold is infinity), the threshold passes only normal sums.
@@ -54,7 +63,7 @@ KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector
     // circle when the threshold is below DBL_MIN (a radius below 2^-511, about 1.5e-154,
     // zero, negative or NaN): there too.
     if (FLT_EVAL_METHOD != 0 || !(kuszob >= DBL_MIN)) {
-        while (i < p.size() && k.rajtaVane(p[i])) {
+        while (i < n && k.rajtaVane(p[i])) {
             ++i;
         }
         return i;
@@ -75,17 +84,24 @@ KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector
     const auto atmegy = [&](const Pont& q) -> unsigned {
         return bitMinta(negyzetosszeg(q)) - also <= szeles;
     };
-    // Whole blocks that pass are passed at once; from the first block with a point that
-    // does not, four points at a time with one branch while all four pass, then the four
-    // with one that does not, and the last few, one at a time.
+    // The points before the first cache line's start one at a time, then whole blocks that
+    // pass at once; from the first block with a point that does not, four points at a time
+    // with one branch while all four pass, then the four with one that does not, and the
+    // last few, one at a time.
 #if KOROK_KERESES_BLOKKOK
-    i = atmenoBlokkok(p.data(), p.size(), kx, ky, kuszob);
+    const std::size_t elott = std::min(sorKezdetig(p), n);
+    while (i < elott && atmegy(p[i]) != 0) {
+        ++i;
+    }
+    if (i == elott) {
+        i += atmenoBlokkok(p + i, n - i, kx, ky, kuszob);
+    }
 #endif
-    while (i + 4 <= p.size() &&
+    while (i + 4 <= n &&
            (atmegy(p[i]) & atmegy(p[i + 1]) & atmegy(p[i + 2]) & atmegy(p[i + 3])) != 0) {
         i += 4;
     }
-    for (; i < p.size(); ++i) {
+    for (; i < n; ++i) {
         if (atmegy(p[i]) != 0) {
             continue;
         }
@@ -97,6 +113,11 @@ KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector
         }
     }
     return i;
+}
+
+// elsoKulso over the whole list.
+KOROK_KOR_PROBA inline std::size_t elsoKulsoPont(const Kor& k, const std::vector<Pont>& p) {
+    return elsoKulso(k, p.data(), p.size());
 }
 
 // The search's answer: the position of the first circle that holds every point, if one

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -222,6 +223,50 @@ TEST(KeresesTest, SearchNamesTheSamePositionAsTheDistanceInLongLists) {
     EXPECT_EQ(elsoKulsoPont(Kor(0, 0, 5), minta), 3u);
     EXPECT_EQ(elsoKulsoPont(Kor(0, 0, lepes(5, -1)), minta), 1u);
     EXPECT_EQ(elsoKulsoPont(Kor(1, 1, 7.5), minta), 3u);
+}
+
+// The search from every place of a list relative to a cache line's start, where the blocks
+// begin: the points before it are tested one by one, and a point that fails there, at the
+// first block's start or inside it must be named as the distance names it. Each kind of
+// point is put at each position of a list of circle points.
+TEST(KeresesTest, SearchAgreesWithTheDistanceFromEveryStartWithinACacheLine) {
+    struct alignas(64) Sor {
+        Pont p[160];
+    };
+    const Kor k(0, 0, 3);
+    const std::vector<Pont> fajtak = {
+        Pont(0, 3.0000001),    // outside
+        Pont(0, nan),          // NaN
+        Pont(0, 0),            // zero sum, inside
+        Pont(0x1p-520, 0),     // subnormal sum, inside
+        Pont(0, lepes(3, 1)),  // outside by one unit in the last place
+        Pont(vegtelen, 0),     // infinite
+    };
+    const auto sor = std::make_unique<Sor>();
+    for (std::size_t o = 0; o < 4; ++o) {
+        // The list starts o points after a line's start: 4 - o points before the next.
+        EXPECT_EQ(sorKezdetig(sor->p + o), (4 - o) % 4);
+    }
+    int nevezett = 0;
+    for (const Pont& fajta : fajtak) {
+        for (std::size_t o = 0; o < 4; ++o) {
+            for (std::size_t j = 0; j + o < 120; ++j) {
+                for (std::size_t m = 0; m < 160; ++m) {
+                    const double szog = static_cast<double>(m) * 0.7;
+                    sor->p[m] = Pont(2.5 * std::cos(szog), 2.5 * std::sin(szog));
+                }
+                sor->p[o + j] = fajta;
+                const std::vector<Pont> lista(sor->p + o, sor->p + 160);
+                const std::size_t vart = rajtaVaneSzerint(k, lista);
+                ASSERT_EQ(elsoKulso(k, sor->p + o, 160 - o), vart)
+                    << "start " << o << ", point (" << hexa(fajta.x) << "," << hexa(fajta.y)
+                    << ") at " << j;
+                nevezett += vart == j ? 1 : 0;
+            }
+        }
+    }
+    // Four of the six kinds lie outside wherever they are put.
+    EXPECT_EQ(nevezett, 4 * (120 + 119 + 118 + 117));
 }
 
 // The blocks' answer as the point-by-point test decides it, by bit patterns as the search
