@@ -42,6 +42,7 @@ ForrasPuffer::ForrasPuffer(std::unique_ptr<Forras> forras, std::size_t darab)
 
 bool ForrasPuffer::tolt(const char* megtart) {
     if (koveti_) {
+        jelHelye();
         sorokSzamol(megtart);
         szoMegorzes(megtart);
         if (megtart > eback()) {
@@ -127,7 +128,6 @@ void ForrasPuffer::jelol() {
     if (sikertelen_) {
         return;
     }
-    sorokSzamol(gptr());
     const char elotte = gptr() > eback() ? gptr()[-1] : elozo_;
     jel_ = hely();
     // A number right after another one, as the 5 of 2,5 is not, continues its word.
@@ -136,8 +136,20 @@ void ForrasPuffer::jelol() {
         szoMult_.clear();
     }
     volt_ = true;
+    jelHelyen_ = false;
+}
+
+// The last number's line and column, counted once it is wanted: before the text before it
+// leaves the buffer, or at the stop. Counting at every number would cost the reader a
+// search of its text per number.
+void ForrasPuffer::jelHelye() {
+    if (!volt_ || jelHelyen_) {
+        return;
+    }
+    sorokSzamol(eback() + (jel_ - alap_));
     jelSor_ = sor_;
     jelOszlop_ = jel_ - sorEleje_ + 1;
+    jelHelyen_ = true;
 }
 
 OlvasasVege ForrasPuffer::megallas() {
@@ -145,6 +157,7 @@ OlvasasVege ForrasPuffer::megallas() {
     if (!koveti_ || !sikertelen_) {
         return m;
     }
+    jelHelye();
     const std::size_t hossz = OlvasasVege::olvasasVegeHossz;
     // The word from its start: what left the buffer, what is in it, and what follows
     // up to white space, which is read on without keeping it a second time.

@@ -110,6 +110,7 @@ protected:
 
 private:
     void jelol();
+    void jelHelye();
     // Reads the source into the buffer after the text from megtart on, which moves to the
     // front; false when the source gave nothing.
     bool tolt(const char* megtart);
@@ -135,6 +136,7 @@ private:
     std::size_t jel_ = 0;  // the offset where the last number began
     std::size_t jelSor_ = 0;
     std::size_t jelOszlop_ = 0;
+    bool jelHelyen_ = false;  // jelSor_ and jelOszlop_ are jel_'s
     bool volt_ = false;
     bool sikertelen_ = false;
 };
