@@ -3,8 +3,10 @@
 
 #include <cerrno>
 #include <ios>
+#include <new>
 #include <system_error>
 
+#include "reszlet.h"
 #include "szamolvaso.h"
 
 namespace {
@@ -54,28 +56,75 @@ void olvas(ForrasPuffer& puffer, OlvasasVege& vege, Beolvaso beolvas) {
     }
 }
 
+// Room for the whole file's records, once the first piece of them tells how many bytes a
+// record takes there, so that a large list is not copied as it grows. Only a hint: without
+// the memory for it, the list grows as it would.
+template <class T>
+void helyFoglal(std::vector<T>& v, const ForrasPuffer& puffer, std::size_t meret) {
+    const std::size_t olvasott = puffer.olvasott();
+    if (meret <= olvasott || olvasott == 0 || v.empty()) {
+        return;
+    }
+    const double becsles = static_cast<double>(meret) / static_cast<double>(olvasott) *
+                           static_cast<double>(v.size()) * 1.01;
+    try {
+        if (becsles < static_cast<double>(v.max_size())) {
+            v.reserve(static_cast<std::size_t>(becsles) + reszletHossz);
+        }
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 }  // namespace
 
-void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege) {
+// The pieces of the reading loops (reszlet.h): up to reszletHossz records each; false
+// once reading ended.
+KOROK_RESZLET("pontReszlet")
+bool pontReszlet(ForrasPuffer& puffer, std::vector<Pont>& p) {
+    for (std::size_t i = 0; i < reszletHossz; ++i) {
+        Pont t;
+        if (!szam(puffer, t.x) || !szam(puffer, t.y)) {
+            return false;
+        }
+        p.push_back(t);
+    }
+    return true;
+}
+
+KOROK_RESZLET("korReszlet")
+bool korReszlet(ForrasPuffer& puffer, std::vector<Kor>& k, double& r) {
+    for (std::size_t i = 0; i < reszletHossz; ++i) {
+        double x = 0;
+        double y = 0;
+        if (!kor(puffer, x, y, r)) {
+            return false;
+        }
+        k.emplace_back(x, y, r);
+    }
+    return true;
+}
+
+void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege, std::size_t meret) {
     std::vector<Pont> beolvasott;
     olvas(puffer, vege, [&] {
-        Pont t;
-        while (szam(puffer, t.x) && szam(puffer, t.y)) {
-            beolvasott.push_back(t);
+        if (pontReszlet(puffer, beolvasott)) {
+            helyFoglal(beolvasott, puffer, meret);
+            while (pontReszlet(puffer, beolvasott)) {
+            }
         }
     });
     p.swap(beolvasott);
 }
 
-void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege) {
+void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege, std::size_t meret) {
     std::vector<Kor> beolvasott;
     try {
         olvas(puffer, vege, [&] {
-            double x = 0;
-            double y = 0;
             double r = 1;
-            while (kor(puffer, x, y, r)) {
-                beolvasott.emplace_back(x, y, r);
+            if (korReszlet(puffer, beolvasott, r)) {
+                helyFoglal(beolvasott, puffer, meret);
+                while (korReszlet(puffer, beolvasott, r)) {
+                }
             }
         });
     } catch (Kor::KorHiba) {

@@ -6,6 +6,7 @@
 #ifndef BEOLVASAS_H
 #define BEOLVASAS_H
 
+#include <cstddef>
 #include <vector>
 
 #include "Kor.h"
@@ -15,13 +16,16 @@
 
 // Reads coordinate pairs up to the first number that cannot be read and replaces the
 // contents of p with them, as pontokOlvas by a file's name does; vege tells where reading
-// stopped. May throw: feltoltHiba, for a read that failed, with the system's reason in
-// vege.ok and p left as it was.
-void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege);
+// stopped. meret, the bytes that the source holds where that is known (else 0), only
+// makes room for the list at once. May throw: feltoltHiba, for a read that failed, with
+// the system's reason in vege.ok and p left as it was.
+void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege,
+                 std::size_t meret = 0);
 
-// Reads circle records as korokOlvas by a file's name does, with vege as for pontokOlvas.
-// May throw: Kor::KorHiba, with k holding the records before the faulty one and vege left
-// as it was; feltoltHiba as for pontokOlvas.
-void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege);
+// Reads circle records as korokOlvas by a file's name does, with vege and meret as for
+// pontokOlvas. May throw: Kor::KorHiba, with k holding the records before the faulty one
+// and vege left as it was; feltoltHiba as for pontokOlvas.
+void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege,
+                std::size_t meret = 0);
 
 #endif  // BEOLVASAS_H

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ios>
 #include <system_error>
@@ -100,14 +101,44 @@ std::size_t ForrasPuffer::hely() const {
     return alap_ + static_cast<std::size_t>(gptr() - eback());
 }
 
+namespace {
+
+// The line feeds of [p, vege), eight bytes at a time: a byte of x is zero exactly where
+// ~(((x & 0x7F...) + 0x7F...) | x | 0x7F...) has its high bit, and multiplying those bits,
+// moved to each byte's low end, by 0x0101... sums them in the top byte. A search per line
+// would cost more than the line's numbers where a line is short.
+std::size_t sorvegek(const char* p, const char* const vege) {
+    constexpr std::uint64_t het = 0x7F7F7F7F7F7F7F7FU;
+    constexpr std::uint64_t sorvegBajtok = 0x0A0A0A0A0A0A0A0AU;
+    constexpr std::uint64_t egyek = 0x0101010101010101U;
+    std::size_t n = 0;
+    for (; vege - p >= 8; p += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, p, sizeof x);
+        x ^= sorvegBajtok;
+        const std::uint64_t nullak = ~(((x & het) + het) | x | het);
+        n += static_cast<std::size_t>(((nullak >> 7) * egyek) >> 56);
+    }
+    for (; p != vege; ++p) {
+        n += *p == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
 // Counts the lines of the buffer from where counting stopped up to vege.
 void ForrasPuffer::sorokSzamol(const char* vege) {
-    const char* p = eback() + (szamolt_ - alap_);
-    while (p < vege && (p = static_cast<const char*>(
-                            std::memchr(p, '\n', static_cast<std::size_t>(vege - p)))) != nullptr) {
-        ++sor_;
-        ++p;
-        sorEleje_ = alap_ + static_cast<std::size_t>(p - eback());
+    const char* const p = eback() + (szamolt_ - alap_);
+    if (p < vege) {
+        if (const std::size_t n = sorvegek(p, vege); n > 0) {
+            sor_ += n;
+            const char* utolso = vege - 1;
+            while (*utolso != '\n') {
+                --utolso;
+            }
+            sorEleje_ = alap_ + static_cast<std::size_t>(utolso + 1 - eback());
+        }
     }
     szamolt_ = alap_ + static_cast<std::size_t>(vege - eback());
 }

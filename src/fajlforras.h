@@ -80,6 +80,8 @@ public:
     const char* olvasoHely() const { return gptr(); }
     const char* pufferVege() const { return egptr(); }
     void lep(std::size_t n) { setg(eback(), gptr() + n, egptr()); }
+    // The source offset of the read position: the bytes read so far.
+    std::size_t olvasott() const { return hely(); }
 
     // Reads on from the source, keeping the text from the read position, for a number
     // that runs to the end of what is held; the buffer grows when that number fills more
