@@ -169,9 +169,9 @@ std::uint64_t KeppontHalmaz::szakaszKulcs(double x0, double y0, double x1, doubl
 }
 
 bool KeppontHalmaz::uj(double x, double y, double meret) {
-    return latott_.insert(kulcs(x, y, meret)).second;
+    return latott_.hely(kulcs(x, y, meret), 0).second;
 }
 
 bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin) {
-    return szakaszok_.insert(szakaszKulcs(x0, y0, x1, y1, szin)).second;
+    return szakaszok_.hely(szakaszKulcs(x0, y0, x1, y1, szin), 0).second;
 }
