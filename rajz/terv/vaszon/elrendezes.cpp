@@ -25,11 +25,12 @@ double felHossz(double also, double felso, double kp) {
 // cost a key most of its time: the whole part, and one more where the rest, exact as the
 // difference of the two, is at least a half. NaN is left to lround.
 std::uint64_t kerekit(double v) {
-    if (std::isnan(v)) {
+    if (!(v >= 0)) {
         return static_cast<std::uint64_t>(std::lround(v));
     }
-    const auto egesz = static_cast<std::uint64_t>(v);
-    return egesz + (v - static_cast<double>(egesz) >= 0.5 ? 1U : 0U);
+    // Converted as a signed number, which WebAssembly does in one step.
+    const auto egesz = static_cast<std::int64_t>(v);
+    return static_cast<std::uint64_t>(egesz) + (v - static_cast<double>(egesz) >= 0.5 ? 1U : 0U);
 }
 
 constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each side
