@@ -103,21 +103,26 @@ std::size_t ForrasPuffer::hely() const {
 
 namespace {
 
-// The line feeds of [p, vege), eight bytes at a time: a byte of x is zero exactly where
-// ~(((x & 0x7F...) + 0x7F...) | x | 0x7F...) has its high bit, and multiplying those bits,
-// moved to each byte's low end, by 0x0101... sums them in the top byte. A search per line
-// would cost more than the line's numbers where a line is short.
+// The line feeds of [p, vege), thirty-two bytes at a time: a byte of a word x is zero
+// exactly where ~(((x & 0x7F...) + 0x7F...) | x | 0x7F...) has its high bit; those bits,
+// moved to each byte's low end, are added for four words, and multiplying by 0x0101...
+// sums the bytes in the top one. A search per line would cost more than the line's
+// numbers where lines are short.
 std::size_t sorvegek(const char* p, const char* const vege) {
     constexpr std::uint64_t het = 0x7F7F7F7F7F7F7F7FU;
     constexpr std::uint64_t sorvegBajtok = 0x0A0A0A0A0A0A0A0AU;
     constexpr std::uint64_t egyek = 0x0101010101010101U;
+    constexpr std::size_t szo = sizeof(std::uint64_t);
     std::size_t n = 0;
-    for (; vege - p >= 8; p += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, p, sizeof x);
-        x ^= sorvegBajtok;
-        const std::uint64_t nullak = ~(((x & het) + het) | x | het);
-        n += static_cast<std::size_t>(((nullak >> 7) * egyek) >> 56);
+    for (; static_cast<std::size_t>(vege - p) >= 4 * szo; p += 4 * szo) {
+        std::uint64_t bajtonkent = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, p + k * szo, szo);
+            x ^= sorvegBajtok;
+            bajtonkent += ~(((x & het) + het) | x | het) >> 7;
+        }
+        n += static_cast<std::size_t>((bajtonkent * egyek) >> 56);
     }
     for (; p != vege; ++p) {
         n += *p == '\n' ? 1 : 0;
