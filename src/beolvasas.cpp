@@ -75,6 +75,15 @@ void helyFoglal(std::vector<T>& v, const ForrasPuffer& puffer, std::size_t meret
     }
 }
 
+// The room made beyond twice what was read, as where the numbers stop early in a large
+// file, is given back: a list grown by doubling holds no more.
+template <class T>
+void helyVisszaad(std::vector<T>& v) {
+    if (v.capacity() / 2 > v.size() + reszletHossz) {
+        v.shrink_to_fit();
+    }
+}
+
 }  // namespace
 
 // The pieces of the reading loops (reszlet.h): up to reszletHossz records each; false
@@ -113,6 +122,7 @@ void pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege, 
             }
         }
     });
+    helyVisszaad(beolvasott);
     p.swap(beolvasott);
 }
 
@@ -128,8 +138,10 @@ void korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege, st
             }
         });
     } catch (Kor::KorHiba) {
+        helyVisszaad(beolvasott);
         k.swap(beolvasott);
         throw;
     }
+    helyVisszaad(beolvasott);
     k.swap(beolvasott);
 }

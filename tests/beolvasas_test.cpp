@@ -168,6 +168,9 @@ void egyezik(const std::string& tartalom) {
             EXPECT_EQ(static_cast<bool>(dobja(Kor::HibasSugar,
                                               [&] { korokOlvas(korok, korPuffer, vege, meret); })),
                       vartHiba);
+            // Room made from a size far off is not kept beyond what a growing list holds.
+            EXPECT_LE(pontok.capacity(), 2 * pontok.size() + 4096);
+            EXPECT_LE(korok.capacity(), 2 * korok.size() + 4096);
             ASSERT_EQ(pontok.size(), vartPontok.size());
             for (std::size_t i = 0; i < pontok.size(); ++i) {
                 EXPECT_TRUE(ugyanaz(pontok[i].x, vartPontok[i].x) &&
