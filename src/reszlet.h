@@ -2,8 +2,8 @@
 // only between its calls: a loop over a million points in a function called once would
 // run in the baseline code to its end. Its pieces are each a call of a function that under
 // emscripten stays a call: not inlined by the compiler, and exported, which keeps the
-// module's optimiser from inlining it into its one caller. Natively the pieces are inlined
-// into one loop again.
+// module's optimiser from inlining it into its one caller. Natively the macro is empty, and
+// a piece costs one call in thousands of items, or none where the compiler inlines it.
 #ifndef RESZLET_H
 #define RESZLET_H
 
