@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ Hiba errnoHiba() {
 // Opens an input once, as the console program's loaders open it, and reads it with
 // betolt by their rules: an input that is the target, by the descriptor it is read from,
 // is refused before it is read; a failed load is reported in the loaders' words with the
-// system's reason, a bad radius with its own, and an early stop with its warning.
+// system's reason, a bad radius with its own, and an early stop with its warning. A regular
+// file's size is passed on, so that its list is made room for at once.
 template <class Betolto>
 bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel& cel,
                   OlvasasVege& vege, Betolto betolt) {
@@ -49,8 +51,10 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
         ugyanazAFajl(kimenet, fajl);
         return false;
     }
+    const std::size_t meret =
+        S_ISREG(allapot.st_mode) ? static_cast<std::size_t>(allapot.st_size) : 0;
     try {
-        if (const std::error_code hiba = betolt(puffer, vege)) {
+        if (const std::error_code hiba = betolt(puffer, vege, meret)) {
             bemenetiHiba(fajl, hiba);
             return false;
         }
@@ -64,12 +68,14 @@ bool bemenetOlvas(const std::string& fajl, const std::string& kimenet, const Cel
 
 // Reads both files, each once, and reports what went wrong with each.
 bool beolvas(Feladvany& f, const std::string& kimenet, const Cel& cel) {
-    const bool pontok = bemenetOlvas(
-        f.pontFajl, kimenet, cel, f.pontVege,
-        [&f](ForrasPuffer& be, OlvasasVege& vege) { return pontokOlvas(f.pontok, be, vege); });
-    const bool korok = bemenetOlvas(
-        f.korFajl, kimenet, cel, f.korVege,
-        [&f](ForrasPuffer& be, OlvasasVege& vege) { return korokOlvas(f.korok, be, vege); });
+    const bool pontok = bemenetOlvas(f.pontFajl, kimenet, cel, f.pontVege,
+                                     [&f](ForrasPuffer& be, OlvasasVege& vege, std::size_t meret) {
+                                         return pontokOlvas(f.pontok, be, vege, meret);
+                                     });
+    const bool korok = bemenetOlvas(f.korFajl, kimenet, cel, f.korVege,
+                                    [&f](ForrasPuffer& be, OlvasasVege& vege, std::size_t meret) {
+                                        return korokOlvas(f.korok, be, vege, meret);
+                                    });
     return pontok && korok;
 }
 

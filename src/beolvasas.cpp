@@ -2,8 +2,10 @@
 #include "beolvasas.h"
 
 #include <ios>
+#include <new>
 #include <system_error>
 
+#include "reszlet.h"
 #include "szamolvaso.h"
 
 namespace {
@@ -46,39 +48,100 @@ std::error_code olvas(ForrasPuffer& puffer, OlvasasVege& vege, Beolvaso beolvas)
     return {};
 }
 
+// Room for the whole file's records, once the first piece of them tells how many bytes a
+// record takes there, so that a large list is not copied as it grows. Only a hint: without
+// the memory for it, the list grows as it would.
+template <class T>
+void helyFoglal(std::vector<T>& v, const ForrasPuffer& puffer, std::size_t meret) {
+    const std::size_t olvasott = puffer.olvasott();
+    if (meret <= olvasott || olvasott == 0 || v.empty()) {
+        return;
+    }
+    const double becsles = static_cast<double>(meret) / static_cast<double>(olvasott) *
+                           static_cast<double>(v.size()) * 1.01;
+    try {
+        if (becsles < static_cast<double>(v.max_size())) {
+            v.reserve(static_cast<std::size_t>(becsles) + reszletHossz);
+        }
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// The room made beyond twice what was read, as where the numbers stop early in a large
+// file, is given back: a list grown by doubling holds no more.
+template <class T>
+void helyVisszaad(std::vector<T>& v) {
+    if (v.capacity() / 2 > v.size() + reszletHossz) {
+        v.shrink_to_fit();
+    }
+}
+
 }  // namespace
 
-std::error_code pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege) {
+// The pieces of the reading loops (reszlet.h): up to reszletHossz records each; false
+// once reading ended.
+KOROK_RESZLET("pontReszlet")
+bool pontReszlet(ForrasPuffer& puffer, std::vector<Pont>& p) {
+    for (std::size_t i = 0; i < reszletHossz; ++i) {
+        Pont t;
+        if (!szam(puffer, t.x) || !szam(puffer, t.y)) {
+            return false;
+        }
+        p.push_back(t);
+    }
+    return true;
+}
+
+KOROK_RESZLET("korReszlet")
+bool korReszlet(ForrasPuffer& puffer, std::vector<Kor>& k, double& r) {
+    for (std::size_t i = 0; i < reszletHossz; ++i) {
+        double x = 0;
+        double y = 0;
+        if (!kor(puffer, x, y, r)) {
+            return false;
+        }
+        k.emplace_back(x, y, r);
+    }
+    return true;
+}
+
+std::error_code pontokOlvas(std::vector<Pont>& p, ForrasPuffer& puffer, OlvasasVege& vege,
+                            std::size_t meret) {
     std::vector<Pont> beolvasott;
     const std::error_code hiba = olvas(puffer, vege, [&] {
-        Pont t;
-        while (szam(puffer, t.x) && szam(puffer, t.y)) {
-            beolvasott.push_back(t);
+        if (pontReszlet(puffer, beolvasott)) {
+            helyFoglal(beolvasott, puffer, meret);
+            while (pontReszlet(puffer, beolvasott)) {
+            }
         }
     });
     if (!hiba) {
+        helyVisszaad(beolvasott);
         p.swap(beolvasott);
     }
     return hiba;
 }
 
-std::error_code korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege) {
+std::error_code korokOlvas(std::vector<Kor>& k, ForrasPuffer& puffer, OlvasasVege& vege,
+                           std::size_t meret) {
     std::vector<Kor> beolvasott;
     std::error_code hiba;
     try {
         hiba = olvas(puffer, vege, [&] {
-            double x = 0;
-            double y = 0;
             double r = 1;
-            while (kor(puffer, x, y, r)) {
-                beolvasott.emplace_back(x, y, r);
+            if (korReszlet(puffer, beolvasott, r)) {
+                helyFoglal(beolvasott, puffer, meret);
+                while (korReszlet(puffer, beolvasott, r)) {
+                }
             }
         });
     } catch (Kor::KorHiba) {
+        helyVisszaad(beolvasott);
         k.swap(beolvasott);
         throw;
     }
     if (!hiba) {
+        helyVisszaad(beolvasott);
         k.swap(beolvasott);
     }
     return hiba;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ios>
 #include <system_error>
@@ -47,6 +48,7 @@ ForrasPuffer::ForrasPuffer(std::unique_ptr<Forras> forras, std::size_t darab)
 
 bool ForrasPuffer::tolt(const char* megtart) {
     if (koveti_) {
+        jelHelye();
         sorokSzamol(megtart);
         szoMegorzes(megtart);
         if (megtart > eback()) {
@@ -104,14 +106,49 @@ std::size_t ForrasPuffer::hely() const {
     return alap_ + static_cast<std::size_t>(gptr() - eback());
 }
 
+namespace {
+
+// The line feeds of [p, vege), thirty-two bytes at a time: a byte of a word x is zero
+// exactly where ~(((x & 0x7F...) + 0x7F...) | x | 0x7F...) has its high bit; those bits,
+// moved to each byte's low end, are added for four words, and multiplying by 0x0101...
+// sums the bytes in the top one. A search per line would cost more than the line's
+// numbers where lines are short.
+std::size_t sorvegek(const char* p, const char* const vege) {
+    constexpr std::uint64_t het = 0x7F7F7F7F7F7F7F7FU;
+    constexpr std::uint64_t sorvegBajtok = 0x0A0A0A0A0A0A0A0AU;
+    constexpr std::uint64_t egyek = 0x0101010101010101U;
+    constexpr std::size_t szo = sizeof(std::uint64_t);
+    std::size_t n = 0;
+    for (; static_cast<std::size_t>(vege - p) >= 4 * szo; p += 4 * szo) {
+        std::uint64_t bajtonkent = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, p + k * szo, szo);
+            x ^= sorvegBajtok;
+            bajtonkent += ~(((x & het) + het) | x | het) >> 7;
+        }
+        n += static_cast<std::size_t>((bajtonkent * egyek) >> 56);
+    }
+    for (; p != vege; ++p) {
+        n += *p == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
 // Counts the lines of the buffer from where counting stopped up to vege.
 void ForrasPuffer::sorokSzamol(const char* vege) {
-    const char* p = eback() + (szamolt_ - alap_);
-    while (p < vege && (p = static_cast<const char*>(
-                            std::memchr(p, '\n', static_cast<std::size_t>(vege - p)))) != nullptr) {
-        ++sor_;
-        ++p;
-        sorEleje_ = alap_ + static_cast<std::size_t>(p - eback());
+    const char* const p = eback() + (szamolt_ - alap_);
+    if (p < vege) {
+        if (const std::size_t n = sorvegek(p, vege); n > 0) {
+            sor_ += n;
+            const char* utolso = vege - 1;
+            while (*utolso != '\n') {
+                --utolso;
+            }
+            sorEleje_ = alap_ + static_cast<std::size_t>(utolso + 1 - eback());
+        }
     }
     szamolt_ = alap_ + static_cast<std::size_t>(vege - eback());
 }
@@ -132,7 +169,6 @@ void ForrasPuffer::jelol() {
     if (sikertelen_) {
         return;
     }
-    sorokSzamol(gptr());
     const char elotte = gptr() > eback() ? gptr()[-1] : elozo_;
     jel_ = hely();
     // A number right after another one, as the 5 of 2,5 is not, continues its word.
@@ -141,8 +177,20 @@ void ForrasPuffer::jelol() {
         szoMult_.clear();
     }
     volt_ = true;
+    jelHelyen_ = false;
+}
+
+// The last number's line and column, counted once it is wanted: before the text before it
+// leaves the buffer, or at the stop. Counting at every number would cost the reader a
+// search of its text per number.
+void ForrasPuffer::jelHelye() {
+    if (!volt_ || jelHelyen_) {
+        return;
+    }
+    sorokSzamol(eback() + (jel_ - alap_));
     jelSor_ = sor_;
     jelOszlop_ = jel_ - sorEleje_ + 1;
+    jelHelyen_ = true;
 }
 
 OlvasasVege ForrasPuffer::megallas() {
@@ -150,6 +198,7 @@ OlvasasVege ForrasPuffer::megallas() {
     if (!koveti_ || !sikertelen_) {
         return m;
     }
+    jelHelye();
     const std::size_t hossz = OlvasasVege::olvasasVegeHossz;
     // The word from its start: what left the buffer, what is in it, and what follows
     // up to white space, which is read on without keeping it a second time.

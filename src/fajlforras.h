@@ -67,6 +67,8 @@ public:
     const char* olvasoHely() const { return gptr(); }
     const char* pufferVege() const { return egptr(); }
     void lep(std::size_t n) { setg(eback(), gptr() + n, egptr()); }
+    // The source offset of the read position: the bytes read so far.
+    std::size_t olvasott() const { return hely(); }
 
     // Reads on from the source, keeping the text from the read position, for a number
     // that runs to the end of what is held; the buffer grows when that number fills more
@@ -97,6 +99,7 @@ protected:
 
 private:
     void jelol();
+    void jelHelye();
     // Reads the source into the buffer after the text from megtart on, which moves to the
     // front; false when the source gave nothing.
     bool tolt(const char* megtart);
@@ -122,6 +125,7 @@ private:
     std::size_t jel_ = 0;  // the offset where the last number began
     std::size_t jelSor_ = 0;
     std::size_t jelOszlop_ = 0;
+    bool jelHelyen_ = false;  // jelSor_ and jelOszlop_ are jel_'s
     bool volt_ = false;
     bool sikertelen_ = false;
 };

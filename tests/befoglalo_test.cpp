@@ -184,20 +184,33 @@ std::vector<Pont> teljesBurok(std::vector<Pont> p) {
     return h;
 }
 
+// Sets of several pieces of the filter's loop: a square, a disc, a cluster with a few
+// points far out, a diamond (whose box's middle alone lies inside it), a thin slanted band,
+// and a grid of whole numbers (many points equally far in a direction), with points that
+// cannot be drawn among them.
 TEST(BefoglaloTest, HullOfLargeSetsKeepsEveryCornerThroughTheFilter) {
     std::mt19937 g(18);
-    for (int alak = 0; alak < 3; ++alak) {
+    for (int alak = 0; alak < 6; ++alak) {
         std::vector<Pont> p;
-        while (p.size() < 5000) {
-            const Pont q(veletlen(g), veletlen(g));
-            if (alak == 1 && q.x * q.x + q.y * q.y > 100) {
-                continue;  // a disc, whose hull has many corners
+        while (p.size() < 20000) {
+            Pont q(veletlen(g), veletlen(g));
+            if ((alak == 1 && q.x * q.x + q.y * q.y > 100) ||
+                (alak == 3 && std::fabs(q.x) + std::fabs(q.y) > 10)) {
+                continue;  // a disc, whose hull has many corners, or a diamond
             }
-            // A cluster: most points near the centre, a few far out.
-            p.push_back(alak == 2 && p.size() % 50 != 0 ? Pont(q.x / 100, q.y / 100) : q);
+            if (alak == 2 && p.size() % 50 != 0) {
+                q = Pont(q.x / 100, q.y / 100);  // a cluster: most points near the centre
+            } else if (alak == 4) {
+                q = Pont(q.x, q.x / 3 + q.y / 1000);
+            } else if (alak == 5) {
+                q = Pont(std::round(q.x), std::round(q.y));
+            }
+            p.push_back(p.size() % 997 == 0 ? Pont(q.x, std::nan("")) : q);
         }
         SCOPED_TRACE(alak);
         const std::vector<Pont> h = konvexBurok(p);
+        p.erase(std::remove_if(p.begin(), p.end(), [](const Pont& q) { return std::isnan(q.y); }),
+                p.end());
         const std::vector<Pont> vart = teljesBurok(p);
         ASSERT_EQ(h.size(), vart.size());
         for (std::size_t i = 0; i < h.size(); ++i) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -157,29 +159,37 @@ void egyezik(const std::string& tartalom) {
     std::vector<Kor> vartKorok;
     const bool vartHiba =
         static_cast<bool>(dobja(Kor::HibasSugar, [&] { korokOlvas(vartKorok, fajl.nev()); }));
+    // The size the program passes is only a hint: none, the true one, and far off.
+    const std::size_t meretek[] = {0, tartalom.size(), 1, tartalom.size() * 100, SIZE_MAX};
     for (const std::size_t darab : darabok) {
-        SCOPED_TRACE("pieces of " + std::to_string(darab));
-        std::vector<Pont> pontok;
-        std::vector<Kor> korok;
-        OlvasasVege vege;
-        ForrasPuffer pontPuffer = pufferre(fajl.nev(), darab);
-        ForrasPuffer korPuffer = pufferre(fajl.nev(), darab);
-        EXPECT_FALSE(pontokOlvas(pontok, pontPuffer, vege));
-        EXPECT_EQ(static_cast<bool>(dobja(
-                      Kor::HibasSugar, [&] { EXPECT_FALSE(korokOlvas(korok, korPuffer, vege)); })),
-                  vartHiba);
-        ASSERT_EQ(pontok.size(), vartPontok.size());
-        for (std::size_t i = 0; i < pontok.size(); ++i) {
-            EXPECT_TRUE(ugyanaz(pontok[i].x, vartPontok[i].x) &&
-                        ugyanaz(pontok[i].y, vartPontok[i].y))
-                << "point " << i;
-        }
-        ASSERT_EQ(korok.size(), vartKorok.size());
-        for (std::size_t i = 0; i < korok.size(); ++i) {
-            EXPECT_TRUE(ugyanaz(korok[i].getkp().x, vartKorok[i].getkp().x) &&
-                        ugyanaz(korok[i].getkp().y, vartKorok[i].getkp().y) &&
-                        ugyanaz(korok[i].getr(), vartKorok[i].getr()))
-                << "circle " << i;
+        for (const std::size_t meret : meretek) {
+            SCOPED_TRACE("pieces of " + std::to_string(darab) + ", size " + std::to_string(meret));
+            std::vector<Pont> pontok;
+            std::vector<Kor> korok;
+            OlvasasVege vege;
+            ForrasPuffer pontPuffer = pufferre(fajl.nev(), darab);
+            ForrasPuffer korPuffer = pufferre(fajl.nev(), darab);
+            EXPECT_FALSE(pontokOlvas(pontok, pontPuffer, vege, meret));
+            EXPECT_EQ(static_cast<bool>(
+                          dobja(Kor::HibasSugar,
+                                [&] { EXPECT_FALSE(korokOlvas(korok, korPuffer, vege, meret)); })),
+                      vartHiba);
+            // Room made from a size far off is not kept beyond what a growing list holds.
+            EXPECT_LE(pontok.capacity(), 2 * pontok.size() + 4096);
+            EXPECT_LE(korok.capacity(), 2 * korok.size() + 4096);
+            ASSERT_EQ(pontok.size(), vartPontok.size());
+            for (std::size_t i = 0; i < pontok.size(); ++i) {
+                EXPECT_TRUE(ugyanaz(pontok[i].x, vartPontok[i].x) &&
+                            ugyanaz(pontok[i].y, vartPontok[i].y))
+                    << "point " << i;
+            }
+            ASSERT_EQ(korok.size(), vartKorok.size());
+            for (std::size_t i = 0; i < korok.size(); ++i) {
+                EXPECT_TRUE(ugyanaz(korok[i].getkp().x, vartKorok[i].getkp().x) &&
+                            ugyanaz(korok[i].getkp().y, vartKorok[i].getkp().y) &&
+                            ugyanaz(korok[i].getr(), vartKorok[i].getr()))
+                    << "circle " << i;
+            }
         }
     }
 }
@@ -188,6 +198,22 @@ TEST(BeolvasasTest, SameListsAndRadiusErrorAsTheLoaders) {
     for (unsigned mag = 1; mag <= 300; ++mag) {
         SCOPED_TRACE(mag);
         egyezik(szoveg(mag, 1 + static_cast<int>(mag % 60)));
+    }
+}
+
+// Files of more records than the reader takes at a time, about that number and a few
+// times it, each ending in a word, in a record cut short, or in a radius error.
+TEST(BeolvasasTest, LargeFilesReadInPieces) {
+    for (const std::size_t n : {4095U, 4096U, 4097U, 12289U}) {
+        for (const char* vege : {"", " x", " 1 2", " 1 2 -1"}) {
+            SCOPED_TRACE(std::to_string(n) + " records, then \"" + vege + "\"");
+            std::string s;
+            for (std::size_t i = 0; i < n; ++i) {
+                s += std::to_string(i % 97) + "." + std::to_string(i % 13) + " -" +
+                     std::to_string(i) + " " + std::to_string(1 + i % 7) + "\n";
+            }
+            egyezik(s + vege);
+        }
     }
 }
 

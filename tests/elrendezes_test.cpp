@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -127,6 +129,41 @@ TEST(ElrendezesTest, ThingsOnOneDevicePixelAreDrawnOnce) {
     EXPECT_FALSE(h.ujSzakasz(0.3, 0, 10, 9.8, 0));
     EXPECT_TRUE(h.ujSzakasz(10, 10, 0, 0, 0));
     EXPECT_TRUE(h.ujSzakasz(0, 0, 10, 10, 1));  // another circle's colour stays visible
+}
+
+// The keys round each field as std::lround does, halves away from zero, also a unit in
+// the last place either side of a half, and hold it at its range's ends.
+TEST(ElrendezesTest, KeysRoundAsLroundDoes) {
+    std::vector<double> ertekek{0,       -0.0,      0.49999999999999994,
+                                0.5,     1.5,       2.5,
+                                1e-300,  -0.5,      -3,
+                                inf,     -inf,      3e6,
+                                16383.5, 16383.4,   2097150.5,
+                                2097151, 2097151.4, 2097152};
+    for (double v = 0.5; v < 2097152; v = v * 1.7 + 1) {
+        const double fel = std::floor(v) + 0.5;
+        ertekek.insert(ertekek.end(), {fel, std::nextafter(fel, 0.0), std::nextafter(fel, inf)});
+    }
+    const auto kulcs = [](double x, double y, double m) {
+        const auto mezo = [](double v) {
+            return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 2097151.0)));
+        };
+        return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * m);
+    };
+    const auto szakasz = [](double x0, double y0, double x1, double y1, unsigned szin) {
+        const auto mezo = [](double v) {
+            return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 16383.0)));
+        };
+        return mezo(x0) << 50 | mezo(y0) << 36 | mezo(x1) << 22 | mezo(y1) << 8 | (szin & 0xFFU);
+    };
+    for (std::size_t i = 0; i < ertekek.size(); ++i) {
+        const double v = ertekek[i];
+        const double w = ertekek[(i * 7 + 3) % ertekek.size()];
+        SCOPED_TRACE(v);
+        EXPECT_EQ(KeppontHalmaz::kulcs(v, w, v / 2), kulcs(v, w, v / 2));
+        EXPECT_EQ(KeppontHalmaz::kulcs(w, v, v), kulcs(w, v, v));
+        EXPECT_EQ(KeppontHalmaz::szakaszKulcs(v, w, w, v, 7), szakasz(v, w, w, v, 7));
+    }
 }
 
 }  // namespace

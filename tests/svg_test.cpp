@@ -24,6 +24,7 @@ TEST(SvgTest, TextIsEscapedAndWhatXmlCannotHoldIsReplaced) {
         {"\xed\xa0\x80", csere + csere + csere},   // a surrogate
         {std::string("a\0b\x01\x1b", 5), "a" + csere + "b" + csere + csere},
         {"tab\there\nnew", "tab\there\nnew"},
+        {"1 < 2 & x\x7f\xc3\xa9y > 0", "1 &lt; 2 &amp; x\x7f\xc3\xa9y &gt; 0"},  // runs between
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.be);

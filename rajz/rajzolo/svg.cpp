@@ -22,6 +22,13 @@ std::size_t xmlHossz(std::string_view s, std::size_t i) {
     return (vezerlo || nemKarakter) ? 0 : n;
 }
 
+// A byte that stands for itself in XML text: printable ASCII but the five that are
+// escaped. A run of them is copied at once, as most of a picture's texts are.
+bool sima(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b < 0x80 && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+}
+
 }  // namespace
 
 std::string SvgIro::xmlSzoveg(std::string_view szoveg) {
@@ -29,6 +36,15 @@ std::string SvgIro::xmlSzoveg(std::string_view szoveg) {
     ki.reserve(szoveg.size());
     std::size_t i = 0;
     while (i < szoveg.size()) {
+        std::size_t j = i;
+        while (j < szoveg.size() && sima(szoveg[j])) {
+            ++j;
+        }
+        if (j > i) {
+            ki.append(szoveg.substr(i, j - i));
+            i = j;
+            continue;
+        }
         const std::size_t n = xmlHossz(szoveg, i);
         if (n == 0) {
             ki += helyettesito;

@@ -8,9 +8,40 @@
 #include <random>
 #include <utility>
 
+#include "reszlet.h"
 #include "veges.h"
 
-namespace {
+// The pieces of the filter's long loops (reszlet.h) and what they take: exported under
+// emscripten, which needs names with linkage, so in a namespace of their own.
+namespace burokresz {
+
+// A rectangle of the plane, [x0, x1] x [y0, y1]; the default holds nothing.
+struct Teglalap {
+    double x0 = 1;
+    double x1 = 0;
+    double y0 = 1;
+    double y1 = 0;
+
+    bool benne(const Pont& p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    Pont sarok(int i) const { return Pont(i & 1 ? x1 : x0, i & 2 ? y1 : y0); }
+};
+
+// d widened to hold the drawable points of [eleje, vege).
+KOROK_RESZLET("burokDoboz")
+void dobozBovit(const Pont* eleje, const Pont* const vege, Teglalap& d) {
+    double x0 = d.x0, x1 = d.x1, y0 = d.y0, y1 = d.y1;
+    for (; eleje != vege; ++eleje) {
+        const Pont& p = *eleje;
+        if (!rajzolhato(p)) {
+            continue;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    d = {x0, x1, y0, y1};
+}
 
 // Maps the points' box onto [-1, 1] around its centre and back; halving first keeps
 // every step finite.
@@ -18,19 +49,14 @@ class Egysegre {
 public:
     // The box of the drawable points; an empty set gives the unit box itself.
     explicit Egysegre(const std::vector<Pont>& pontok) {
-        double x0 = DBL_MAX, x1 = -DBL_MAX, y0 = DBL_MAX, y1 = -DBL_MAX;
-        for (const Pont& p : pontok) {
-            if (!rajzolhato(p)) {
-                continue;
-            }
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
+        Teglalap d{DBL_MAX, -DBL_MAX, DBL_MAX, -DBL_MAX};
+        reszenkent(pontok,
+                   [&d](const Pont* eleje, const Pont* vege) { dobozBovit(eleje, vege, d); });
+        const double x0 = d.x0, x1 = d.x1, y0 = d.y0, y1 = d.y1;
         if (x0 > x1) {
             return;
         }
+        doboz_ = {x0, x1, y0, y1};
         kx_ = x0 / 2 + x1 / 2;
         ky_ = y0 / 2 + y1 / 2;
         h_ = std::max(std::max(x1 / 2 - kx_ / 2, kx_ / 2 - x0 / 2),
@@ -47,12 +73,21 @@ public:
         return Pont(korlatoz(2 * (kx_ / 2 + h_ * q.x)), korlatoz(2 * (ky_ / 2 + h_ * q.y)));
     }
     double hossz(double r) const { return korlatoz(2 * (h_ * r)); }
+    // The box of the drawable points; none for a set without one.
+    const Teglalap& doboz() const { return doboz_; }
 
 private:
+    Teglalap doboz_;
     double kx_ = 0;
     double ky_ = 0;
     double h_ = 1;
 };
+
+}  // namespace burokresz
+
+namespace {
+
+using namespace burokresz;
 
 double keresztSzorzat(const Pont& o, const Pont& a, const Pont& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -110,32 +145,166 @@ void kever(std::vector<Pont>& p) {
     }
 }
 
-// The points that may be corners of the hull: those not strictly inside the polygon of
-// the points farthest in eight directions (Akl and Toussaint's filter), which leaves few
-// of a large set to sort.
-std::vector<Pont> jeloltek(const std::vector<Pont>& pontok, const Egysegre& e) {
-    static constexpr double iranyok[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
-                                             {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-    Pont szelso[8];
-    double legtobb[8];
-    bool van = false;
-    for (const Pont& p : pontok) {
-        if (!rajzolhato(p)) {
-            continue;
+// The value of u in each of eight directions, (1, 0), (1, 1), (0, 1), (-1, 1) and on round
+// to (1, -1): the sums and differences that those products give, but for the sign of a zero.
+void iranyban(const Pont& u, double (&v)[8]) {
+    v[0] = u.x;
+    v[1] = u.x + u.y;
+    v[2] = u.y;
+    v[3] = u.y - u.x;
+    v[4] = -u.x;
+    v[5] = -u.x - u.y;
+    v[6] = -u.y;
+    v[7] = u.x - u.y;
+}
+
+// The rectangles about the centre of the points' box, from nearly all of it down to a
+// fifth, where each bound is finite: those that a large set's inside may fill.
+std::vector<Teglalap> belsoTeglalapok(const Teglalap& d) {
+    std::vector<Teglalap> r;
+    if (d.x0 > d.x1) {
+        return r;
+    }
+    const double kx = d.x0 / 2 + d.x1 / 2;
+    const double ky = d.y0 / 2 + d.y1 / 2;
+    for (const double resz : {0.999, 0.99, 0.95, 0.9, 0.8, 0.7, 0.6, 0.5, 0.35, 0.2}) {
+        const double fx = (d.x1 / 2 - d.x0 / 2) * resz;
+        const double fy = (d.y1 / 2 - d.y0 / 2) * resz;
+        const Teglalap t{kx - fx, kx + fx, ky - fy, ky + fy};
+        if (std::isfinite(t.x0) && std::isfinite(t.x1) && std::isfinite(t.y0) &&
+            std::isfinite(t.y1)) {
+            r.push_back(t);
         }
-        const Pont u = e.oda(p);
+    }
+    return r;
+}
+
+// The largest of those rectangles whose every point meets jo, asked of its corners alone;
+// none if no rectangle does. That serves only for a test that, as computed, is monotone in
+// each coordinate: the mapping to the unit box is (each step of it rounds monotonically),
+// and so are the directions' sums and the cross products of the filter, so on a rectangle
+// such a value is least and greatest at corners.
+template <class Jo>
+Teglalap belsoTeglalap(const Egysegre& e, Jo jo) {
+    for (const Teglalap& t : belsoTeglalapok(e.doboz())) {
+        bool mind = true;
+        for (int i = 0; mind && i < 4; ++i) {
+            mind = jo(e.oda(t.sarok(i)));
+        }
+        if (mind) {
+            return t;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+namespace burokresz {
+
+// The points farthest in the eight directions so far: a point takes a direction only
+// where it lies farther than the one before, so that the first of the farthest is kept.
+struct Szelsok {
+    Pont szelso[8];
+    double legtobb[8] = {};
+    bool van = false;
+
+    void jelol(const Pont& u) {
+        double v[8];
+        iranyban(u, v);
         for (std::size_t i = 0; i < 8; ++i) {
-            const double v = iranyok[i][0] * u.x + iranyok[i][1] * u.y;
-            if (!van || v > legtobb[i]) {
-                legtobb[i] = v;
+            if (!van || v[i] > legtobb[i]) {
+                legtobb[i] = v[i];
                 szelso[i] = u;
             }
         }
         van = true;
     }
-    std::vector<Pont> sokszog;  // counter-clockwise, as the directions turn
-    for (const Pont& u : szelso) {
-        if (van && (sokszog.empty() || u.x != sokszog.back().x || u.y != sokszog.back().y)) {
+};
+
+// The drawable points of [eleje, vege) outside kozbul taken into sz.
+KOROK_RESZLET("burokSzelsok")
+void szelsokResz(const Pont* eleje, const Pont* const vege, const Egysegre& e,
+                 const Teglalap& kozbul, Szelsok& sz) {
+    for (; eleje != vege; ++eleje) {
+        if (rajzolhato(*eleje) && !kozbul.benne(*eleje)) {
+            sz.jelol(e.oda(*eleje));
+        }
+    }
+}
+
+// A polygon's edges as the cross product with a point reads them: each edge's start and
+// its step to the next corner.
+struct Oldal {
+    Pont o;
+    double dx = 0;
+    double dy = 0;
+
+    // keresztSzorzat(o, the next corner, u), to the bit.
+    double kereszt(const Pont& u) const { return dx * (u.y - o.y) - dy * (u.x - o.x); }
+};
+
+// The filter's test: whether a point of the unit box lies clearly inside the polygon, and
+// a rectangle of the plane whose points all do.
+struct Szuro {
+    Oldal oldalak[8];
+    std::size_t n = 0;
+    Teglalap kozbul;
+
+    bool belul(const Pont& u) const {
+        bool igen = n >= 3;
+        for (std::size_t i = 0; igen && i < n; ++i) {
+            igen = oldalak[i].kereszt(u) > szuresHatar;
+        }
+        return igen;
+    }
+};
+
+// The drawable points of [eleje, vege) that the filter keeps, added to ki.
+KOROK_RESZLET("burokSzures")
+void szuresResz(const Pont* eleje, const Pont* const vege, const Egysegre& e, const Szuro& sz,
+                std::vector<Pont>& ki) {
+    for (; eleje != vege; ++eleje) {
+        const Pont& p = *eleje;
+        if (rajzolhato(p) && !sz.kozbul.benne(p) && !sz.belul(e.oda(p))) {
+            ki.push_back(p);
+        }
+    }
+}
+
+}  // namespace burokresz
+
+namespace {
+
+// Every 64th point, whose farthest points are those of the set or nearer.
+constexpr std::size_t mintaLepes = 64;
+
+// The polygon of the points farthest in the eight directions, counter-clockwise as the
+// directions turn, each corner once; on the unit box. A point inside a rectangle that lies
+// nearer in every direction than the farthest of a sample of the points is never the
+// farthest, and is passed over.
+std::vector<Pont> szelsoSokszog(const std::vector<Pont>& pontok, const Egysegre& e) {
+    Szelsok minta;
+    for (std::size_t i = 0; i < pontok.size(); i += mintaLepes) {
+        if (rajzolhato(pontok[i])) {
+            minta.jelol(e.oda(pontok[i]));
+        }
+    }
+    Teglalap kozbul;
+    if (minta.van) {
+        kozbul = belsoTeglalap(e, [&minta](const Pont& u) {
+            double v[8];
+            iranyban(u, v);
+            return std::equal(v, v + 8, minta.legtobb, [](double a, double b) { return a < b; });
+        });
+    }
+    Szelsok sz;
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        szelsokResz(eleje, vege, e, kozbul, sz);
+    });
+    std::vector<Pont> sokszog;
+    for (const Pont& u : sz.szelso) {
+        if (sz.van && (sokszog.empty() || u.x != sokszog.back().x || u.y != sokszog.back().y)) {
             sokszog.push_back(u);
         }
     }
@@ -143,20 +312,27 @@ std::vector<Pont> jeloltek(const std::vector<Pont>& pontok, const Egysegre& e) {
            sokszog.back().y == sokszog[0].y) {
         sokszog.pop_back();
     }
-    std::vector<Pont> ki;
-    for (const Pont& p : pontok) {
-        if (!rajzolhato(p)) {
-            continue;
-        }
-        bool belul = sokszog.size() >= 3;
-        const Pont u = e.oda(p);
-        for (std::size_t i = 0; belul && i < sokszog.size(); ++i) {
-            belul = keresztSzorzat(sokszog[i], sokszog[(i + 1) % sokszog.size()], u) > szuresHatar;
-        }
-        if (!belul) {
-            ki.push_back(p);
-        }
+    return sokszog;
+}
+
+// The points that may be corners of the hull: those not strictly inside the polygon of
+// the points farthest in eight directions (Akl and Toussaint's filter), which leaves few
+// of a large set to sort. A rectangle whose corners pass the test holds only points that
+// pass it, which are then not tested one by one.
+std::vector<Pont> jeloltek(const std::vector<Pont>& pontok, const Egysegre& e) {
+    const std::vector<Pont> sokszog = szelsoSokszog(pontok, e);
+    Szuro sz;
+    sz.n = sokszog.size();
+    for (std::size_t i = 0; i < sz.n; ++i) {
+        const Pont& a = sokszog[(i + 1) % sz.n];
+        sz.oldalak[i] = {sokszog[i], a.x - sokszog[i].x, a.y - sokszog[i].y};
     }
+    if (sz.n >= 3) {
+        sz.kozbul = belsoTeglalap(e, [&sz](const Pont& u) { return sz.belul(u); });
+    }
+    std::vector<Pont> ki;
+    reszenkent(pontok,
+               [&](const Pont* eleje, const Pont* vege) { szuresResz(eleje, vege, e, sz, ki); });
     return ki;
 }
 

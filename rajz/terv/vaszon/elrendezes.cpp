@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "reszlet.h"
+
 namespace {
 
 // Extent of one axis kept as centre and half span: halving first keeps both finite.
@@ -17,6 +19,18 @@ double kozep(double also, double felso) {
 double felHossz(double also, double felso, double kp) {
     return std::max({felso / 2 - also / 2, korlatoz(2 * (felso / 2 - kp / 2)),
                      korlatoz(2 * (kp / 2 - also / 2))});
+}
+
+// std::lround of a value of [0, 2^52) in a few operations, where the C library's call would
+// cost a key most of its time: the whole part, and one more where the rest, exact as the
+// difference of the two, is at least a half. NaN is left to lround.
+std::uint64_t kerekit(double v) {
+    if (!(v >= 0)) {
+        return static_cast<std::uint64_t>(std::lround(v));
+    }
+    // Converted as a signed number, which WebAssembly does in one step.
+    const auto egesz = static_cast<std::int64_t>(v);
+    return static_cast<std::uint64_t>(egesz) + (v - static_cast<double>(egesz) >= 0.5 ? 1U : 0U);
 }
 
 constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each side
@@ -39,20 +53,33 @@ void Hatarok::bovit(double xAlso, double xFelso, double yAlso, double yFelso) {
     ymax = std::max(ymax, yFelso);
 }
 
-Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) {
-    Hatarok h;
-    for (const Pont& p : pontok) {
-        if (rajzolhato(p)) {
-            h.bovit(p.x, p.x, p.y, p.y);
+// The pieces of hatarok's loops (reszlet.h): h widened to hold the drawable points, or
+// circles, of [eleje, vege).
+KOROK_RESZLET("pontokHatarai")
+void pontokHatarai(const Pont* eleje, const Pont* const vege, Hatarok& h) {
+    for (; eleje != vege; ++eleje) {
+        if (rajzolhato(*eleje)) {
+            h.bovit(eleje->x, eleje->x, eleje->y, eleje->y);
         }
     }
-    for (const Kor& k : korok) {
-        if (rajzolhato(k)) {
-            const Pont c = k.getkp();
-            const double r = k.getr();
+}
+
+KOROK_RESZLET("korokHatarai")
+void korokHatarai(const Kor* eleje, const Kor* const vege, Hatarok& h) {
+    for (; eleje != vege; ++eleje) {
+        if (rajzolhato(*eleje)) {
+            const Pont c = eleje->getkp();
+            const double r = eleje->getr();
             h.bovit(korlatoz(c.x - r), korlatoz(c.x + r), korlatoz(c.y - r), korlatoz(c.y + r));
         }
     }
+}
+
+Hatarok hatarok(const std::vector<Pont>& pontok, const std::vector<Kor>& korok) {
+    Hatarok h;
+    reszenkent(pontok,
+               [&h](const Pont* eleje, const Pont* vege) { pontokHatarai(eleje, vege, h); });
+    reszenkent(korok, [&h](const Kor* eleje, const Kor* vege) { korokHatarai(eleje, vege, h); });
     return h;
 }
 
@@ -127,9 +154,7 @@ Nezet lathatoResz(const Lekepezes& m) {
 
 std::uint64_t KeppontHalmaz::kulcs(double x, double y, double meret) {
     // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
-    const auto mezo = [](double v) {
-        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 2097151.0)));
-    };
+    const auto mezo = [](double v) { return kerekit(std::clamp(v, 0.0, 2097151.0)); };
     return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
 }
 
@@ -140,16 +165,14 @@ bool KeppontHalmaz::kulcsban(double x, double y, double meret) {
 
 std::uint64_t KeppontHalmaz::szakaszKulcs(double x0, double y0, double x1, double y1,
                                           unsigned szin) {
-    const auto mezo = [](double v) {
-        return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0, 16383.0)));
-    };
+    const auto mezo = [](double v) { return kerekit(std::clamp(v, 0.0, 16383.0)); };
     return mezo(x0) << 50 | mezo(y0) << 36 | mezo(x1) << 22 | mezo(y1) << 8 | (szin & 0xFFU);
 }
 
 bool KeppontHalmaz::uj(double x, double y, double meret) {
-    return latott_.insert(kulcs(x, y, meret)).second;
+    return latott_.hely(kulcs(x, y, meret), 0).second;
 }
 
 bool KeppontHalmaz::ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin) {
-    return szakaszok_.insert(szakaszKulcs(x0, y0, x1, y1, szin)).second;
+    return szakaszok_.hely(szakaszKulcs(x0, y0, x1, y1, szin), 0).second;
 }

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Kor.h"
 #include "Pont.h"
+#include "kulcstabla.h"
 #include "nezet.h"
 #include "veges.h"
 
@@ -112,8 +111,8 @@ public:
     static std::uint64_t szakaszKulcs(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:
-    std::unordered_set<std::uint64_t> latott_;
-    std::unordered_set<std::uint64_t> szakaszok_;
+    KulcsTabla latott_;
+    KulcsTabla szakaszok_;
 };
 
 // Marks merged under KeppontHalmaz's keys: the position of the mark that an earlier thing
@@ -122,12 +121,11 @@ class JelTerkep {
 public:
     // The mark at the key, and whether it is new; a new one is at `kovetkezo`.
     std::pair<std::size_t, bool> hely(std::uint64_t kulcs, std::size_t kovetkezo) {
-        const auto [it, uj] = jelek_.try_emplace(kulcs, kovetkezo);
-        return {it->second, uj};
+        return jelek_.hely(kulcs, kovetkezo);
     }
 
 private:
-    std::unordered_map<std::uint64_t, std::size_t> jelek_;
+    KulcsTabla jelek_;
 };
 
 #endif  // ELRENDEZES_H
