@@ -140,6 +140,8 @@ TEST(ElrendezesTest, KeysRoundAsLroundDoes) {
                                 inf,     -inf,      3e6,
                                 16383.5, 16383.4,   2097150.5,
                                 2097151, 2097151.4, 2097152};
+    // Halves spread over the keys' range, each step grown from the last: a few dozen.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double v = 0.5; v < 2097152; v = v * 1.7 + 1) {
         const double fel = std::floor(v) + 0.5;
         ertekek.insert(ertekek.end(), {fel, std::nextafter(fel, 0.0), std::nextafter(fel, inf)});

@@ -141,6 +141,40 @@ Hiba nyitottKovet(Bejart& ki, Leiro& hol, const std::string& nev, bool utolso) {
     return {};
 }
 
+// Whether one more link may be followed from the folder held: within the walk's limit, and
+// as the link protections allow for the folder that holds it.
+Hiba linkEngedett(int linkek, const Leiro& hol, const struct stat& link) {
+    if (linkek > linkHatar) {
+        return rendszerHiba(ELOOP);
+    }
+    struct stat mappa {};
+    if (fstat(hol.fd(), &mappa) != 0) {
+        return rendszerHiba(errno);
+    }
+    return linkKovetheto(mappa, link);
+}
+
+// A link followed by its text: its names come before the names still to walk, from the
+// root where the text begins there.
+Hiba szovegKovet(Nevek& nevek, Leiro& hol, const Leiro& link) {
+    const Eredmeny<std::string> szoveg = linkOlvas(link.fd());
+    if (!szoveg) {
+        return szoveg.hiba();
+    }
+    if (szoveg->empty()) {
+        return rendszerHiba(ENOENT);
+    }
+    elejere(nevek, *szoveg);
+    if ((*szoveg)[0] == '/') {
+        Eredmeny<Leiro> gyoker = mappaNyit(AT_FDCWD, "/");
+        if (!gyoker) {
+            return gyoker.hiba();
+        }
+        hol = *std::move(gyoker);
+    }
+    return {};
+}
+
 }  // namespace
 
 Hiba bejar(const std::string& ut, Bejart& ki) {
@@ -180,14 +214,7 @@ Hiba bejar(const std::string& ut, Bejart& ki) {
         if (!S_ISLNK(allapot.st_mode)) {
             return utolso ? vege(ki, hol, nev, std::move(fajl)) : rendszerHiba(ENOTDIR);
         }
-        struct stat mappa {};
-        if (++linkek > linkHatar) {
-            return rendszerHiba(ELOOP);
-        }
-        if (fstat(hol.fd(), &mappa) != 0) {
-            return rendszerHiba(errno);
-        }
-        if (Hiba hiba = linkKovetheto(mappa, allapot); hiba.kod) {
+        if (Hiba hiba = linkEngedett(++linkek, hol, allapot); hiba.kod) {
             return hiba;
         }
         ki.linkVezetett = ki.linkVezetett || utolso;
@@ -197,20 +224,8 @@ Hiba bejar(const std::string& ut, Bejart& ki) {
             }
             continue;
         }
-        const Eredmeny<std::string> szoveg = linkOlvas(fajl.fd());
-        if (!szoveg) {
-            return szoveg.hiba();
-        }
-        if (szoveg->empty()) {
-            return rendszerHiba(ENOENT);
-        }
-        elejere(nevek, *szoveg);
-        if ((*szoveg)[0] == '/') {
-            Eredmeny<Leiro> gyoker = mappaNyit(AT_FDCWD, "/");
-            if (!gyoker) {
-                return gyoker.hiba();
-            }
-            hol = *std::move(gyoker);
+        if (Hiba hiba = szovegKovet(nevek, hol, fajl); hiba.kod) {
+            return hiba;
         }
     }
     return rendszerHiba(ENOENT);
