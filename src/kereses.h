@@ -47,6 +47,15 @@ inline std::size_t sorKezdetig(const Pont* p) {
     return maradek % sizeof(Pont) == 0 ? maradek / sizeof(Pont) : 0;
 }
 
+// The first of the n points from p that lies outside k by the distance itself, or n.
+inline std::size_t elsoKulsoTavolsaggal(const Kor& k, const Pont* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && k.rajtaVane(p[i])) {
+        ++i;
+    }
+    return i;
+}
+
 // Position of the first of the n points from p, in list order, that lies outside k, or n
 // when every point lies in it. The points after the first one outside are never tested,
 // so a failed test costs no more than the plain yes-or-no question, and its answer shows
@@ -56,18 +65,15 @@ inline std::size_t elsoKulso(const Kor& k, const Pont* p, std::size_t n) {
     // is at most the threshold, so the root leaves the loop. Capped at DBL_MAX (an infinite
     // radius's threshold is infinity), the threshold passes only normal sums.
     const double kuszob = std::min(negyzetKuszob(k.getr()), DBL_MAX);
-    std::size_t i = 0;
     // Where arithmetic may keep a sum in a wider register than a double (FLT_EVAL_METHOD
     // other than 0, as on x87), the rounded sum compared here need not be the distance's
     // own, so there every point goes through the distance. No normal sum lies in the
     // circle when the threshold is below DBL_MIN (a radius below 2^-511, about 1.5e-154,
     // zero, negative or NaN): there too.
     if (FLT_EVAL_METHOD != 0 || !(kuszob >= DBL_MIN)) {
-        while (i < n && k.rajtaVane(p[i])) {
-            ++i;
-        }
-        return i;
+        return elsoKulsoTavolsaggal(k, p, n);
     }
+    std::size_t i = 0;
     // DBL_MIN <= s <= kuszob as one unsigned comparison of bit patterns: a smaller sum
     // wraps round to a huge difference, and infinity and NaN of either sign lie above.
     const std::uint64_t also = bitMinta(DBL_MIN);
