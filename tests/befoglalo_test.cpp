@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "burok.h"
 #include "kuszob.h"
 
 namespace {

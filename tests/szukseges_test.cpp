@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "befoglalo.h"
+#include "burok.h"
 #include "feltolt.h"
 #include "kereses.h"
 #include "seged.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "burok.h"
+#include "burok.h"
 #include "dontes.h"
 #include "elrendezes.h"
 #include "feliratterv.h"

@@ -1,6 +1,6 @@
-// The points' convex hull, the smallest circle that holds every point, and the radius a
-// circle would need around its own centre to hold them: figures of the drawing, computed
-// in floating point, beside the console program's own containment test.
+// The smallest circle that holds every point, and the radius a circle would need around
+// its own centre to hold them (on the hull's corners, burok.h): figures of the drawing,
+// computed in floating point, beside the console program's own containment test.
 #ifndef BEFOGLALO_H
 #define BEFOGLALO_H
 
@@ -8,11 +8,6 @@
 
 #include "Pont.h"
 #include "tervadat.h"
-
-// The corners of the convex hull of the drawable points, counter-clockwise from the
-// lowest-leftmost, each once; points on an edge are left out. One or two corners when the
-// points are one place or lie on one line.
-std::vector<Pont> konvexBurok(const std::vector<Pont>& pontok);
 
 // The smallest circle that holds every one of the given points (no point: radius zero at
 // the origin), by Welzl's algorithm in its iterative form, in expected linear time. The
