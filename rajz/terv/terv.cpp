@@ -16,6 +16,7 @@
 #include "kulcs.h"
 #include "pontfa.h"
 #include "pontjelek.h"
+#include "reszlet.h"
 #include "szamozas.h"
 #include "veges.h"
 
@@ -48,17 +49,46 @@ Vaszon vaszonja(const Feladvany& f, const std::vector<Pont>& burok, const Befogl
     return vaszon(Lekepezes(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb)));
 }
 
+}  // namespace
+
+// The pieces of the loops over every point (reszlet.h): exported under emscripten, which
+// needs names with linkage, so in a namespace of their own.
+namespace tervresz {
+
+// Whether a drawable point of [eleje, vege) lies outside the view n.
+KOROK_RESZLET("nezetenKivuliResz")
+bool vanNezetenKivul(const Pont* eleje, const Pont* const vege, const Nezet& n) {
+    return std::any_of(eleje, vege,
+                       [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); });
+}
+
+// bent with the points of [eleje, vege) added that are not drawable ones outside the view.
+KOROK_RESZLET("nezetbeliResz")
+void nezetbeliekHozzaad(const Pont* eleje, const Pont* const vege, const Nezet& n,
+                        std::vector<Pont>& bent) {
+    std::copy_if(eleje, vege, std::back_inserter(bent),
+                 [&](const Pont& p) { return !rajzolhato(p) || nezetben(n, p); });
+}
+
+}  // namespace tervresz
+
+namespace {
+
 // The points in view, where some drawable ones lie outside it; else none, and the list
 // itself serves.
 std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes& m) {
     const Nezet n = lathatoResz(m);
-    const auto kivul = [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); };
-    if (std::none_of(pontok.begin(), pontok.end(), kivul)) {
+    bool vanKivul = false;
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        vanKivul = vanKivul || tervresz::vanNezetenKivul(eleje, vege, n);
+    });
+    if (!vanKivul) {
         return {};
     }
     std::vector<Pont> bent;
-    std::copy_if(pontok.begin(), pontok.end(), std::back_inserter(bent),
-                 [&](const Pont& p) { return !kivul(p); });
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        tervresz::nezetbeliekHozzaad(eleje, vege, n, bent);
+    });
     return bent;
 }
 
