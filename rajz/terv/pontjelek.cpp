@@ -96,12 +96,6 @@ void jelekGyujt(const std::vector<Pont>& pontok, std::size_t elso, std::size_t u
     }
 }
 
-// The points not drawn: those that cannot be, and drawable ones outside the view.
-struct Kimaradok {
-    std::size_t rajzolhatatlan = 0;
-    std::size_t nezetenKivul = 0;
-};
-
 // k with the points of [eleje, vege) it counts added.
 KOROK_RESZLET("pontKimaradok")
 void kimaradokSzamol(const Pont* eleje, const Pont* const vege, const Nezet& n, Kimaradok& k) {
@@ -151,16 +145,21 @@ std::vector<std::size_t> pontHoverHosszak(const std::vector<PontJel>& jelek,
     return hosszak;
 }
 
-PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
-                    const std::vector<Pont>& bent, const Lekepezes& m, bool suruseg, bool kicsi) {
-    PontReteg r;
-    pontjelresz::Kimaradok k;
+Kimaradok kimaradok(const std::vector<Pont>& pontok, const Lekepezes& m) {
+    Kimaradok k;
     const Nezet n = lathatoResz(m);
     reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
         pontjelresz::kimaradokSzamol(eleje, vege, n, k);
     });
-    r.kimaradt = k.rajzolhatatlan;
-    r.nezetenKivul = k.nezetenKivul;
+    return k;
+}
+
+PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
+                    const std::vector<Pont>& bent, const Kimaradok& ki, const Lekepezes& m,
+                    bool suruseg, bool kicsi) {
+    PontReteg r;
+    r.kimaradt = ki.rajzolhatatlan;
+    r.nezetenKivul = ki.nezetenKivul;
     if (!suruseg) {
         const double alap = kicsi ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {
