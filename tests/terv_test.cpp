@@ -104,6 +104,30 @@ TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
                                      Jelfajta::kivul, Jelfajta::legkisebb, Jelfajta::szukseges}));
 }
 
+// Points and circles over several of the pieces that the long loops take them in, a view
+// that leaves out half of each, and points that cannot be drawn among them: every piece
+// counts, and none twice.
+TEST(TervTest, ManyPointsAndCirclesInAViewAreCountedAcrossPieces) {
+    std::vector<Pont> pontok;
+    std::vector<Kor> korok;
+    for (int i = 0; i < 9000; ++i) {
+        const double x = i % 90;  // the pieces' ends in view
+        const double y = i / 90;
+        pontok.push_back(i % 1000 == 7 ? Pont(nan, y) : Pont(x, y));
+        korok.emplace_back(Pont(x, y), 0.25);
+    }
+    Feladvany f = feladvany(pontok, korok);
+    f.nezet = Nezet{0, 0, 49, 99};
+    const Terv t = tervez(f, koltseg);
+    EXPECT_EQ(t.szamlalok.kimaradtPont, 9U);
+    EXPECT_EQ(t.szamlalok.nezetenKivulPont, 3996U);
+    EXPECT_EQ(t.szamlalok.nezetenKivulKor, 4000U);
+    // The dots of the points in view, each on its own pixel, in the order read.
+    ASSERT_EQ(t.pontok.size(), 4995U);
+    EXPECT_EQ(t.pontok.front().pont, 0U);
+    EXPECT_EQ(t.pontok.back().pont, 8959U);
+}
+
 TEST(TervTest, PointsOnOnePixelAreOneDotThatCountsThem) {
     std::vector<Pont> pontok(300, Pont(1, 1));
     pontok.push_back(Pont(50, -30));

@@ -9,6 +9,7 @@
 #include "buborek.h"
 #include "elrendezes.h"
 #include "hossz.h"
+#include "reszlet.h"
 #include "szovegek.h"
 #include "szukseges.h"
 #include "veges.h"
@@ -92,17 +93,40 @@ bool korNezetben(const Lekepezes& m, const Kor& k) {
            std::isfinite(m.oldalY(k.getkp().y)) && std::isfinite(m.hossz(k.getr()));
 }
 
-Korvonalak korvonalak(const Valasz& v, const Lekepezes& m, const std::vector<Kor>& korok,
-                      std::size_t legfeljebb) {
+// The pieces of the loop over every circle (reszlet.h) and what they take: exported under
+// emscripten, which needs names with linkage, so in a namespace of their own.
+namespace korjelresz {
+
+// The outlines gathered so far, and where each pixel's outline is among them.
+struct Gyujto {
     Korvonalak kv;
     JelTerkep terkep;
-    for (std::size_t i = 0; i < korok.size() && kv.jelek.size() <= legfeljebb; ++i) {
-        kv.korvonalja.push_back(Korvonalak::nincs);
+};
+
+// Circles korok[elso, utan) but the answer merged into g's outlines, while there are no
+// more than legfeljebb of them.
+KOROK_RESZLET("korvonalResz")
+void korvonalakGyujt(const std::vector<Kor>& korok, std::size_t elso, std::size_t utan,
+                     const Valasz& v, const Lekepezes& m, std::size_t legfeljebb, Gyujto& g) {
+    for (std::size_t i = elso; i < utan && g.kv.jelek.size() <= legfeljebb; ++i) {
+        g.kv.korvonalja.push_back(Korvonalak::nincs);
         if (i != v.kor && rajzolhato(korok[i]) && korNezetben(m, korok[i])) {
-            korHozzaad(kv, terkep, korJel(m, korok[i], i));
+            korHozzaad(g.kv, g.terkep, korJel(m, korok[i], i));
         }
     }
-    return kv;
+}
+
+}  // namespace korjelresz
+
+Korvonalak korvonalak(const Valasz& v, const Lekepezes& m, const std::vector<Kor>& korok,
+                      std::size_t legfeljebb) {
+    korjelresz::Gyujto g;
+    reszenkent(korok, [&](const Kor* eleje, const Kor* vege) {
+        const auto elso = static_cast<std::size_t>(eleje - korok.data());
+        const auto utan = static_cast<std::size_t>(vege - korok.data());
+        korjelresz::korvonalakGyujt(korok, elso, utan, v, m, legfeljebb, g);
+    });
+    return std::move(g.kv);
 }
 
 std::optional<KivulJel> kivulJel(const Valasz& v, const Lekepezes& m, const Feladvany& f,

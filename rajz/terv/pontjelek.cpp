@@ -13,6 +13,7 @@
 #include "elrendezes.h"
 #include "kiemeles.h"
 #include "raszter.h"
+#include "reszlet.h"
 #include "szovegek.h"
 #include "veges.h"
 
@@ -64,30 +65,65 @@ constexpr double legkisebbTalalat = 0.1;
 
 }  // namespace
 
+// The pieces of the loops over every point (reszlet.h) and what they take: exported under
+// emscripten, which needs names with linkage, so in a namespace of their own.
+namespace pontjelresz {
+
+// The dots gathered so far, and where each pixel's dot is among them.
+struct Gyujto {
+    std::vector<PontJel> jelek;
+    JelTerkep terkep;
+};
+
+// Points pontok[elso, utan) merged into g's dots, while there are no more than
+// legfeljebb of them.
+KOROK_RESZLET("pontJelResz")
+void jelekGyujt(const std::vector<Pont>& pontok, std::size_t elso, std::size_t utan,
+                const Lekepezes& m, const Nezet& n, std::size_t legfeljebb, Gyujto& g) {
+    for (std::size_t i = elso; i < utan && g.jelek.size() <= legfeljebb; ++i) {
+        if (!rajzolhato(pontok[i]) || !nezetben(n, pontok[i])) {
+            continue;
+        }
+        const double x = m.oldalX(pontok[i].x);
+        const double y = m.oldalY(pontok[i].y);
+        const auto [hol, uj] = g.terkep.hely(KeppontHalmaz::kulcs(x, y), g.jelek.size());
+        if (uj) {
+            g.jelek.push_back({x, y, i, 1, pontSugar, {}, {}});
+        } else {
+            ++g.jelek[hol].darab;
+        }
+        kulonbozoHozzaad(g.jelek[hol].kulonbozok, pontok, i);
+    }
+}
+
+// k with the points of [eleje, vege) it counts added.
+KOROK_RESZLET("pontKimaradok")
+void kimaradokSzamol(const Pont* eleje, const Pont* const vege, const Nezet& n, Kimaradok& k) {
+    for (; eleje != vege; ++eleje) {
+        if (!rajzolhato(*eleje)) {
+            ++k.rajzolhatatlan;
+        } else if (!nezetben(n, *eleje)) {
+            ++k.nezetenKivul;
+        }
+    }
+}
+
+}  // namespace pontjelresz
+
 double jelSugar(double alap, std::size_t darab) {
     return alap * std::min(2.5, std::sqrt(1 + std::log10(static_cast<double>(darab))));
 }
 
 std::vector<PontJel> pontJelek(const std::vector<Pont>& pontok, const Lekepezes& m,
                                std::size_t legfeljebb) {
-    std::vector<PontJel> jelek;
-    JelTerkep terkep;
+    pontjelresz::Gyujto g;
     const Nezet n = lathatoResz(m);
-    for (std::size_t i = 0; i < pontok.size() && jelek.size() <= legfeljebb; ++i) {
-        if (!rajzolhato(pontok[i]) || !nezetben(n, pontok[i])) {
-            continue;
-        }
-        const double x = m.oldalX(pontok[i].x);
-        const double y = m.oldalY(pontok[i].y);
-        const auto [hol, uj] = terkep.hely(KeppontHalmaz::kulcs(x, y), jelek.size());
-        if (uj) {
-            jelek.push_back({x, y, i, 1, pontSugar, {}, {}});
-        } else {
-            ++jelek[hol].darab;
-        }
-        kulonbozoHozzaad(jelek[hol].kulonbozok, pontok, i);
-    }
-    return jelek;
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        const auto elso = static_cast<std::size_t>(eleje - pontok.data());
+        const auto utan = static_cast<std::size_t>(vege - pontok.data());
+        pontjelresz::jelekGyujt(pontok, elso, utan, m, n, legfeljebb, g);
+    });
+    return std::move(g.jelek);
 }
 
 std::size_t pontMasodikSorok(const std::vector<PontJel>& jelek, const std::vector<Pont>& pontok) {
@@ -109,16 +145,21 @@ std::vector<std::size_t> pontHoverHosszak(const std::vector<PontJel>& jelek,
     return hosszak;
 }
 
-PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
-                    const std::vector<Pont>& bent, const Lekepezes& m, bool suruseg, bool kicsi) {
-    PontReteg r;
-    r.kimaradt = static_cast<std::size_t>(
-        std::count_if(pontok.begin(), pontok.end(), [](const Pont& p) { return !rajzolhato(p); }));
+Kimaradok kimaradok(const std::vector<Pont>& pontok, const Lekepezes& m) {
+    Kimaradok k;
     const Nezet n = lathatoResz(m);
-    r.nezetenKivul =
-        static_cast<std::size_t>(std::count_if(pontok.begin(), pontok.end(), [&](const Pont& p) {
-            return rajzolhato(p) && !nezetben(n, p);
-        }));
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        pontjelresz::kimaradokSzamol(eleje, vege, n, k);
+    });
+    return k;
+}
+
+PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
+                    const std::vector<Pont>& bent, const Kimaradok& ki, const Lekepezes& m,
+                    bool suruseg, bool kicsi) {
+    PontReteg r;
+    r.kimaradt = ki.rajzolhatatlan;
+    r.nezetenKivul = ki.nezetenKivul;
     if (!suruseg) {
         const double alap = kicsi ? kisPontSugar : pontSugar;
         for (PontJel& j : jelek) {

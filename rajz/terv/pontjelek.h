@@ -37,6 +37,15 @@ std::vector<std::size_t> pontHoverHosszak(const std::vector<PontJel>& jelek,
 std::size_t talalatok(std::vector<PontJel>& jelek, const std::vector<std::size_t>& hoverek,
                       double alap, const Koltseg& k, std::size_t legfeljebb = SIZE_MAX);
 
+// The points not drawn: those that cannot be, and drawable ones outside the view.
+struct Kimaradok {
+    std::size_t rajzolhatatlan = 0;
+    std::size_t nezetenKivul = 0;
+};
+
+// Those of the points, in the view that m shows.
+Kimaradok kimaradok(const std::vector<Pont>& pontok, const Lekepezes& m);
+
 // The points as drawn: their dots, each of its radius, or their density; and how many
 // could not be placed.
 struct PontReteg {
@@ -47,9 +56,11 @@ struct PontReteg {
 };
 
 // The dots with their hovers, small where there are many (`kicsi`), or the density's
-// counts and classes of the points in view (`bent`) when `suruseg` says so.
+// counts and classes of the points in view (`bent`) when `suruseg` says so; with the
+// points not drawn, `ki`.
 PontReteg pontReteg(std::vector<PontJel> jelek, const std::vector<Pont>& pontok,
-                    const std::vector<Pont>& bent, const Lekepezes& m, bool suruseg, bool kicsi);
+                    const std::vector<Pont>& bent, const Kimaradok& ki, const Lekepezes& m,
+                    bool suruseg, bool kicsi);
 
 // The density's raster of classes and its hover cells, made once the haze's raster,
 // which needs more memory while it is drawn, is done.

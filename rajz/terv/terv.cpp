@@ -18,6 +18,7 @@
 #include "kulcs.h"
 #include "pontfa.h"
 #include "pontjelek.h"
+#include "reszlet.h"
 #include "szamozas.h"
 #include "veges.h"
 
@@ -50,17 +51,44 @@ Vaszon vaszonja(const Feladvany& f, const std::vector<Pont>& burok, const Befogl
     return vaszon(Lekepezes(kiterjedes(f, !burok.empty() && !tulNagy(legkisebb), legkisebb)));
 }
 
-// The points in view, where some drawable ones lie outside it; else none, and the list
-// itself serves.
-std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Lekepezes& m) {
-    const Nezet n = lathatoResz(m);
-    const auto kivul = [&](const Pont& p) { return rajzolhato(p) && !nezetben(n, p); };
-    if (std::none_of(pontok.begin(), pontok.end(), kivul)) {
+}  // namespace
+
+// The pieces of the loops over every point (reszlet.h): exported under emscripten, which
+// needs names with linkage, so in a namespace of their own.
+namespace tervresz {
+
+// bent with the points of [eleje, vege) added that are not drawable ones outside the view.
+KOROK_RESZLET("nezetbeliResz")
+void nezetbeliekHozzaad(const Pont* eleje, const Pont* const vege, const Nezet& n,
+                        std::vector<Pont>& bent) {
+    std::copy_if(eleje, vege, std::back_inserter(bent),
+                 [&](const Pont& p) { return !rajzolhato(p) || nezetben(n, p); });
+}
+
+// The drawable circles of [eleje, vege) outside the view that m shows.
+KOROK_RESZLET("korNezetenKivulResz")
+std::size_t korokNezetenKivul(const Kor* eleje, const Kor* const vege, const Lekepezes& m) {
+    return static_cast<std::size_t>(std::count_if(
+        eleje, vege, [&](const Kor& c) { return rajzolhato(c) && !korNezetben(m, c); }));
+}
+
+}  // namespace tervresz
+
+namespace {
+
+// The points in view, where some drawable ones lie outside it (`ki`); else none, and the
+// list itself serves.
+std::vector<Pont> nezetPontjai(const std::vector<Pont>& pontok, const Kimaradok& ki,
+                               const Lekepezes& m) {
+    if (ki.nezetenKivul == 0) {
         return {};
     }
+    const Nezet n = lathatoResz(m);
     std::vector<Pont> bent;
-    std::copy_if(pontok.begin(), pontok.end(), std::back_inserter(bent),
-                 [&](const Pont& p) { return !kivul(p); });
+    bent.reserve(pontok.size() - ki.nezetenKivul);
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        tervresz::nezetbeliekHozzaad(eleje, vege, n, bent);
+    });
     return bent;
 }
 
@@ -107,9 +135,10 @@ struct KorReteg {
 
 KorReteg korReteg(Korvonalak kv, std::vector<KivulJel> kivul, const RetegDontes& d, const Valasz& v,
                   const Lekepezes& m, const Feladvany& f) {
-    const auto kivule = [&](const Kor& c) { return rajzolhato(c) && !korNezetben(m, c); };
-    const auto nezetenKivul =
-        static_cast<std::size_t>(std::count_if(f.korok.begin(), f.korok.end(), kivule));
+    std::size_t nezetenKivul = 0;
+    reszenkent(f.korok, [&](const Kor* eleje, const Kor* vege) {
+        nezetenKivul += tervresz::korokNezetenKivul(eleje, vege, m);
+    });
     if (!d.korKod) {
         return {std::move(kv.jelek), std::move(kivul), std::nullopt, nezetenKivul};
     }
@@ -159,9 +188,10 @@ Terv jelek(const Feladvany& f, const Koltseg& koltseg) {
         retegDontes(koltseg, e.pontok.size(), e.korvonalak.jelek.size(), e.kivul.size(),
                     f.pontFajl.size() + f.korFajl.size(), e.pontBajt + e.korBajt);
     const bool sok = e.pontok.size() > sokPont;
-    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, m);
+    const Kimaradok ki = kimaradok(f.pontok, m);
+    const std::vector<Pont> bentiek = nezetPontjai(f.pontok, ki, m);
     const std::vector<Pont>& bent = bentiek.empty() ? f.pontok : bentiek;
-    PontReteg p = pontReteg(std::move(e.pontok), f.pontok, bent, m, d.pontSuruseg, sok);
+    PontReteg p = pontReteg(std::move(e.pontok), f.pontok, bent, ki, m, d.pontSuruseg, sok);
     KorReteg k = korReteg(std::move(e.korvonalak), std::move(e.kivul), d, valasz, m, f);
     std::vector<PontJel> kiemelt;
     if (p.suruseg) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "reszlet.h"
+
 namespace {
 
 // Viridis at eight even steps from dark to light, without its lightest (yellow), which
@@ -82,11 +84,16 @@ void savOsztaly(std::vector<std::uint32_t>& also, std::uint32_t legtobb, std::si
 
 }  // namespace
 
-Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const Racs& racs) {
-    Suruseg s;
-    s.racs = racs;
-    s.darab.assign(racs.oszlopok * racs.sorok, 0);
-    for (const Pont& p : pontok) {
+// The piece of the loop over every point (reszlet.h): exported under emscripten, which
+// needs a name with linkage, so in a namespace of its own.
+namespace surusegresz {
+
+// s with the points of [eleje, vege) counted into its cells.
+KOROK_RESZLET("surusegResz")
+void szamol(const Pont* eleje, const Pont* const vege, const Lekepezes& m, Suruseg& s) {
+    const Racs& racs = s.racs;
+    for (; eleje != vege; ++eleje) {
+        const Pont& p = *eleje;
         std::size_t i = 0;
         std::size_t j = 0;
         if (!rajzolhato(p) || !racs.cellaja(m.oldalX(p.x), m.oldalY(p.y), i, j)) {
@@ -99,6 +106,17 @@ Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const
         s.legtobb = std::max(s.legtobb, d);
         ++s.pontDarab;
     }
+}
+
+}  // namespace surusegresz
+
+Suruseg surusegSzamol(const std::vector<Pont>& pontok, const Lekepezes& m, const Racs& racs) {
+    Suruseg s;
+    s.racs = racs;
+    s.darab.assign(racs.oszlopok * racs.sorok, 0);
+    reszenkent(pontok, [&](const Pont* eleje, const Pont* vege) {
+        surusegresz::szamol(eleje, vege, m, s);
+    });
     return s;
 }
 

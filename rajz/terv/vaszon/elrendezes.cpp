@@ -21,18 +21,6 @@ double felHossz(double also, double felso, double kp) {
                      korlatoz(2 * (kp / 2 - also / 2))});
 }
 
-// std::lround of a value of [0, 2^52) in a few operations, where the C library's call would
-// cost a key most of its time: the whole part, and one more where the rest, exact as the
-// difference of the two, is at least a half. NaN is left to lround.
-std::uint64_t kerekit(double v) {
-    if (!(v >= 0)) {
-        return static_cast<std::uint64_t>(std::lround(v));
-    }
-    // Converted as a signed number, which WebAssembly does in one step.
-    const auto egesz = static_cast<std::int64_t>(v);
-    return static_cast<std::uint64_t>(egesz) + (v - static_cast<double>(egesz) >= 0.5 ? 1U : 0U);
-}
-
 constexpr double margoSzorzo = 1.05;  // five per cent of the half span on each side
 constexpr double laposHatar = 10;     // the shorter half span is at least a tenth of the longer
 
@@ -109,21 +97,6 @@ Lekepezes::Lekepezes(const Hatarok& h, double bal, double felso, double margo)
     felY_ = std::max(korlatoz(felY_ * margo), fel_ / laposHatar);
 }
 
-// Where a value lies between the centre and the edge of the longer axis: from -1 to 1
-// within the box. Halving the offset keeps it finite, and dividing before doubling keeps
-// a value outside the box finite too.
-double Lekepezes::arany(double ertek, double kp) const {
-    return (ertek / 2 - kp / 2) / fel_ * 2;
-}
-
-double Lekepezes::oldalX(double x) const {
-    return bal_ + rajzSzelesseg() / 2 + arany(x, kozepX_) * rajzFel;
-}
-
-double Lekepezes::oldalY(double y) const {
-    return felso_ + rajzMagassag() / 2 - arany(y, kozepY_) * rajzFel;
-}
-
 double Lekepezes::hossz(double r) const {
     return r / fel_ * rajzFel;
 }
@@ -150,12 +123,6 @@ double Lekepezes::yFelso() const {
 
 Nezet lathatoResz(const Lekepezes& m) {
     return {m.xAlso(), m.yAlso(), m.xFelso(), m.yFelso()};
-}
-
-std::uint64_t KeppontHalmaz::kulcs(double x, double y, double meret) {
-    // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
-    const auto mezo = [](double v) { return kerekit(std::clamp(v, 0.0, 2097151.0)); };
-    return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
 }
 
 bool KeppontHalmaz::kulcsban(double x, double y, double meret) {

@@ -4,6 +4,7 @@
 #ifndef ELRENDEZES_H
 #define ELRENDEZES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -46,8 +47,14 @@ public:
     // tenth is widened about its centre, as above.
     static Lekepezes pontosan(const Hatarok& h);
 
-    double oldalX(double x) const;
-    double oldalY(double y) const;
+    // In the header, as the loops over every point ask them of each, and the web build
+    // links without inlining across files.
+    double oldalX(double x) const {
+        return bal_ + rajzSzelesseg() / 2 + arany(x, kozepX_) * rajzFel;
+    }
+    double oldalY(double y) const {
+        return felso_ + rajzMagassag() / 2 - arany(y, kozepY_) * rajzFel;
+    }
     double hossz(double r) const;  // a length of the plane on the page
 
     double rajzSzelesseg() const { return 2 * rajzFel * (felX_ / fel_); }
@@ -73,7 +80,10 @@ public:
 private:
     Lekepezes(const Hatarok& h, double bal, double felso, double margo);
 
-    double arany(double ertek, double kozep) const;
+    // Where a value lies between the centre and the edge of the longer axis: from -1 to 1
+    // within the box. Halving the offset keeps it finite, and dividing before doubling
+    // keeps a value outside the box finite too.
+    double arany(double ertek, double kp) const { return (ertek / 2 - kp / 2) / fel_ * 2; }
 
     double kozepX_;
     double kozepY_;
@@ -102,8 +112,13 @@ public:
     // The same for a segment between two page positions drawn in one of 256 colours.
     bool ujSzakasz(double x0, double y0, double x1, double y1, unsigned szin);
 
-    // The keys themselves, for a caller that keeps what it merged under them.
-    static std::uint64_t kulcs(double x, double y, double meret = 0);
+    // The keys themselves, for a caller that keeps what it merged under them. In the
+    // header, as the dots' loop asks one of each point.
+    static std::uint64_t kulcs(double x, double y, double meret = 0) {
+        // Page coordinates are well within 2^20 pixels; 21 bits a field keep them apart.
+        const auto mezo = [](double v) { return kerekit(std::clamp(v, 0.0, 2097151.0)); };
+        return mezo(x) << 42 | mezo(y) << 21 | mezo(2 * meret);
+    }
     // Whether kulcs tells the place apart from every other: each field within its range,
     // as a mark on the page is; beyond it, as a circle of a view that its centre lies far
     // from, kulcs holds it at the range's edge.
@@ -111,6 +126,19 @@ public:
     static std::uint64_t szakaszKulcs(double x0, double y0, double x1, double y1, unsigned szin);
 
 private:
+    // std::lround of a value of [0, 2^52) in a few operations, where the C library's call
+    // would cost a key most of its time: the whole part, and one more where the rest, exact
+    // as the difference of the two, is at least a half. NaN is left to lround.
+    static std::uint64_t kerekit(double v) {
+        if (!(v >= 0)) {
+            return static_cast<std::uint64_t>(std::lround(v));
+        }
+        // Converted as a signed number, which WebAssembly does in one step.
+        const auto egesz = static_cast<std::int64_t>(v);
+        return static_cast<std::uint64_t>(egesz) +
+               (v - static_cast<double>(egesz) >= 0.5 ? 1U : 0U);
+    }
+
     KulcsTabla latott_;
     KulcsTabla szakaszok_;
 };

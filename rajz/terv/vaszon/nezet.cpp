@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool nezetben(const Nezet& n, const Pont& p) {
-    return p.x >= n.xmin && p.x <= n.xmax && p.y >= n.ymin && p.y <= n.ymax;
-}
-
 bool korvonalNezetben(const Nezet& n, const Kor& k) {
     const Pont c = k.getkp();
     const double r = k.getr();

@@ -18,8 +18,11 @@ struct Nezet {
     double ymax = 0;
 };
 
-// The point lies in the rectangle, its edges included.
-bool nezetben(const Nezet& n, const Pont& p);
+// The point lies in the rectangle, its edges included. In the header, as a loop over
+// every point asks it of each, and the web build links without inlining across files.
+inline bool nezetben(const Nezet& n, const Pont& p) {
+    return p.x >= n.xmin && p.x <= n.xmax && p.y >= n.ymin && p.y <= n.ymax;
+}
 
 // Some of the circle's outline lies in the rectangle: it is neither wholly outside it
 // nor wholly around it.
