@@ -110,9 +110,12 @@ TEST(TervTest, TheWorkedExampleIsThreeDotsTwoOutlinesAndTheAnswerOnTop) {
 TEST(TervTest, ManyPointsAndCirclesInAViewAreCountedAcrossPieces) {
     std::vector<Pont> pontok;
     std::vector<Kor> korok;
+    pontok.reserve(9000);
+    korok.reserve(9000);
     for (int i = 0; i < 9000; ++i) {
+        const int sor = i / 90;
         const double x = i % 90;  // the pieces' ends in view
-        const double y = i / 90;
+        const double y = sor;
         pontok.push_back(i % 1000 == 7 ? Pont(nan, y) : Pont(x, y));
         korok.emplace_back(Pont(x, y), 0.25);
     }
