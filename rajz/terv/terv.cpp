@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "burok.h"
-#include "burok.h"
 #include "dontes.h"
 #include "elrendezes.h"
 #include "feliratterv.h"
